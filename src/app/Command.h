@@ -1,0 +1,18 @@
+#pragma once
+// Subcommands of the game binary. Each one registers its options on the CLI and returns
+// the function that runs it once the command line has parsed.
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <string>
+
+using CommandRun = std::function<int()>;
+
+// Options every subcommand understands.
+struct CommonOptions {
+    std::string saveDir;  // empty: the per-user pref path
+    uint64_t seed = 1;
+};
+void AddCommonOptions(CLI::App& sub, CommonOptions& options);
+
+CommandRun AddSimCommand(CLI::App& app);
+CommandRun AddPlayCommand(CLI::App& app);

@@ -1,0 +1,39 @@
+#include "app/HeadlessRun.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/EventStream.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "scenes/BuildList.h"
+
+int RunHeadless(const HeadlessOptions& o) {
+    if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
+    Random::InitState(o.common.seed);
+    int result = 0;
+    {
+        Engine engine;
+        engine.SetBuildList(BuildList::Create());
+        if (!engine.LoadSceneNow(o.scene)) {
+            result = 1;
+        } else {
+            const int frames = o.seconds > 0 ? static_cast<int>(std::ceil(o.seconds / o.dt)) : o.frames;
+            for (int i = 0; i < frames; ++i) engine.Tick(static_cast<float>(o.dt));
+        }
+    }
+    EventStream::Close();
+    return result;
+}
+
+CommandRun AddSimCommand(CLI::App& app) {
+    auto* sub = app.add_subcommand("sim", "Run the game headless (no window)");
+    auto o = std::make_shared<HeadlessOptions>();
+    AddCommonOptions(*sub, o->common);
+    sub->add_option("--frames", o->frames, "Frames to run")->check(CLI::NonNegativeNumber);
+    sub->add_option("--seconds", o->seconds, "Seconds of game time to run (overrides --frames)")->check(CLI::NonNegativeNumber);
+    sub->add_option("--dt", o->dt, "Fixed frame delta time in seconds")->check(CLI::Range(1e-4, 0.333));
+    sub->add_option("--events", o->eventsPath, "Write one JSON object per line of what happens ('-' for stdout)");
+    sub->add_option("--scene", o->scene, "Build index of the scene to start from")->check(CLI::NonNegativeNumber);
+    return [o] { return RunHeadless(*o); };
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Runs the game with no window: fixed delta time, seeded random source, optional event stream.
+#include <cstdint>
+#include <string>
+
+#include "app/Command.h"
+
+struct HeadlessOptions {
+    CommonOptions common;
+    int frames = 600;
+    double seconds = 0.0;  // when > 0, overrides frames
+    double dt = 1.0 / 60.0;
+    std::string eventsPath;
+    int scene = 0;
+};
+
+int RunHeadless(const HeadlessOptions& options);

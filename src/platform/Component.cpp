@@ -1,0 +1,43 @@
+#include "platform/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Scene.h"
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return _gameObject->transform(); }
+Scene* Component::scene() const { return _gameObject ? _gameObject->scene() : nullptr; }
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
+
+bool Component::isActiveAndEnabled() const { return _enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy(); }
+
+void Component::SetEnabled(bool value) {
+    if (_enabled == value) return;
+    _enabled = value;
+    if (!_gameObject || _destroyed) return;
+    Scene* s = scene();
+    if (!s->isLoaded() || !_awoken || !_gameObject->activeInHierarchy()) return;
+    if (value)
+        s->EnableComponent(this);
+    else
+        s->DisableComponent(this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return RoutineScheduler::Start(std::move(routine), this); }
+
+void Component::StopRoutine(RoutineHandle& handle) {
+    handle.Stop();
+    handle = {};
+}
+
+void Component::StopAllRoutines() { RoutineScheduler::StopOwnedBy(this); }

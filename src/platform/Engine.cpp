@@ -1,0 +1,117 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/EventStream.h"
+#include "platform/Log.h"
+#include "platform/Routine.h"
+#include "platform/Time.h"
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() : _previous(g_current) {
+    g_current = this;
+    Time::_time = 0.f;
+    Time::_deltaTime = 0.f;
+    Time::_frameCount = 0;
+    Time::_fixedDeltaTime = fixedDeltaTime;
+}
+
+Engine::~Engine() {
+    _scene.reset();
+    _modules.clear();
+    if (g_current == this) g_current = _previous;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::RequestSceneLoad(int buildIndex) { _requestedScene = buildIndex; }
+
+bool Engine::LoadSceneNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Log::Error("LoadScene: build index " + std::to_string(buildIndex) + " is out of range (0.." +
+                   std::to_string(sceneCountInBuildSettings() - 1) + ")");
+        return false;
+    }
+    ReplaceScene(buildIndex);
+    return true;
+}
+
+void Engine::ReplaceScene(int buildIndex) {
+    _scene.reset();  // the old scene is fully torn down before the new one is built
+    const SceneDefinition& def = _buildList[buildIndex];
+    _scene = std::make_unique<Scene>(def.name, buildIndex);
+    EventStream::Emit("scene_load", {{"index", buildIndex}, {"name", def.name}});
+    _scene->BeginBuild();
+    try {
+        if (def.build) def.build(*_scene);
+    } catch (const std::exception& e) {
+        Log::Error("Building scene " + def.name + " failed: " + e.what());
+    }
+    _scene->EndBuild();
+    sceneLoaded.Invoke(*_scene);
+}
+
+Scene& Engine::SetScene(std::unique_ptr<Scene> scene) {
+    _scene = std::move(scene);
+    return *_scene;
+}
+
+void Engine::Tick(float dt) {
+    dt = std::clamp(dt, 0.f, Time::maximumDeltaTime());
+    _elapsed += dt;
+    Time::_deltaTime = dt;
+    Time::_time = static_cast<float>(_elapsed);
+    Time::_fixedDeltaTime = fixedDeltaTime;
+    ++Time::_frameCount;
+
+    for (auto& m : _modules) m->OnFrameBegin(dt);
+    Scene* s = _scene.get();
+    if (s) {
+        for (auto& m : s->modules()) m->OnFrameBegin(dt);
+        s->RunStarts();
+
+        _fixedAccumulator += dt;
+        int steps = 0;
+        while (_fixedAccumulator >= fixedDeltaTime - 1e-7 && steps < maxFixedStepsPerFrame) {
+            Time::_inFixedStep = true;
+            s->RunFixedUpdate();
+            for (auto& m : s->modules()) m->OnFixedStep(fixedDeltaTime);
+            Time::_inFixedStep = false;
+            _fixedAccumulator -= fixedDeltaTime;
+            ++steps;
+        }
+        if (steps == maxFixedStepsPerFrame) _fixedAccumulator = std::min<double>(_fixedAccumulator, fixedDeltaTime);
+
+        s->RunUpdate();
+    }
+    RoutineScheduler::ResumeAll();
+    if (s) {
+        for (auto& m : s->modules()) m->OnAfterRoutines(dt);
+        s->RunLateUpdate();
+        for (auto& m : s->modules()) m->OnAfterLateUpdate(dt);
+        s->ProcessDestroys();
+    }
+    if (_requestedScene >= 0) {
+        const int index = _requestedScene;
+        _requestedScene = -1;
+        LoadSceneNow(index);
+    }
+    for (auto& m : _modules) m->OnFrameEnd();
+}
+
+namespace SceneManager {
+int GetActiveSceneBuildIndex() {
+    Engine* e = Engine::Current();
+    return e && e->scene() ? e->scene()->buildIndex() : -1;
+}
+int sceneCountInBuildSettings() {
+    Engine* e = Engine::Current();
+    return e ? e->sceneCountInBuildSettings() : 0;
+}
+void LoadScene(int buildIndex) {
+    if (Engine* e = Engine::Current()) e->RequestSceneLoad(buildIndex);
+}
+}  // namespace SceneManager

@@ -1,0 +1,49 @@
+#include "platform/EventStream.h"
+
+#include <cstdio>
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace {
+FILE* g_out = nullptr;
+int g_logSink = 0;
+bool g_inEmit = false;
+}  // namespace
+
+namespace EventStream {
+bool Open(const std::string& path) {
+    Close();
+    g_out = path == "-" ? stdout : std::fopen(path.c_str(), "w");
+    if (!g_out) {
+        Log::Error("EventStream: cannot open " + path + " for writing");
+        return false;
+    }
+    g_logSink = Log::AddSink([](LogLevel level, const std::string& message) {
+        Emit("log", {{"level", LogLevelName(level)}, {"message", message}});
+    });
+    return true;
+}
+
+void Close() {
+    if (g_logSink) Log::RemoveSink(g_logSink);
+    g_logSink = 0;
+    if (g_out && g_out != stdout) std::fclose(g_out);
+    if (g_out == stdout) std::fflush(stdout);
+    g_out = nullptr;
+}
+
+bool IsOpen() { return g_out != nullptr; }
+
+void Emit(std::string_view type, nlohmann::json fields) {
+    if (!g_out || g_inEmit) return;
+    g_inEmit = true;
+    nlohmann::json line = {{"frame", Time::frameCount()}, {"time", Time::time()}, {"type", type}};
+    if (fields.is_object())
+        for (auto& [k, v] : fields.items()) line[k] = v;
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::fputs(text.c_str(), g_out);
+    std::fputc('\n', g_out);
+    g_inEmit = false;
+}
+}  // namespace EventStream

@@ -1,0 +1,81 @@
+#include "platform/GameObject.h"
+
+#include <map>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+
+GameObject::GameObject(Scene* scene, std::string name) : _scene(scene), _name(std::move(name)), _transform(this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::IsDestroyed(const Component* c) { return c->_destroyed; }
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->_gameObject = this;
+    _components.push_back(std::move(component));
+    _scene->Register(c);
+}
+
+std::string GameObject::Path() const {
+    std::string segment = _name;
+    const Transform* parent = _transform.parent();
+    const auto& siblings = parent ? parent->children() : std::vector<Transform*>{};
+    int sameNameBefore = 0;
+    if (parent) {
+        for (Transform* t : siblings) {
+            if (t == &_transform) break;
+            sameNameBefore += t->gameObject()->_name == _name;
+        }
+    } else {
+        for (GameObject* r : _scene->roots()) {
+            if (r == this) break;
+            sameNameBefore += r->_name == _name;
+        }
+    }
+    if (sameNameBefore > 0) segment += "#" + std::to_string(sameNameBefore + 1);
+    return parent ? parent->gameObject()->Path() + "/" + segment : segment;
+}
+
+void GameObject::SetActive(bool value) {
+    if (_activeSelf == value || _destroyed) return;
+    _activeSelf = value;
+    PropagateActivation();
+}
+
+void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
+    if (!_transform.parent()) {
+        auto& roots = _scene->_roots;
+        if (std::find(roots.begin(), roots.end(), this) == roots.end()) roots.push_back(this);
+    } else {
+        auto& roots = _scene->_roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+    }
+    (void)wasActiveInHierarchy;
+    PropagateActivation();
+}
+
+void GameObject::PropagateActivation() {
+    const Transform* parent = _transform.parent();
+    const bool nowActive = _activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
+    if (nowActive == _activeInHierarchy) return;
+    _activeInHierarchy = nowActive;
+    // Walk a copy of the list: a hook may add components.
+    std::vector<Component*> comps;
+    comps.reserve(_components.size());
+    for (auto& c : _components) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (c->_destroyed) continue;
+        if (nowActive) {
+            _scene->WakeComponent(c);
+        } else {
+            _scene->DisableComponent(c);
+            RoutineScheduler::StopOwnedBy(c);
+        }
+        if (_activeInHierarchy != nowActive) return;  // a hook flipped us again; that call finished the job
+    }
+    const auto children = _transform.children();
+    for (Transform* child : children) child->gameObject()->PropagateActivation();
+}

@@ -1,0 +1,213 @@
+#include "platform/Routine.h"
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+struct RoutineOwnerAccess {
+    static int& Count(const Component* c) { return const_cast<Component*>(c)->_runningRoutines; }
+};
+
+namespace {
+struct Slot {
+    Routine::CoHandle coroutine;
+    Handle<Component> owner;
+    const Component* ownerPtr = nullptr;
+    uint32_t generation = 1;
+    uint64_t startedInPass = 0;
+    bool live = false;
+    bool executing = false;
+    bool stopRequested = false;
+    RoutineHandle child;  // a nested routine this one awaits; stopped with it
+};
+
+struct SchedulerState {
+    std::vector<Slot> slots{Slot{}};  // slot 0 unused so a default handle is never running
+    std::vector<uint32_t> freeList;
+    uint64_t pass = 1;
+    size_t running = 0;
+};
+SchedulerState& S() {
+    static SchedulerState s;
+    return s;
+}
+
+void FreeSlot(uint32_t index) {
+    auto& s = S();
+    Slot& slot = s.slots[index];
+    if (!slot.live) return;
+    Routine::CoHandle co = slot.coroutine;
+    RoutineHandle child = slot.child;
+    if (slot.ownerPtr) {
+        if (Component* owner = slot.owner.Get()) --RoutineOwnerAccess::Count(owner);
+    }
+    const uint32_t nextGeneration = slot.generation + 1;
+    slot = Slot{};
+    slot.generation = nextGeneration;
+    if (slot.generation == 0) slot.generation = 1;
+    s.freeList.push_back(index);
+    --s.running;
+    if (co) co.destroy();
+    RoutineScheduler::Stop(child);
+}
+
+bool WaitIsOver(WaitState& w) {
+    const int64_t frame = Time::frameCount();
+    switch (w.kind) {
+        case WaitState::Kind::None: return true;
+        case WaitState::Kind::NextFrame: return frame > w.issuedFrame;
+        case WaitState::Kind::Seconds: return frame > w.issuedFrame && Time::time() >= w.untilTime;
+        case WaitState::Kind::Until: return frame > w.issuedFrame && w.condition();
+        case WaitState::Kind::While: return frame > w.issuedFrame && !w.condition();
+        case WaitState::Kind::Routine: return !w.other.IsRunning();
+    }
+    return true;
+}
+
+// Runs the routine until it waits again; frees its slot when it ends or was stopped meanwhile.
+void ResumeSlot(uint32_t index) {
+    auto& s = S();
+    s.slots[index].executing = true;
+    Routine::CoHandle co = s.slots[index].coroutine;
+    co.promise().wait = {};
+    co.resume();
+    Slot& slot = s.slots[index];  // the vector may have grown
+    slot.executing = false;
+    if (co.done() || slot.stopRequested) FreeSlot(index);
+}
+}  // namespace
+
+bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(*this); }
+void RoutineHandle::Stop() { RoutineScheduler::Stop(*this); }
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in routine: ") + e.what());
+    } catch (...) {
+        Log::Error("Exception in routine: unknown exception");
+    }
+}
+
+void Routine::WaitAwaiter::await_suspend(CoHandle h) {
+    state.issuedFrame = Time::frameCount();
+    h.promise().wait = std::move(state);
+}
+
+void Routine::RoutineAwaiter::await_suspend(CoHandle h) {
+    h.promise().wait.kind = WaitState::Kind::Routine;
+    h.promise().wait.other = other;
+}
+
+Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::NextFrame) {
+    WaitState w;
+    w.kind = WaitState::Kind::NextFrame;
+    return {std::move(w)};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::Seconds w) {
+    WaitState s;
+    s.kind = WaitState::Kind::Seconds;
+    s.untilTime = static_cast<double>(Time::time()) + w.seconds;
+    return {std::move(s)};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::Until w) {
+    WaitState s;
+    s.kind = WaitState::Kind::Until;
+    s.condition = std::move(w.condition);
+    return {std::move(s)};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::While w) {
+    WaitState s;
+    s.kind = WaitState::Kind::While;
+    s.condition = std::move(w.condition);
+    return {std::move(s)};
+}
+Routine::RoutineAwaiter Routine::promise_type::await_transform(Routine child) {
+    Component* owner = S().slots[slot].owner.Get();
+    RoutineHandle h = RoutineScheduler::Start(std::move(child), owner);
+    if (h.IsRunning()) S().slots[slot].child = h;
+    return {h};
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+    auto& s = S();
+    Routine::CoHandle co = routine.Release();
+    if (!co) return {};
+    uint32_t index;
+    if (!s.freeList.empty()) {
+        index = s.freeList.back();
+        s.freeList.pop_back();
+    } else {
+        index = static_cast<uint32_t>(s.slots.size());
+        s.slots.push_back({});
+    }
+    Slot& slot = s.slots[index];
+    slot.coroutine = co;
+    slot.owner = owner;
+    slot.ownerPtr = owner;
+    slot.live = true;
+    slot.startedInPass = s.pass;
+    if (owner) ++RoutineOwnerAccess::Count(owner);
+    ++s.running;
+    co.promise().slot = index;
+    const RoutineHandle handle(index, slot.generation);
+    ResumeSlot(index);
+    return handle;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle h) {
+    auto& s = S();
+    return h._index != 0 && h._index < s.slots.size() && s.slots[h._index].live &&
+           s.slots[h._index].generation == h._generation && !s.slots[h._index].stopRequested;
+}
+
+void RoutineScheduler::Stop(RoutineHandle h) {
+    if (!IsRunning(h)) return;
+    Slot& slot = S().slots[h._index];
+    if (slot.executing) {
+        slot.stopRequested = true;  // freed when it next suspends
+        RoutineScheduler::Stop(slot.child);
+    } else {
+        FreeSlot(h._index);
+    }
+}
+
+void RoutineScheduler::StopOwnedBy(const Component* owner) {
+    if (!owner || RoutineOwnerAccess::Count(owner) == 0) return;
+    auto& s = S();
+    for (uint32_t i = 1; i < s.slots.size(); ++i)
+        if (s.slots[i].live && s.slots[i].ownerPtr == owner) Stop(RoutineHandle(i, s.slots[i].generation));
+}
+
+void RoutineScheduler::StopAll() {
+    auto& s = S();
+    for (uint32_t i = 1; i < s.slots.size(); ++i)
+        if (s.slots[i].live) Stop(RoutineHandle(i, s.slots[i].generation));
+}
+
+void RoutineScheduler::ResumeAll() {
+    auto& s = S();
+    const uint64_t pass = ++s.pass;
+    for (uint32_t i = 1; i < s.slots.size(); ++i) {
+        Slot& slot = s.slots[i];
+        if (!slot.live || slot.executing || slot.stopRequested || slot.startedInPass == pass) continue;
+        if (slot.ownerPtr && !slot.owner) {  // owner destroyed without stopping its routines
+            FreeSlot(i);
+            continue;
+        }
+        bool ready;
+        try {
+            ready = WaitIsOver(slot.coroutine.promise().wait);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in routine: ") + e.what());
+            FreeSlot(i);
+            continue;
+        }
+        if (ready) ResumeSlot(i);
+    }
+}
+
+size_t RoutineScheduler::RunningCount() { return S().running; }

@@ -1,0 +1,290 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/Log.h"
+#include "platform/Routine.h"
+#include "platform/Time.h"
+
+namespace {
+bool RunsBefore(const Component* a, const Component* b) {
+    const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+    return oa != ob ? oa < ob : a->CreationSerial() < b->CreationSerial();
+}
+
+template <class Fn>
+void Guarded(Component* c, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(c->TypeName() + "." + hook + ": " + e.what());
+    } catch (...) {
+        Log::Error(c->TypeName() + "." + hook + ": unknown exception");
+    }
+}
+}  // namespace
+
+Scene::Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
+
+Scene::~Scene() {
+    for (auto& owned : _owned)
+        for (auto& c : owned->_components) RoutineScheduler::StopOwnedBy(c.get());
+    const auto roots = _roots;
+    for (GameObject* r : roots) DestroyNow(r);
+    _owned.clear();
+    _modules.clear();
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(this, std::move(name));
+    GameObject* go = owned.get();
+    go->_ownedIndex = _owned.size();
+    _owned.push_back(std::move(owned));
+    ++_objectCount;
+    if (parent) {
+        go->_transform._parent = parent;
+        parent->_children.push_back(&go->_transform);
+        go->_activeInHierarchy = parent->gameObject()->activeInHierarchy();
+    } else {
+        _roots.push_back(go);
+    }
+    return go;
+}
+
+void Scene::Visit(const std::function<void(GameObject&)>& fn) const {
+    std::vector<GameObject*> stack(_roots.rbegin(), _roots.rend());
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (go->_destroyed) continue;
+        fn(*go);
+        const auto& ch = go->_transform.children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const { Visit(fn); }
+
+GameObject* Scene::Find(std::string_view pathOrName, bool includeInactive) const {
+    GameObject* byPath = nullptr;
+    GameObject* byName = nullptr;
+    const bool isPath = pathOrName.find('/') != std::string_view::npos || pathOrName.find('#') != std::string_view::npos;
+    Visit([&](GameObject& go) {
+        if (byPath || (!includeInactive && !go.activeInHierarchy())) return;
+        if (!byName && go.name() == pathOrName) byName = &go;
+        if ((isPath || go.transform().parent() == nullptr) && go.Path() == pathOrName) byPath = &go;
+    });
+    return byPath ? byPath : byName;
+}
+
+void Scene::Register(Component* c) {
+    _newComponents.push_back(c);
+    if (!_loaded || _buildDepth > 0)
+        _pendingWake.push_back(c);
+    else
+        WakeComponent(c);
+}
+
+void Scene::WakeComponent(Component* c) {
+    if (!_loaded || c->_destroyed || !c->_gameObject->activeInHierarchy()) return;
+    if (!c->_awoken) {
+        c->_awoken = true;
+        Guarded(c, "Awake", [&] { c->Awake(); });
+    }
+    if (c->_enabled && !c->_destroyed && c->_gameObject->activeInHierarchy()) EnableComponent(c);
+}
+
+void Scene::EnableComponent(Component* c) {
+    if (c->_enableCalled) return;
+    c->_enableCalled = true;
+    Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+    if (!c->_started) _pendingStart.emplace_back(c);
+}
+
+void Scene::DisableComponent(Component* c) {
+    if (!c->_enableCalled) return;
+    c->_enableCalled = false;
+    Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void Scene::BeginBuild() { ++_buildDepth; }
+
+void Scene::EndBuild() {
+    if (_buildDepth > 0) --_buildDepth;
+    if (_buildDepth > 0) return;
+    _loaded = true;
+    // Components created by these hooks are woken at once by Register, after the batch order.
+    auto batch = std::move(_pendingWake);
+    _pendingWake.clear();
+    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
+    std::vector<Handle<Component>> handles(batch.begin(), batch.end());
+    for (auto& h : handles)
+        if (Component* c = h.Get()) WakeComponent(c);
+}
+
+GameObject* Scene::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
+    if (!prefab.build) {
+        Log::Error("Instantiate: prefab '" + prefab.name + "' has no builder");
+        return nullptr;
+    }
+    BeginBuild();
+    GameObject* go = nullptr;
+    try {
+        go = prefab.build(*this);
+    } catch (const std::exception& e) {
+        Log::Error("Instantiate " + prefab.name + ": " + e.what());
+    }
+    if (go) {
+        if (parent) go->transform().SetParent(parent, false);
+        go->transform().SetPosition(position);
+        go->transform().SetRotation(rotation);
+    }
+    EndBuild();
+    return go;
+}
+
+GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+    const Vec3 p = parent ? parent->position() : Vec3(0.f);
+    const Quat r = parent ? parent->rotation() : Math::Identity();
+    return Instantiate(prefab, p, r, parent);
+}
+
+void Scene::Destroy(GameObject* object, float delay) {
+    if (!object || object->_destroyed) return;
+    _destroyQueue.push_back({object, {}, static_cast<double>(Time::time()) + std::max(0.f, delay)});
+}
+
+void Scene::Destroy(Component* component, float delay) {
+    if (!component || component->_destroyed) return;
+    _destroyQueue.push_back({{}, component, static_cast<double>(Time::time()) + std::max(0.f, delay)});
+}
+
+void Scene::MergeNewComponents() {
+    if (_newComponents.empty()) return;
+    for (Component* c : _newComponents) {
+        if (c->_destroyed) continue;
+        _components.insert(std::upper_bound(_components.begin(), _components.end(), c, RunsBefore), c);
+    }
+    _newComponents.clear();
+}
+
+template <class Fn>
+void Scene::RunPass(const char* hook, Fn&& fn) {
+    MergeNewComponents();
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c->_destroyed || !c->_started || !c->_enableCalled) continue;
+        Guarded(c, hook, [&] { fn(c); });
+    }
+}
+
+void Scene::RunStarts() {
+    MergeNewComponents();
+    while (!_pendingStart.empty()) {
+        auto batch = std::move(_pendingStart);
+        _pendingStart.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
+            const Component* ca = a.Get();
+            const Component* cb = b.Get();
+            if (!ca || !cb) return ca != nullptr && cb == nullptr;
+            return RunsBefore(ca, cb);
+        });
+        for (auto& h : batch) {
+            Component* c = h.Get();
+            if (!c || c->_started || c->_destroyed || !c->_enableCalled) continue;
+            c->_started = true;
+            Guarded(c, "Start", [&] { c->Start(); });
+        }
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    RunPass("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+}
+void Scene::RunUpdate() {
+    RunPass("Update", [](Component* c) { c->Update(); });
+}
+void Scene::RunLateUpdate() {
+    RunPass("LateUpdate", [](Component* c) { c->LateUpdate(); });
+}
+
+void Scene::ProcessDestroys() {
+    // Destroying may queue more destroys (OnDestroy hooks); those due now run in the same call.
+    for (int round = 0; round < 8 && !_destroyQueue.empty(); ++round) {
+        const double now = Time::time();
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& d : _destroyQueue) (d.time <= now + 1e-9 ? due : later).push_back(d);
+        _destroyQueue = std::move(later);
+        if (due.empty()) break;
+        for (auto& d : due) {
+            if (GameObject* go = d.object.Get())
+                DestroyNow(go);
+            else if (Component* c = d.component.Get())
+                DestroyComponentNow(c);
+        }
+    }
+}
+
+void Scene::DestroyNow(GameObject* root) {
+    if (root->_destroyed) return;
+    std::vector<GameObject*> doomed;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (go->_destroyed) continue;
+        go->_destroyed = true;
+        doomed.push_back(go);
+        const auto& ch = go->_transform.children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+    for (GameObject* go : doomed)
+        for (auto& c : go->_components) {
+            DisableComponent(c.get());
+            RoutineScheduler::StopOwnedBy(c.get());
+        }
+    for (GameObject* go : doomed)
+        for (auto& c : go->_components) {
+            c->_destroyed = true;
+            if (c->_awoken) Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+            RoutineScheduler::StopOwnedBy(c.get());
+        }
+    auto isDoomed = [](Component* c) { return c->_destroyed; };
+    std::erase_if(_components, isDoomed);
+    std::erase_if(_newComponents, isDoomed);
+    std::erase_if(_pendingWake, isDoomed);
+    if (root->_transform.parent())
+        root->_transform.DetachFromParent();
+    else
+        _roots.erase(std::remove(_roots.begin(), _roots.end(), root), _roots.end());
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) DeleteObject(*it);
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    if (c->_destroyed) return;
+    DisableComponent(c);
+    RoutineScheduler::StopOwnedBy(c);
+    c->_destroyed = true;
+    if (c->_awoken) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+    RoutineScheduler::StopOwnedBy(c);
+    std::erase(_components, c);
+    std::erase(_newComponents, c);
+    std::erase(_pendingWake, c);
+    auto& list = c->_gameObject->_components;
+    std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void Scene::DeleteObject(GameObject* go) {
+    const size_t index = go->_ownedIndex;
+    go->_transform._children.clear();
+    go->_transform._parent = nullptr;
+    if (index != _owned.size() - 1) {
+        std::swap(_owned[index], _owned.back());
+        _owned[index]->_ownedIndex = index;
+    }
+    _owned.pop_back();
+    --_objectCount;
+}

@@ -1,0 +1,146 @@
+#pragma once
+// A scene owns its game objects and runs their component lifecycle.
+//
+// Loading is two-phase: between BeginBuild() and EndBuild() objects and components are only
+// constructed; EndBuild() then runs Awake/OnEnable for every active component in execution order,
+// so a bootstrap component sees the whole level. Start runs before a component's first Update.
+// Passes walk a snapshot: components added during a pass wait for the next one.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+class Scene;
+
+// A named factory for a template object; its address is its identity (pools key on it).
+struct Prefab {
+    std::string name;
+    std::function<GameObject*(Scene&)> build;
+};
+
+// Per-scene engine service (collision world, tweens, cameras, UI...). Created on first use through
+// Scene::Module<T>() with a constructor taking Scene&; destroyed after the scene's objects.
+class SceneModule {
+public:
+    virtual ~SceneModule() = default;
+    virtual void OnFrameBegin(float /*dt*/) {}
+    virtual void OnFixedStep(float /*fixedDt*/) {}  // after the FixedUpdate pass
+    virtual void OnAfterRoutines(float /*dt*/) {}   // tweens
+    virtual void OnAfterLateUpdate(float /*dt*/) {}  // camera rig
+};
+
+class Scene {
+public:
+    explicit Scene(std::string name = "Scene", int buildIndex = -1);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return _name; }
+    int buildIndex() const { return _buildIndex; }
+    bool isLoaded() const { return _loaded; }
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    const std::vector<GameObject*>& roots() const { return _roots; }
+    size_t objectCount() const { return _objectCount; }
+
+    // By unique path ("Train/Wagon_2") or, failing that, the first object with that name.
+    GameObject* Find(std::string_view pathOrName, bool includeInactive = true) const;
+    // Calls fn for every object depth first in hierarchy order.
+    void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+
+    template <class T>
+    T* FindFirst(bool includeInactive = false) const {
+        T* found = nullptr;
+        Visit([&](GameObject& go) {
+            if (found || (!includeInactive && !go.activeInHierarchy())) return;
+            found = go.GetComponent<T>();
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Visit([&](GameObject& go) {
+            if (!includeInactive && !go.activeInHierarchy()) return;
+            for (T* t : go.GetComponents<T>()) out.push_back(t);
+        });
+        return out;
+    }
+
+    // Builds the prefab under `parent` at the world pose and awakens it at once.
+    GameObject* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    // Deferred to the end of the frame, or after `delay` seconds of game time.
+    void Destroy(GameObject* object, float delay = 0.f);
+    void Destroy(Component* component, float delay = 0.f);
+
+    void BeginBuild();
+    void EndBuild();
+
+    template <class T>
+    T& Module() {
+        auto it = _moduleIndex.find(std::type_index(typeid(T)));
+        if (it != _moduleIndex.end()) return static_cast<T&>(*_modules[it->second]);
+        _modules.push_back(std::make_unique<T>(*this));
+        _moduleIndex.emplace(std::type_index(typeid(T)), _modules.size() - 1);
+        return static_cast<T&>(*_modules.back());
+    }
+    template <class T>
+    T* FindModule() const {
+        auto it = _moduleIndex.find(std::type_index(typeid(T)));
+        return it == _moduleIndex.end() ? nullptr : static_cast<T*>(_modules[it->second].get());
+    }
+    const std::vector<std::unique_ptr<SceneModule>>& modules() const { return _modules; }
+
+    // Frame passes, called by the engine in its frame order.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void ProcessDestroys();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Visit(const std::function<void(GameObject&)>& fn) const;
+    void Register(Component* component);
+    void WakeComponent(Component* component);  // Awake (once) + OnEnable when active and enabled
+    void EnableComponent(Component* component);
+    void DisableComponent(Component* component);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void DeleteObject(GameObject* object);
+    void MergeNewComponents();
+    template <class Fn>
+    void RunPass(const char* hook, Fn&& fn);
+    static void CallHook(Component* c, const char* hook, const std::function<void()>& fn);
+
+    std::string _name;
+    int _buildIndex;
+    bool _loaded = false;
+    int _buildDepth = 0;
+    size_t _objectCount = 0;
+    std::vector<GameObject*> _roots;
+    std::vector<std::unique_ptr<GameObject>> _owned;
+    std::vector<Component*> _components;     // sorted by (execution order, creation)
+    std::vector<Component*> _newComponents;  // merged at the start of the next pass
+    std::vector<Component*> _pendingWake;    // built but not yet awakened
+    std::vector<Handle<Component>> _pendingStart;
+    bool _hasNullComponents = false;
+    struct PendingDestroy {
+        Handle<GameObject> object;
+        Handle<Component> component;
+        double time;
+    };
+    std::vector<PendingDestroy> _destroyQueue;
+    std::vector<std::unique_ptr<SceneModule>> _modules;
+    std::unordered_map<std::type_index, size_t> _moduleIndex;
+};

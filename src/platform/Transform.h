@@ -1,0 +1,77 @@
+#pragma once
+// Position, rotation and scale of a game object, relative to its parent.
+// World values are computed from the parent chain on demand.
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return _owner; }
+    Transform* parent() const { return _parent; }
+    const std::vector<Transform*>& children() const { return _children; }
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const;
+    Transform* Find(std::string_view childName) const;  // direct child by name
+    Transform* root();
+    int GetSiblingIndex() const;
+    bool IsChildOf(const Transform* other) const;  // true for itself too
+
+    // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+
+    Vec3 localPosition() const { return _localPosition; }
+    Quat localRotation() const { return _localRotation; }
+    Vec3 localScale() const { return _localScale; }
+    Vec3 localEulerAngles() const { return Math::EulerAngles(_localRotation); }
+    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalRotation(Quat q) { _localRotation = glm::normalize(q); }
+    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Math::Euler(degrees)); }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    Vec3 eulerAngles() const { return Math::EulerAngles(rotation()); }
+    void SetPosition(Vec3 world);
+    void SetRotation(Quat world);
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Math::Euler(degrees)); }
+    void SetPositionAndRotation(Vec3 world, Quat rot);
+
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+    void SetForward(Vec3 dir) { SetRotation(Math::LookRotation(dir)); }
+
+    // Turns so that forward points at the target; nothing happens when the target is here.
+    void LookAt(Vec3 worldTarget, Vec3 worldUp = Vec3(0, 1, 0));
+    void LookAt(const Transform& target) { LookAt(target.position()); }
+    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+    void Rotate(Vec3 eulerDegrees);  // local axes
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void DetachFromParent();
+
+    GameObject* _owner;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vec3 _localPosition{0.f};
+    Quat _localRotation = Math::Identity();
+    Vec3 _localScale{1.f};
+};
