@@ -1,0 +1,47 @@
+#pragma once
+// Test fixture: an engine with one hand-built scene, ticked with a fixed dt, with the log captured.
+//
+//   TestWorld w;
+//   auto* go = w.scene().CreateObject("Probe");
+//   auto* p = go->AddComponent<Probe>();
+//   w.Load();            // two-phase load: Awake/OnEnable for everything built so far
+//   w.Frames(3);         // Start, then three frames
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+class TestWorld {
+public:
+    explicit TestWorld(float dt = 1.f / 60.f, uint64_t seed = 1) : _dt(dt) {
+        Random::InitState(seed);
+        _scene = &_engine.SetScene(std::make_unique<Scene>("Test", 0));
+        _scene->BeginBuild();
+    }
+    Engine& engine() { return _engine; }
+    Scene& scene() { return *_engine.scene(); }
+    LogCapture& log() { return _log; }
+    float dt() const { return _dt; }
+
+    // Ends the build phase: awakens everything constructed so far in execution order.
+    void Load() {
+        if (!_loaded) _scene->EndBuild();
+        _loaded = true;
+    }
+    void Frame() {
+        Load();
+        _engine.Tick(_dt);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s / _dt + 0.5f)); }
+
+private:
+    LogCapture _log;
+    Engine _engine;
+    Scene* _scene;
+    float _dt;
+    bool _loaded = false;
+};
