@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     commands["play"] = AddPlayCommand(app);
     commands["sim"] = AddSimCommand(app);
     commands["check-content"] = AddCheckContentCommand(app);
+    commands["prefs"] = AddPrefsCommand(app);
 
     try {
         app.parse(argc, argv);
