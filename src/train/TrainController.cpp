@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/ServiceLocator.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+
+void TrainController::Register() { ServiceLocator::Current()->Register<ITrainController>(this); }
 
 Vec3 TrainController::Position() const { return transform().position(); }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Moves the train's root object along the route. Everything that rides the train hangs below it.
+#include "core/IGameService.h"
 #include "platform/Component.h"
 #include "train/ITrainController.h"
 
-class TrainController : public Component, public ITrainController {
+class TrainController : public Component, public ITrainController, public IGameService {
 public:
     // Scene data.
     float _maxSpeed = 2;           // cruising speed, units per second
@@ -19,6 +20,8 @@ public:
     void StartTrain(float stopPosition, std::function<void()> onFinish) override;
     void StopTrain() override;
 
+    // Registers under ITrainController.
+    void Register() override;
     void Update() override;
 
 private:
