@@ -59,7 +59,11 @@ TrainJumpPoint* TrainJumpPoints::GetJumpPoint(Vec3 position) {
     std::vector<TrainJumpPoint*> candidates;
     for (TrainJumpPoint* j : _availableJumpPoints) {
         const float sx = j->StartJumpPosition().x;
-        if (std::fabs(position.x - sx) < std::fabs(cx - sx)) candidates.push_back(j);
+        // Nearer to the take-off spot than the centre line is, or farther out on its side (a caller
+        // beyond twice the spot's offset would otherwise be sent to either side).
+        const bool nearer = std::fabs(position.x - sx) < std::fabs(cx - sx);
+        const bool beyond = (position.x - cx) * (sx - cx) > 0 && std::fabs(position.x - cx) >= std::fabs(sx - cx);
+        if (nearer || beyond) candidates.push_back(j);
     }
     return candidates.empty() ? PickRandom(_availableJumpPoints) : PickRandom(candidates);
 }
