@@ -5,7 +5,7 @@
 //   UiFixture::Tap(w, {540, 960});
 #include <string>
 
-#include "TestWorld.h"
+#include "support/TestWorld.h"
 #include "platform/Screen.h"
 #include "platform/input/InputDevices.h"
 #include "platform/ui/Canvas.h"
