@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/Log.h"
+#include "platform/camera/Camera.h"
 #include "scenes/ContentNode.h"
 #include "scenes/LevelParser.h"
 #include "scenes/SceneParts.h"
@@ -184,6 +185,7 @@ struct Builder {
     void Camera() {
         GameObject* camera = Object(scene, "MainCamera", nullptr, level.player.position + Vec3(0.f, 11.f, -9.f));
         camera->SetTag("MainCamera");
+        camera->AddComponent<::Camera>()->fieldOfView = 55.f;
         camera->transform().LookAt(level.player.position);
     }
 

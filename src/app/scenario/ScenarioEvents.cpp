@@ -23,11 +23,14 @@ void ScenarioEvents::Record(const nlohmann::json& line) {
     const std::string type = line.value("type", "");
     if (type == "log") return;
     _events.push_back(line);
+    auto field = [&](const char* name) { auto it = line.find(name); return it == line.end() ? nullptr : &*it; };
     if (type == "scene_load") {
-        _scene = line.value("index", -1);
+        const nlohmann::json* index = field("index");
+        _scene = index && index->is_number_integer() ? index->get<int>() : -1;
         _phase.clear();
     } else if (type == "phase_start") {
-        _phase = line.value("phase", "");
+        const nlohmann::json* phase = field("phase");
+        _phase = phase && phase->is_string() ? phase->get<std::string>() : "";
     } else if (type == "money" && line.contains("value") && line["value"].is_number_integer()) {
         _money = line["value"].get<int>();
     }

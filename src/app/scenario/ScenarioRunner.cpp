@@ -8,6 +8,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Time.h"
 #include "platform/camera/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 std::string Format(float v) {
@@ -68,6 +69,15 @@ GameObject* ScenarioRunner::Target(const ScenarioStep& s) {
 }
 
 bool ScenarioRunner::ScreenPointOf(GameObject& object, Vec2& screen, std::string& problem) {
+    // A UI element is tapped at the centre of its rectangle on screen.
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        if (!object.activeInHierarchy()) {
+            problem = object.Path() + " is not shown";
+            return false;
+        }
+        screen = rect->ScreenRect().center();
+        return true;
+    }
     Camera* camera = Camera::main();
     if (!camera) {
         problem = "no main camera to aim the tap";
