@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/HeadlessRun.h"
+#include "app/SaveDirectory.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "scenes/BuildList.h"
@@ -43,6 +44,7 @@ int RunWindowed(const PlayOptions& o) {
     }
     SDL_GL_SetSwapInterval(1);
     Random::InitState(o.common.seed);
+    InstallPlayerPrefs(o.common);
     {
         Engine engine;
         bool running = true;

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     std::map<std::string, CommandRun> commands;
     commands["play"] = AddPlayCommand(app);
     commands["sim"] = AddSimCommand(app);
+    commands["prefs"] = AddPrefsCommand(app);
 
     try {
         app.parse(argc, argv);
