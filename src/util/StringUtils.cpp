@@ -96,8 +96,10 @@ std::string StringUtils::ToKMB(float num) {
     };
     for (const Row& row : rows)
         if (num > row.bound || num < -row.bound) return ScaledFloat(num, row.scale, row.suffix);
-    if (num > 999'999.f || num < -999'999.f) return DropLast(Currency0(RoundHalfAwayFromZero(num)), 6, "M");
-    if (num > 999.f || num < -999.f) return DropLast(Currency0(RoundHalfAwayFromZero(num)), 2, "K");
+    // The K and M rows are chosen by the rounded amount: 999.4 would otherwise print as "$9K".
+    const int64_t rounded = RoundHalfAwayFromZero(num);
+    if (rounded > 999'999 || rounded < -999'999) return DropLast(Currency0(rounded), 6, "M");
+    if (rounded > 999 || rounded < -999) return DropLast(Currency0(rounded), 2, "K");
     if (std::isnan(num)) return "$0";
     return "$" + std::to_string(static_cast<int>(std::floor(num)));
 }

@@ -265,7 +265,7 @@ TEST(Injection, HandlersAreSubscribedAtInjectionAndUnsubscribedAtDestroy) {
     EXPECT_EQ(other->pings, (std::vector<int>{1, 2}));
 }
 
-TEST(Injection, TheLastCallRoutineRunsOnlyOnActiveObjects) {
+TEST(Injection, TheLastCallRoutineRunsAfterTheStartHooks) {
     class Tracked : public InjectedMono {
     public:
         int* ended;
