@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/SaveDirectory.h"
 #include "app/scenario/ScenarioRun.h"
@@ -17,7 +18,13 @@ int RunHeadless(const HeadlessOptions& o) {
     int result = 0;
     {
         Engine engine;
-        engine.SetBuildList(BuildList::Create());
+        try {
+            engine.SetBuildList(BuildList::Create());
+        } catch (const BuildListError& e) {
+            std::fprintf(stderr, "ironhaul: %s\n", e.what());
+            EventStream::Close();
+            return 1;
+        }
         if (!engine.LoadSceneNow(o.scene)) {
             result = 1;
         } else if (!o.scriptPath.empty() || !o.until.empty()) {
