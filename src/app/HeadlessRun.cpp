@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/SaveDirectory.h"
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
 #include "platform/Log.h"
@@ -11,6 +12,7 @@
 int RunHeadless(const HeadlessOptions& o) {
     if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
     Random::InitState(o.common.seed);
+    InstallPlayerPrefs(o.common);
     int result = 0;
     {
         Engine engine;

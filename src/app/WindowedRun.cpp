@@ -12,6 +12,7 @@
 #include "app/DebugOverlay.h"
 #include "app/GameWindow.h"
 #include "app/HeadlessRun.h"
+#include "app/SaveDirectory.h"
 #include "app/StartScene.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/Screenshot.h"
@@ -88,6 +89,7 @@ int RunWindowed(const PlayOptions& o) {
     }
 
     Random::InitState(o.common.seed);
+    InstallPlayerPrefs(o.common);
     Engine engine;
     engine.SetBuildList(BuildList::Create());
     if (!StartScene(engine, o.scene, error)) {

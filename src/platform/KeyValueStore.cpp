@@ -1,11 +1,16 @@
 #include "platform/KeyValueStore.h"
 
+#include "platform/EventStream.h"
+
 
 int InMemoryKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = _values.find(key);
     return it == _values.end() ? defaultValue : it->second;
 }
-void InMemoryKeyValueStore::SetInt(std::string_view key, int value) { _values[std::string(key)] = value; }
+void InMemoryKeyValueStore::SetInt(std::string_view key, int value) {
+    _values[std::string(key)] = value;
+    EventStream::Emit("pref", {{"key", key}, {"value", value}});
+}
 bool InMemoryKeyValueStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
 void InMemoryKeyValueStore::DeleteKey(std::string_view key) {
     if (auto it = _values.find(key); it != _values.end()) _values.erase(it);

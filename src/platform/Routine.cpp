@@ -21,6 +21,7 @@ struct Slot {
     bool executing = false;
     bool stopRequested = false;
     RoutineHandle child;  // a nested routine this one awaits; stopped with it
+    std::vector<uint32_t> waiters;  // slots awaiting this routine's end
 };
 
 struct SchedulerState {
@@ -75,7 +76,16 @@ void ResumeSlot(uint32_t index) {
     co.resume();
     Slot& slot = s.slots[index];  // the vector may have grown
     slot.executing = false;
-    if (co.done() || slot.stopRequested) FreeSlot(index);
+    if (!co.done() && !slot.stopRequested) return;
+    const std::vector<uint32_t> waiters = std::move(slot.waiters);
+    FreeSlot(index);
+    // Whoever awaited this routine goes on in the same frame.
+    for (uint32_t w : waiters) {
+        Slot& waiter = s.slots[w];
+        if (!waiter.live || waiter.executing || waiter.stopRequested) continue;
+        WaitState& wait = waiter.coroutine.promise().wait;
+        if (wait.kind == WaitState::Kind::Routine && !wait.other.IsRunning()) ResumeSlot(w);
+    }
 }
 }  // namespace
 
@@ -100,6 +110,11 @@ void Routine::WaitAwaiter::await_suspend(CoHandle h) {
 void Routine::RoutineAwaiter::await_suspend(CoHandle h) {
     h.promise().wait.kind = WaitState::Kind::Routine;
     h.promise().wait.other = other;
+    RoutineScheduler::AddWaiter(other, h.promise().slot);
+}
+
+void RoutineScheduler::AddWaiter(RoutineHandle target, uint32_t waiterSlot) {
+    if (IsRunning(target)) S().slots[target._index].waiters.push_back(waiterSlot);
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::NextFrame) {

@@ -130,4 +130,6 @@ public:
     // One pass: resumes every routine whose wait is over. Routines started during the pass wait for the next.
     static void ResumeAll();
     static size_t RunningCount();
+    // Resumes the routine in `waiterSlot` as soon as `target` ends (used by co_await on a routine).
+    static void AddWaiter(RoutineHandle target, uint32_t waiterSlot);
 };

@@ -135,13 +135,19 @@ BodyRig Bake(const std::string& name, Style style, float scale, float bulk, Vec3
     } clips[] = {{"Idle", 2.f, true, 12}, {"Run", 0.7f, true, 12}, {"Run2", 0.6f, true, 12},
                  {"Attack", 1.f, true, 12}, {"Jump", 0.8f, false, 9}, {"Death", 1.2f, false, 13}};
 
-    // Local triangles of each part (the same for every pose).
-    std::vector<std::vector<Vec3>> partTris;
+    // Corners of each part (the same for every pose) and the triangles over them. Corners are shared
+    // only within a part, since parts move apart when posed.
+    std::vector<std::vector<Vec3>> partCorners;
     for (const Part& part : shape.parts) {
-        std::vector<Vec3> tris;
+        std::vector<Vec3> tris, corners;
         MeshLibrary::AppendBox(tris, part.center, part.size);
-        partTris.push_back(std::move(tris));
-        rig.vertexCount += 36;
+        for (const Vec3& v : tris) {
+            auto it = std::find(corners.begin(), corners.end(), v);
+            if (it == corners.end()) it = corners.insert(corners.end(), v);
+            rig.indices.push_back(static_cast<uint16_t>(rig.vertexCount + (it - corners.begin())));
+        }
+        rig.vertexCount += static_cast<int>(corners.size());
+        partCorners.push_back(std::move(corners));
     }
     for (const auto& c : clips) {
         BodyClip clip{c.name, c.length, c.loop, rig.rows, c.frames};
@@ -157,7 +163,7 @@ BodyRig Bake(const std::string& name, Style style, float scale, float bulk, Vec3
                 world[b] = parentOf[b] < 0 ? local : world[parentOf[b]] * local;
             }
             for (size_t i = 0; i < shape.parts.size(); ++i)
-                for (const Vec3& v : partTris[i])
+                for (const Vec3& v : partCorners[i])
                     rig.vertexAnimation.emplace_back(Vec3(world[shape.parts[i].bone] * Vec4(v, 1.f)),
                                                      static_cast<float>(shape.parts[i].slot));
             ++rig.rows;

@@ -2,6 +2,7 @@
 // Rigged low-poly bodies (people, zombies, tanks) baked into vertex animation: every clip is
 // sampled into rows of vertex positions once at start-up, so the GPU poses a thousand bodies with
 // one instanced draw and two texture fetches per vertex.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,8 @@ struct BodyClip {
 
 struct BodyRig {
     std::string name;
-    int vertexCount = 0;               // vertices of one pose (a triangle list)
+    int vertexCount = 0;               // distinct vertices of one pose
+    std::vector<uint16_t> indices;     // triangle list over those vertices
     int rows = 0;                      // baked poses over all clips
     std::vector<Vec4> vertexAnimation; // rows x vertexCount: xyz position, w colour slot (0 = instance colour)
     Vec3 slotColors[3];                // colours of slots 1..3

@@ -20,6 +20,7 @@ GlRenderer::~GlRenderer() {
     for (Mesh& m : _meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
         if (m.vat) glDeleteTextures(1, &m.vat);
     }
     glDeleteBuffers(1, &_instanceVbo);
@@ -55,13 +56,25 @@ bool GlRenderer::Init(std::string& error) {
     // Static kinds.
     for (int k = 0; k < StaticMeshCount; ++k) {
         Mesh m;
+        // Shared corners: the shader shades each face flat from position derivatives, so
+        // vertices need no per-face normal and can be indexed.
         const std::vector<Vec3> tris = MeshLibrary::Build(static_cast<MeshKind>(k));
-        m.vertices = static_cast<int>(tris.size());
+        std::vector<Vec3> corners;
+        std::vector<uint16_t> indices;
+        for (const Vec3& v : tris) {
+            auto it = std::find(corners.begin(), corners.end(), v);
+            if (it == corners.end()) it = corners.insert(corners.end(), v);
+            indices.push_back(static_cast<uint16_t>(it - corners.begin()));
+        }
+        m.indices = static_cast<int>(indices.size());
         glGenVertexArrays(1, &m.vao);
         glBindVertexArray(m.vao);
         glGenBuffers(1, &m.vbo);
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, tris.size() * sizeof(Vec3), tris.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Vec3), corners.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &m.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
         bindInstanceAttributes();
@@ -70,10 +83,13 @@ bool GlRenderer::Init(std::string& error) {
     // Bodies: positions come from the baked texture, indexed by gl_VertexID.
     for (const BodyRig& rig : BodyRigs::All()) {
         Mesh m;
-        m.vertices = rig.vertexCount;
+        m.indices = static_cast<int>(rig.indices.size());
         for (int i = 0; i < 3; ++i) m.slots[i] = rig.slotColors[i];
         glGenVertexArrays(1, &m.vao);
         glBindVertexArray(m.vao);
+        glGenBuffers(1, &m.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, rig.indices.size() * sizeof(uint16_t), rig.indices.data(), GL_STATIC_DRAW);
         bindInstanceAttributes();
         glGenTextures(1, &m.vat);
         glBindTexture(GL_TEXTURE_2D, m.vat);
@@ -166,7 +182,7 @@ void GlRenderer::DrawBatch(const MeshBatch& b, GlProgram& program, RenderStats& 
         glUniform1i(program.Uniform("uVat"), 1);
         glUniform3fv(program.Uniform("uSlots"), 3, &m.slots[0].x);
     }
-    glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertices, b.count);
+    glDrawElementsInstanced(GL_TRIANGLES, m.indices, GL_UNSIGNED_SHORT, nullptr, b.count);
     stats.drawCalls++;
     stats.instances += b.count;
 }

@@ -36,7 +36,8 @@ private:
     struct Mesh {
         GLuint vao = 0;
         GLuint vbo = 0;
-        int vertices = 0;
+        GLuint ibo = 0;
+        int indices = 0;
         GLuint vat = 0;  // bodies: baked poses
         Vec3 slots[3]{};
     };

@@ -1,0 +1,45 @@
+#pragma once
+// Per-scene camera registry and virtual-camera rig (a scene module: scene.Module<CameraRig>()).
+// After LateUpdate it puts the main camera at the pose of the live virtual camera. When the live one
+// changes it blends from where the main camera was to the new one over `blendTime` seconds (ease in
+// and out; the target keeps moving meanwhile). The very first live camera is cut to, and with no
+// active virtual camera the main camera is left where it is.
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+class Camera;
+class VirtualCamera;
+
+class CameraRig : public SceneModule {
+public:
+    explicit CameraRig(Scene& scene) : _scene(scene) {}
+
+    float blendTime = 0.5f;  // seconds
+
+    Camera* MainCamera() const;
+    VirtualCamera* LiveCamera() const;  // the one driving (or blending to) now, or null
+    bool IsBlending() const { return _blending; }
+
+    void Register(Camera* camera);
+    void Unregister(Camera* camera);
+    void Register(VirtualCamera* camera);
+    void Unregister(VirtualCamera* camera);
+
+    void OnAfterLateUpdate(float dt) override;
+
+private:
+    VirtualCamera* PickLive() const;
+
+    Scene& _scene;
+    std::vector<Camera*> _cameras;       // creation order
+    std::vector<VirtualCamera*> _virtual;
+    VirtualCamera* _live = nullptr;
+    bool _blending = false;
+    bool _hadLive = false;  // some virtual camera drove the main camera before
+    float _blendElapsed = 0.f;
+    Vec3 _fromPosition{0.f};
+    Quat _fromRotation = Math::Identity();
+    float _fromFov = 60.f;
+};

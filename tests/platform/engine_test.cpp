@@ -1,0 +1,128 @@
+// Engine frame loop: fixed steps, time, scene replacement, events, random source, scene actions.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/SceneAction.h"
+#include "platform/Time.h"
+#include "support/TestWorld.h"
+
+namespace {
+class StepCounter : public Component {
+public:
+    int fixed = 0, updates = 0;
+    float lastFixedDelta = 0;
+    void FixedUpdate() override {
+        ++fixed;
+        lastFixedDelta = Time::deltaTime();
+    }
+    void Update() override { ++updates; }
+    bool InvokeOperation(std::string_view op) override {
+        if (op != "Count") return false;
+        ++updates;
+        return true;
+    }
+};
+}  // namespace
+
+TEST(EngineTest, FixedStepsFollowAccumulatedTimeAndAreCapped) {
+    TestWorld w(0.05f);
+    auto* c = w.scene().CreateObject("C")->AddComponent<StepCounter>();
+    w.Frames(10);  // 0.5 s of game time at a 0.02 s step
+    EXPECT_EQ(c->updates, 10);
+    EXPECT_NEAR(c->fixed, 25, 1);
+    EXPECT_FLOAT_EQ(c->lastFixedDelta, 0.02f);
+    EXPECT_NEAR(Time::time(), 0.5f, 1e-4f);
+
+    const int before = c->fixed;
+    w.engine().Tick(10.f);  // a stall: delta clamped and fixed steps capped
+    EXPECT_FLOAT_EQ(Time::deltaTime(), Time::maximumDeltaTime());
+    EXPECT_LE(c->fixed - before, w.engine().maxFixedStepsPerFrame);
+}
+
+TEST(EngineTest, SceneLoadRequestReplacesTheSceneAtTheEndOfTheFrame) {
+    Engine engine;
+    std::vector<int> built;
+    engine.SetBuildList({{"Zero", [&](Scene& s) { built.push_back(0), s.CreateObject("Z"); }},
+                         {"One", [&](Scene& s) { built.push_back(1), s.CreateObject("O"); }}});
+    ASSERT_TRUE(engine.LoadSceneNow(0));
+    Handle<GameObject> z(engine.scene()->Find("Z"));
+    SceneManager::LoadScene(1);
+    EXPECT_EQ(SceneManager::GetActiveSceneBuildIndex(), 0);
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(SceneManager::GetActiveSceneBuildIndex(), 1);
+    EXPECT_FALSE(z);
+    EXPECT_EQ(built, (std::vector<int>{0, 1}));
+    LogCapture log;
+    EXPECT_FALSE(engine.LoadSceneNow(7));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "out of range"));
+}
+
+TEST(EngineTest, EventCallsInSubscriptionOrderAllowsDuplicatesAndRemovalByToken) {
+    Event<int> e;
+    std::vector<int> got;
+    auto cb = [&](int v) { got.push_back(v); };
+    const EventToken first = e.Add(cb);
+    e.Add([&](int v) { got.push_back(v * 10); });
+    e.Add(cb);
+    e.Invoke(1);
+    EXPECT_EQ(got, (std::vector<int>{1, 10, 1}));
+    EXPECT_TRUE(e.Remove(first));
+    EXPECT_FALSE(e.Remove(first));
+    got.clear();
+    e.Invoke(2);
+    EXPECT_EQ(got, (std::vector<int>{20, 2}));
+}
+
+TEST(EngineTest, EventCallbackMayRemoveItselfDuringInvoke) {
+    Event<> e;
+    int calls = 0;
+    EventToken token = 0;
+    token = e.Add([&] {
+        ++calls;
+        e.Remove(token);
+    });
+    e.Invoke();
+    e.Invoke();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(EngineTest, RandomIsReproducibleAndStaysInRange) {
+    Random::InitState(42);
+    std::vector<float> a;
+    for (int i = 0; i < 100; ++i) a.push_back(Random::Range(-2.f, 3.f));
+    Random::InitState(42);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(Random::Range(-2.f, 3.f), a[i]);
+    for (float v : a) {
+        EXPECT_GE(v, -2.f);
+        EXPECT_LE(v, 3.f);
+    }
+    int hits[4] = {};
+    for (int i = 0; i < 4000; ++i) {
+        const int k = Random::Range(0, 4);
+        ASSERT_GE(k, 0);
+        ASSERT_LT(k, 4);
+        ++hits[k];
+    }
+    for (int h : hits) EXPECT_GT(h, 800);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+TEST(EngineTest, SceneActionRunsItsOperationsAndSkipsDestroyedTargets) {
+    TestWorld w;
+    GameObject* door = w.scene().CreateObject("Door");
+    auto* counter = w.scene().CreateObject("C")->AddComponent<StepCounter>();
+    GameObject* gone = w.scene().CreateObject("Gone");
+    w.Load();
+    SceneAction action;
+    action.AddSetActive(door, false);
+    action.AddCall(counter, "Count");
+    action.AddSetActive(gone, false);
+    action.AddCall(counter, "Missing");
+    w.scene().Destroy(gone);
+    w.Frame();
+    action.Invoke();
+    EXPECT_FALSE(door->activeSelf());
+    EXPECT_EQ(counter->updates, 2);  // one Update + one Count
+    EXPECT_TRUE(w.log().Contains(LogLevel::Error, "has no operation 'Missing'"));
+}

@@ -1,0 +1,203 @@
+// Component lifecycle: hook order, two-phase load, activation, deferred destroy and handles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestWorld.h"
+
+namespace {
+std::vector<std::string> g_calls;
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string id, int order = 0) : id(std::move(id)), order(order) {}
+    std::string id;
+    int order;
+    int updates = 0;
+    int ExecutionOrder() const override { return order; }
+    void Awake() override { g_calls.push_back(id + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+    void Start() override { g_calls.push_back(id + ".Start"); }
+    void Update() override {
+        ++updates;
+        g_calls.push_back(id + ".Update");
+    }
+    void LateUpdate() override { g_calls.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+};
+
+// Records how many components of the scene it can see at Awake.
+class Counter : public Component {
+public:
+    size_t seen = 0;
+    int ExecutionOrder() const override { return -1000; }
+    void Awake() override { seen = scene()->FindAll<Probe>(true).size(); }
+};
+
+class Thrower : public Component {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+struct LifecycleTest : ::testing::Test {
+    void SetUp() override { g_calls.clear(); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, HooksRunInFrameOrderAndStartPrecedesFirstUpdate) {
+    TestWorld w;
+    w.scene().CreateObject("A")->AddComponent<Probe>("a");
+    w.Load();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    w.Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, TwoPhaseLoadAwakensInExecutionOrderAfterEverythingIsBuilt) {
+    TestWorld w;
+    w.scene().CreateObject("Late")->AddComponent<Probe>("late", 10);
+    w.scene().CreateObject("Early")->AddComponent<Probe>("early", -5);
+    auto* counter = w.scene().CreateObject("Boot")->AddComponent<Counter>();
+    w.scene().CreateObject("Mid")->AddComponent<Probe>("mid", 0);
+    w.Load();
+    EXPECT_EQ(counter->seen, 3u);  // the bootstrap saw every component although built before some
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Awake", "early.OnEnable", "mid.Awake", "mid.OnEnable",
+                                                 "late.Awake", "late.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndDeactivationDisablesChildren) {
+    TestWorld w;
+    GameObject* parent = w.scene().CreateObject("Parent");
+    GameObject* child = w.scene().CreateObject("Child", &parent->transform());
+    child->AddComponent<Probe>("c");
+    parent->SetActive(false);
+    w.Load();
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdateButAwakes) {
+    TestWorld w;
+    auto* p = w.scene().CreateObject("A")->AddComponent<Probe>("a");
+    p->SetEnabled(false);
+    w.Load();
+    w.Frames(2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake"}));
+    p->SetEnabled(true);
+    w.Frame();
+    EXPECT_EQ(p->updates, 1);
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringAPassWaitForTheNext) {
+    struct Spawner : Component {
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            scene()->CreateObject("Spawned")->AddComponent<Probe>("s");
+        }
+    };
+    TestWorld w;
+    w.scene().CreateObject("Spawner")->AddComponent<Spawner>();
+    w.Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Awake", "s.OnEnable"}));  // awakened at once, no Update yet
+    w.Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
+    TestWorld w;
+    GameObject* go = w.scene().CreateObject("A");
+    GameObject* child = w.scene().CreateObject("Child", &go->transform());
+    auto* p = go->AddComponent<Probe>("a");
+    child->AddComponent<Probe>("c");
+    Handle<GameObject> hGo(go), hChild(child);
+    Handle<Probe> hProbe(p);
+    w.Frame();
+    g_calls.clear();
+
+    w.scene().Destroy(go);
+    EXPECT_TRUE(hGo);  // still there until the end of the frame
+    w.Frame();
+    EXPECT_FALSE(hGo);
+    EXPECT_FALSE(hChild);
+    EXPECT_FALSE(hProbe);
+    EXPECT_EQ(hProbe.Get(), nullptr);
+    // The frame still updated it, then disabled and destroyed the whole hierarchy.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "a.OnDisable",
+                                                 "c.OnDisable", "a.OnDestroy", "c.OnDestroy"}));
+    EXPECT_EQ(w.scene().objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {
+    TestWorld w(0.1f);
+    Handle<GameObject> h(w.scene().CreateObject("A"));
+    w.Frame();
+    w.scene().Destroy(h.Get(), 0.5f);
+    w.Frames(4);
+    EXPECT_TRUE(h);
+    w.Frames(2);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    TestWorld w;
+    w.scene().CreateObject("T")->AddComponent<Thrower>();
+    auto* p = w.scene().CreateObject("P")->AddComponent<Probe>("p");
+    w.Frames(2);
+    EXPECT_EQ(p->updates, 2);
+    EXPECT_TRUE(w.log().Contains(LogLevel::Error, "Thrower.Update: boom"));
+}
+
+TEST_F(LifecycleTest, InstantiateBuildsThePrefabThenAwakensIt) {
+    TestWorld w;
+    w.Load();
+    Prefab prefab{"Crate", [](Scene& s) {
+                      GameObject* root = s.CreateObject("Crate");
+                      s.CreateObject("Lid", &root->transform())->AddComponent<Probe>("lid");
+                      root->AddComponent<Counter>();
+                      return root;
+                  }};
+    GameObject* a = w.scene().Instantiate(prefab, Vec3(1, 2, 3), Math::Identity());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetComponent<Counter>()->seen, 1u);  // the whole prefab existed at Awake
+    EXPECT_EQ(a->transform().position(), Vec3(1, 2, 3));
+    EXPECT_EQ(g_calls.front(), "lid.Awake");
+}
+
+TEST_F(LifecycleTest, FindingComponentsHonoursHierarchyOrderAndInactiveFlag) {
+    TestWorld w;
+    GameObject* root = w.scene().CreateObject("Root");
+    GameObject* a = w.scene().CreateObject("A", &root->transform());
+    GameObject* b = w.scene().CreateObject("B", &root->transform());
+    auto* pa = a->AddComponent<Probe>("a");
+    auto* pb = b->AddComponent<Probe>("b");
+    a->SetActive(false);
+    w.Load();
+    EXPECT_EQ(w.scene().FindFirst<Probe>(), pb);
+    EXPECT_EQ(w.scene().FindFirst<Probe>(true), pa);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true), (std::vector<Probe*>{pa, pb}));
+    EXPECT_EQ(b->GetComponentInParent<Probe>(), pb);
+    EXPECT_EQ(w.scene().Find("Root/B"), b);
+    EXPECT_EQ(w.scene().Find("B"), b);
+}
+
+TEST_F(LifecycleTest, SiblingsWithTheSameNameGetUniquePaths) {
+    TestWorld w;
+    GameObject* root = w.scene().CreateObject("Train");
+    GameObject* first = w.scene().CreateObject("Wagon", &root->transform());
+    GameObject* second = w.scene().CreateObject("Wagon", &root->transform());
+    EXPECT_EQ(first->Path(), "Train/Wagon");
+    EXPECT_EQ(second->Path(), "Train/Wagon#2");
+    EXPECT_EQ(w.scene().Find("Train/Wagon#2"), second);
+}
