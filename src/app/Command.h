@@ -18,3 +18,4 @@ CommandRun AddSimCommand(CLI::App& app);
 CommandRun AddPlayCommand(CLI::App& app);
 CommandRun AddCheckContentCommand(CLI::App& app);
 CommandRun AddPrefsCommand(CLI::App& app);
+CommandRun AddBenchCommand(CLI::App& app);

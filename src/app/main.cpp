@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     commands["sim"] = AddSimCommand(app);
     commands["check-content"] = AddCheckContentCommand(app);
     commands["prefs"] = AddPrefsCommand(app);
+    commands["bench"] = AddBenchCommand(app);
 
     try {
         app.parse(argc, argv);
