@@ -91,7 +91,12 @@ int RunWindowed(const PlayOptions& o) {
     Random::InitState(o.common.seed);
     InstallPlayerPrefs(o.common);
     Engine engine;
-    engine.SetBuildList(BuildList::Create());
+    try {
+        engine.SetBuildList(BuildList::Create());
+    } catch (const BuildListError& e) {
+        std::fprintf(stderr, "ironhaul: %s\n", e.what());
+        return 1;
+    }
     if (!StartScene(engine, o.scene, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 2;
