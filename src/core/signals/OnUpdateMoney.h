@@ -1,0 +1,3 @@
+#pragma once
+// The money balance changed; the money display refreshes.
+struct OnUpdateMoney {};
