@@ -41,6 +41,7 @@ void GameManager::StartTrain() { _trainStarted = true; }
 
 void GameManager::Fix() {
     ServiceLocator* services = ServiceLocator::Current();
+    if (!services) throw InvalidOperationException("GameManager: no service registry (the level has no GameBootstrapper)");
     _soldierPlacesManager = services->Get<ISoldierPlacesManager>();
     _soldiersManager = services->Get<ISoldiersManager>();
     _mechanicsManager = services->Get<IMechanicsManager>();
