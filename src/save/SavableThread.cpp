@@ -47,7 +47,6 @@ void SavableThread::AutoSaveLoop() {
         if (savedTimes > _lastSavedTimes) {
             if (WriteFile()) {
                 _lastSavedTimes = savedTimes;
-                if (failing) Log::Info("savable: " + _context.SourceFilePath + " written again");
                 failing = false;
             } else {
                 _lastSavedTimes = 0;  // retried on the next pass
