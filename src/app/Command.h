@@ -16,4 +16,6 @@ void AddCommonOptions(CLI::App& sub, CommonOptions& options);
 
 CommandRun AddSimCommand(CLI::App& app);
 CommandRun AddPlayCommand(CLI::App& app);
+CommandRun AddCheckContentCommand(CLI::App& app);
 CommandRun AddPrefsCommand(CLI::App& app);
+CommandRun AddBenchCommand(CLI::App& app);

@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/SaveDirectory.h"
 #include "platform/Engine.h"
@@ -16,7 +17,13 @@ int RunHeadless(const HeadlessOptions& o) {
     int result = 0;
     {
         Engine engine;
-        engine.SetBuildList(BuildList::Create());
+        try {
+            engine.SetBuildList(BuildList::Create());
+        } catch (const BuildListError& e) {
+            std::fprintf(stderr, "ironhaul: %s\n", e.what());
+            EventStream::Close();
+            return 1;
+        }
         if (!engine.LoadSceneNow(o.scene)) {
             result = 1;
         } else {

@@ -47,10 +47,15 @@ int RunWindowed(const PlayOptions& o) {
     InstallPlayerPrefs(o.common);
     {
         Engine engine;
-        engine.SetBuildList(BuildList::Create());
-        engine.LoadSceneNow(0);
-        Uint64 last = SDL_GetPerformanceCounter();
         bool running = true;
+        try {
+            engine.SetBuildList(BuildList::Create());
+        } catch (const BuildListError& e) {
+            std::fprintf(stderr, "ironhaul: %s\n", e.what());
+            running = false;
+        }
+        if (running) running = engine.LoadSceneNow(0);
+        Uint64 last = SDL_GetPerformanceCounter();
         while (running) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {

@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
     std::map<std::string, CommandRun> commands;
     commands["play"] = AddPlayCommand(app);
     commands["sim"] = AddSimCommand(app);
+    commands["check-content"] = AddCheckContentCommand(app);
     commands["prefs"] = AddPrefsCommand(app);
+    commands["bench"] = AddBenchCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -31,9 +31,8 @@ public:
     // (OnPoolSpawn, then SourcePrefab set). Throws InvalidCastException when the element is no T.
     template <class T>
     T* Get(const Prefab& prefab) {
-        CorePoolElement* element = GetElement(prefab, [](GameObject& go) -> CorePoolElement* {
-            return go.GetComponent<T>();
-        });
+        CorePoolElement* element =
+            GetElement(prefab, [](GameObject& go) -> CorePoolElement* { return go.GetComponent<T>(); });
         T* typed = dynamic_cast<T*>(element);
         if (!typed) throw InvalidCastException("CorePool: element is no " + TypeShortName<T>());
         return typed;

@@ -8,9 +8,11 @@
 #include "core/ServiceLocator.h"
 #include "core/Signal.h"
 #include "platform/Scene.h"
+#include "save/SaveManager.h"
 
 void GameBootstrapper::Awake() {
     Signal::Initialize(*scene());
+    SaveManager::Initialize();
     ServiceLocator::Initialize();
     CorePool::Initialize();
     GameStatesManager::Initialize();

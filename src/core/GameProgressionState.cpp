@@ -1,8 +1,6 @@
 #include "core/GameProgressionState.h"
 
-#include <string>
-
-const char* GameProgressionStateName(GameProgressionState state) {
+std::string GameProgressionStateName(GameProgressionState state) {
     switch (state) {
         case GameProgressionState::Default: return "Default";
         case GameProgressionState::Intro: return "Intro";
@@ -11,7 +9,5 @@ const char* GameProgressionStateName(GameProgressionState state) {
         case GameProgressionState::Win: return "Win";
         case GameProgressionState::Lose: return "Lose";
     }
-    static thread_local std::string number;
-    number = std::to_string(static_cast<int32_t>(state));
-    return number.c_str();
+    return std::to_string(static_cast<int32_t>(state));
 }

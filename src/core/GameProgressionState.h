@@ -1,6 +1,7 @@
 #pragma once
 // The phases of a level, in the order a level runs them. Stored as a 32-bit integer.
 #include <cstdint>
+#include <string>
 
 enum class GameProgressionState : int32_t {
     Default = 0,  // no phase is running
@@ -12,4 +13,4 @@ enum class GameProgressionState : int32_t {
 };
 
 // "Upgrade"; the number itself for values outside the enumeration.
-const char* GameProgressionStateName(GameProgressionState state);
+std::string GameProgressionStateName(GameProgressionState state);

@@ -26,7 +26,8 @@ public:
     template <class T>
     void Register(T* service) {
         IGameService* asService = dynamic_cast<IGameService*>(service);
-        if (!asService) throw InvalidCastException(TypeShortName<T>() + " registered by an object that is no IGameService");
+        if (!asService)
+            throw InvalidCastException(TypeShortName<T>() + " registered by an object that is no IGameService");
         RegisterEntry(TypeShortName<T>(), Entry{asService, IdOf(service)});
     }
 

@@ -18,7 +18,8 @@ void Updater::Add(IUpdater* updater) {
 }
 
 void Updater::Remove(IUpdater* updater) {
-    auto it = std::find_if(_entries.begin(), _entries.end(), [updater](const Entry& e) { return e.updater == updater; });
+    auto it =
+        std::find_if(_entries.begin(), _entries.end(), [updater](const Entry& e) { return e.updater == updater; });
     if (it != _entries.end()) _entries.erase(it);
 }
 

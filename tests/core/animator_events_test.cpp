@@ -56,7 +56,8 @@ TEST(AnimatorTriggerEventTest, AnnouncesAtItsPointOfThePlayback) {
         const size_t afterUpdates = heard.size();
         e.OnStateExit(At(1), 0);
         EXPECT_EQ(static_cast<int>(afterEnter), c.onEnter) << static_cast<int>(c.type) << " " << c.time;
-        EXPECT_EQ(static_cast<int>(afterUpdates - afterEnter), c.onUpdates) << static_cast<int>(c.type) << " " << c.time;
+        EXPECT_EQ(static_cast<int>(afterUpdates - afterEnter), c.onUpdates)
+            << static_cast<int>(c.type) << " " << c.time;
         EXPECT_EQ(static_cast<int>(heard.size() - afterUpdates), c.onExit) << static_cast<int>(c.type) << " " << c.time;
         for (auto id : heard) EXPECT_EQ(id, AnimatorEventTriggerID::Shoot);
     }
@@ -86,7 +87,8 @@ TEST(AnimatorEventsManagerTest, RoutesEachIdToItsOneCallback) {
     std::vector<const char*> calls;
     events.Sub(AnimatorEventTriggerID::Shoot, [&] { calls.push_back("first"); });
     events.Sub(AnimatorEventTriggerID::Shoot, [&] { calls.push_back("second"); });  // replaces the first
-    events.Sub(AnimatorEventTriggerID::FinishReload, [&] { calls.push_back("reloaded"); }, true);
+    events.Sub(
+        AnimatorEventTriggerID::FinishReload, [&] { calls.push_back("reloaded"); }, true);
 
     for (int i = 0; i < 2; ++i) {
         shoot.OnStateEnter(At(0), 0);
@@ -110,7 +112,8 @@ TEST(AnimatorEventsManagerTest, AutoUnsubKeepsACallbackSubscribedFromInsideIt) {
     AnimatorTriggerEvent shoot = Trigger(AnimatorTriggerType::StateEnter, AnimatorEventTriggerID::Shoot);
     AnimatorEventsManager events(std::vector<AnimatorTriggerEvent*>{&shoot});
     int again = 0;
-    events.Sub(AnimatorEventTriggerID::Shoot, [&] { events.Sub(AnimatorEventTriggerID::Shoot, [&] { ++again; }); }, true);
+    events.Sub(
+        AnimatorEventTriggerID::Shoot, [&] { events.Sub(AnimatorEventTriggerID::Shoot, [&] { ++again; }); }, true);
     shoot.OnStateEnter(At(0), 0);
     shoot.OnStateEnter(At(0), 0);
     EXPECT_EQ(again, 1);

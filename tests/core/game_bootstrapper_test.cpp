@@ -10,6 +10,7 @@
 #include "core/ServiceLocator.h"
 #include "core/Signal.h"
 #include "core/signals/OnUpdateMoney.h"
+#include "save/SaveManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -130,11 +131,13 @@ TEST_F(GameBootstrapperTest, EachLevelStartsWithFreshSingletons) {
     const uint64_t first = dynamic_cast<Component*>(ServiceLocator::Current()->Get<IEnemyManager>())->CreationSerial();
     Signal* firstBus = Signal::Current();
     GameStatesManager::Current()->StartState(GameProgressionState::Upgrade);
+    SaveManager::Current().SetValue("Wagon_1_Bought", 1, SaveMode::Temporary);  // bought, level not won
 
     SceneManager::LoadScene(1);
     engine.Tick(1 / 60.f);
     EXPECT_NE(dynamic_cast<Component*>(ServiceLocator::Current()->Get<IEnemyManager>())->CreationSerial(), first);
     EXPECT_NE(Signal::Current(), firstBus);
     EXPECT_EQ(GameStatesManager::Current()->CurrentProgressionState(), GameProgressionState::Default);
+    EXPECT_EQ(SaveManager::Current().GetValue("Wagon_1_Bought", SaveMode::Temporary), 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }

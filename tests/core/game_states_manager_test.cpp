@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameStatesManager.h"
+#include "support/TestWorld.h"
 
 namespace {
 std::vector<std::string> heard;
@@ -107,4 +108,33 @@ TEST_F(GameStatesManagerTest, SubscribingDuringABroadcastTakesEffectNextTime) {
     EXPECT_TRUE(heard.empty());
     States().StopState();
     EXPECT_EQ(heard, (Lines{"late stop Intro"}));
+}
+
+namespace {
+class Gate : public Component, public IGameState {
+public:
+    void Start() override { GameStatesManager::Current()->Sub(this); }
+    void OnStartState(GameProgressionState s) override {
+        heard.push_back(gameObject()->name() + " " + GameProgressionStateName(s));
+    }
+    void OnStopState(GameProgressionState) override {}
+};
+}  // namespace
+
+TEST_F(GameStatesManagerTest, DestroyedSubscribersAreSkipped) {
+    TestWorld w;
+    GameObject* gone = w.scene().CreateObject("Gone");
+    gone->AddComponent<Gate>();
+    w.scene().CreateObject("Stays")->AddComponent<Gate>();
+    w.Frame();
+    EXPECT_EQ(States().SubscriberCount(), 2u);
+    w.scene().Destroy(gone);
+    w.Frame();
+    States().StartState(GameProgressionState::Upgrade);
+    EXPECT_EQ(heard, (Lines{"Stays Upgrade"}));
+}
+
+TEST(GameProgressionStateTest, NamesValuesOutsideTheEnumerationByNumber) {
+    EXPECT_EQ(GameProgressionStateName(GameProgressionState::Defence), "Defence");
+    EXPECT_EQ(GameProgressionStateName(static_cast<GameProgressionState>(9)), "9");
 }

@@ -1,11 +1,12 @@
 // Signal bus: handlers found at bootstrap time, exact type match, registration order.
+#include "core/Signal.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/Signal.h"
 #include "core/signals/EnablePlayerUpgradeGUI.h"
 #include "core/signals/EnableSoldiersUpgradeGUI.h"
 #include "core/signals/EnableTrainWeaponUpgradeGUI.h"
@@ -27,7 +28,9 @@ public:
         h.On(this, &Screens::Weapons);
         h.On(this, &Screens::Shop);
     }
-    void Player(const EnablePlayerUpgradeGUI& d) { heard.push_back(std::string("player ") + (d.Enable ? "on" : "off")); }
+    void Player(const EnablePlayerUpgradeGUI& d) {
+        heard.push_back(std::string("player ") + (d.Enable ? "on" : "off"));
+    }
     void Soldiers(const EnableSoldiersUpgradeGUI&) { heard.push_back("soldiers"); }
     void Weapons(EnableTrainWeaponUpgradeGUI) { heard.push_back("weapons"); }
     void Shop(const EnableUnitsShopGUI&) { heard.push_back("shop"); }
@@ -89,7 +92,8 @@ TEST_F(SignalTest, CallsFollowDeclarationThenSceneOrder) {
     root->AddComponent<MoneyDisplay>("root");
     w.scene().CreateObject("Later")->AddComponent<MoneyDisplay>("later");
     Bus().Fire(OnUpdateMoney{});
-    EXPECT_EQ(heard, (Lines{"root.Second", "root.First", "child.Second", "child.First", "later.Second", "later.First"}));
+    EXPECT_EQ(heard,
+              (Lines{"root.Second", "root.First", "child.Second", "child.First", "later.Second", "later.First"}));
 }
 
 TEST_F(SignalTest, InheritedHandlersAreKept) {

@@ -1,4 +1,6 @@
 // Frame updater: one entry per object, list order, changes during a tick take effect next tick.
+#include "core/Updater.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Updater.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,0 +1,39 @@
+// ironhaul check-content [FILE...]: validates content files (all of them by default) and prints
+// one line per problem: file, JSON path and what was expected. Exit code 2 when any is found.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Command.h"
+#include "scenes/ContentCheck.h"
+#include "scenes/ContentFiles.h"
+
+namespace {
+struct CheckOptions {
+    std::vector<std::string> files;
+    std::string contentDir;
+};
+
+int RunCheck(const CheckOptions& o) {
+    if (!o.contentDir.empty()) ContentFiles::SetRoot(o.contentDir);
+    const std::vector<std::string> files = o.files.empty() ? ContentCheck::AllFiles() : o.files;
+    ContentIssues issues;
+    for (const std::string& f : files) ContentCheck::File(f, issues);
+    for (const ContentIssue& i : issues.All()) std::printf("%s\n", i.ToString().c_str());
+    if (!issues.Empty()) {
+        std::fprintf(stderr, "check-content: %zu problem(s) in %zu file(s) checked\n", issues.Count(), files.size());
+        return 2;
+    }
+    std::printf("check-content: %zu file(s) OK\n", files.size());
+    return 0;
+}
+}  // namespace
+
+CommandRun AddCheckContentCommand(CLI::App& app) {
+    auto* sub = app.add_subcommand("check-content", "Validate content files (levels, prefabs, configs)");
+    auto o = std::make_shared<CheckOptions>();
+    sub->add_option("files", o->files, "Files to check (content paths such as levels/03.json, or file names); default: all");
+    sub->add_option("--content", o->contentDir, "Content folder (default: the build's content/)");
+    return [o] { return RunCheck(*o); };
+}

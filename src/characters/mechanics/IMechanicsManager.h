@@ -1,0 +1,14 @@
+#pragma once
+// The hired mechanics, who man free turrets.
+class IMechanicsManager {
+public:
+    virtual ~IMechanicsManager() = default;
+    // The saved number of hired mechanics.
+    virtual int TotalMechanics() const = 0;
+    // Seats the saved mechanics on free bot turrets.
+    virtual void Initialize() = 0;
+    virtual int AddMechanicPrice() const = 0;
+    virtual bool CanAddMechanic() const = 0;
+    // Saved number + 1, then one mechanic is seated. The caller checks CanAddMechanic and charges.
+    virtual void AddMechanic() = 0;
+};

@@ -1,0 +1,88 @@
+#include "scenes/ConfigData.h"
+
+#include "scenes/ContentFiles.h"
+#include "scenes/ContentNode.h"
+#include "scenes/SaveKeyNames.h"
+
+namespace {
+// Opens a config file and checks its "kind"; null root when unreadable or of another kind.
+std::optional<nlohmann::json> Open(const std::string& file, std::string_view kind, ContentIssues& issues) {
+    auto json = ContentFiles::Load(file, issues);
+    if (!json) return std::nullopt;
+    ContentNode root(&*json, file, "", &issues);
+    if (!root.ExpectObject()) return std::nullopt;
+    if (root["kind"].Require("expected " + Quoted(kind)) && root["kind"].String() != kind) {
+        root["kind"].Fail("expected " + Quoted(kind));
+        return std::nullopt;
+    }
+    return json;
+}
+}  // namespace
+
+namespace ConfigFiles {
+std::string PathOf(const std::string& name) { return "config/" + name + ".json"; }
+
+std::optional<LevelRewardsData> LoadLevelRewards(const std::string& file, ContentIssues& issues) {
+    const size_t before = issues.Count();
+    auto json = Open(file, "LevelMoneyReward", issues);
+    if (!json) return std::nullopt;
+    ContentNode root(&*json, file, "", &issues);
+    root.AllowKeys({"kind", "levels"});
+    LevelRewardsData data;
+    data.file = file;
+    root["levels"].Require("expected an array of level rewards");
+    int previous = 0;
+    for (const ContentNode& row : root["levels"].Elements()) {
+        row.ExpectObject();
+        row.AllowKeys({"level", "money"});
+        LevelRewardRow r;
+        if (row["level"].Require("expected a positive integer")) r.level = row["level"].Int(1, 1);
+        r.money = row["money"].Int(100, 0);
+        if (r.level <= previous) row["level"].Fail("expected a level above the row before (" + std::to_string(previous) + ")");
+        previous = r.level;
+        data.levels.push_back(r);
+    }
+    // The reward is looked up by level number from 1 up, so the first row must cover level 1.
+    if (root["levels"].Exists() && (data.levels.empty() || data.levels.front().level != 1))
+        root["levels"].Fail("expected the first row to cover level 1");
+    if (issues.Count() != before) return std::nullopt;
+    return data;
+}
+
+std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, ContentIssues& issues) {
+    const size_t before = issues.Count();
+    auto json = Open(file, "PlayerUpgradeConfig", issues);
+    if (!json) return std::nullopt;
+    ContentNode root(&*json, file, "", &issues);
+    root.AllowKeys({"kind", "levels"});
+    PlayerUpgradesData data;
+    data.file = file;
+    root["levels"].Require("expected an array of upgrade rows");
+    for (const ContentNode& row : root["levels"].Elements()) {
+        row.ExpectObject();
+        row.AllowKeys({"health", "damage", "weapon", "price"});
+        PlayerUpgradeRow r;
+        r.health = row["health"].Number(0.f, 0.f);
+        r.damage = row["damage"].Number(0.f, 0.f);
+        r.price = row["price"].Number(0.f, 0.f);
+        r.weapon = row["weapon"].String(r.weapon);
+        if (SaveKeyNames::IndexOf(SaveKeyNames::CharacterWeaponIds(), r.weapon) < 0)
+            row["weapon"].Fail("expected a weapon name (Unarmed, Bat, Knife, Cleaver, Machete, Katana, Axe, ...)");
+        data.levels.push_back(r);
+    }
+    if (root["levels"].Exists() && data.levels.empty()) root["levels"].Fail("expected at least one row");
+    if (issues.Count() != before) return std::nullopt;
+    return data;
+}
+
+void Check(const std::string& file, ContentIssues& issues) {
+    auto json = ContentFiles::Load(file, issues);
+    if (!json) return;
+    ContentNode root(&*json, file, "", &issues);
+    if (!root.ExpectObject()) return;
+    const int kind = root["kind"].Choice({"LevelMoneyReward", "PlayerUpgradeConfig"}, -1);
+    if (kind == 0) LoadLevelRewards(file, issues);
+    else if (kind == 1) LoadPlayerUpgrades(file, issues);
+    else if (!root["kind"].Exists()) root["kind"].Require("expected the config's kind");
+}
+}  // namespace ConfigFiles

@@ -1,0 +1,39 @@
+#pragma once
+// Configuration files (content/config/*.json): tables shared by every level.
+//   level_rewards.json    money paid for winning each level number
+//   player_upgrades.json  the player's health and damage tracks
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scenes/ContentIssues.h"
+
+struct LevelRewardRow {
+    int level = 1;     // first level number the row covers
+    int money = 100;
+};
+
+struct LevelRewardsData {
+    std::string file;
+    std::vector<LevelRewardRow> levels;
+};
+
+struct PlayerUpgradeRow {
+    float health = 0.f;
+    float damage = 0.f;
+    std::string weapon = "Unarmed";  // CharacterWeaponID name
+    float price = 0.f;
+};
+
+struct PlayerUpgradesData {
+    std::string file;
+    std::vector<PlayerUpgradeRow> levels;
+};
+
+namespace ConfigFiles {
+std::string PathOf(const std::string& name);  // "config/<name>.json"
+std::optional<LevelRewardsData> LoadLevelRewards(const std::string& file, ContentIssues& issues);
+std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, ContentIssues& issues);
+// Validates a config file of any known kind, chosen by its "kind" member.
+void Check(const std::string& file, ContentIssues& issues);
+}  // namespace ConfigFiles

@@ -1,0 +1,22 @@
+#include "scenes/FrameworkSystemBuilder.h"
+
+#include "framework/MonoDI.h"
+#include "framework/WaitSystem.h"
+#include "level/MoneySystem.h"
+#include "level/SceneProgression.h"
+#include "platform/Scene.h"
+#include "util/AdsSystem.h"
+#include "util/AnalyticsHandler.h"
+#include "util/PublisherAdBridge.h"
+
+GameObject* FrameworkSystemBuilder::Build(Scene& scene) {
+    GameObject* system = scene.CreateObject(ObjectName);
+    system->AddComponent<MonoDI>();
+    system->AddComponent<AnalyticsHandler>();
+    system->AddComponent<MoneySystem>();
+    system->AddComponent<WaitSystem>();
+    system->AddComponent<AdsSystem>();
+    system->AddComponent<PublisherAdBridge>();
+    system->AddComponent<SceneProgression>();
+    return system;
+}

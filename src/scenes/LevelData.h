@@ -1,0 +1,162 @@
+#pragma once
+// A level as its content file describes it (content/levels/*.json), in the game's terms.
+// LevelParser fills it (applying the defaults where the file is silent) and LevelBuilder turns
+// it into scene objects and components. Positions are world units; the route runs along +z.
+// Train-borne positions are local to the train (the locomotive's centre at z 0); station and
+// route positions are world positions.
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+// A purchase record: the saved bought flag with its price, icon and prerequisites.
+struct PurchaseData {
+    std::string save;                       // storage key, "Wagon_Bought_Wagon_2"
+    std::string mode = "Temporary";         // save mode of every read and write
+    int price = 0;
+    std::string icon;                       // sprite name shown on the purchase zone
+    std::vector<std::string> dependencies;  // bought-flag keys that must all be set
+    bool defaultPurchased = false;
+};
+
+// A box-shaped trigger volume on the ground (position is the centre of its floor).
+struct ZoneData {
+    std::string name;
+    Vec3 position{0.f};
+    Vec3 size{3.f, 2.f, 3.f};
+};
+
+struct WeaponContainerData {
+    std::string name;                // object name, "Container_Wagon_2"
+    std::string place = "Wagon";     // "Wagon" or "Platform"
+    std::string placeId;             // WagonID or PlatformID name: the key is TrainWrapon_Installed_<placeId>
+    std::string mode = "Temporary";
+    int price = 150;
+    std::string icon = "weapon";
+    std::vector<std::string> dependencies;
+    std::vector<std::string> weapons{"Gatling", "Mortar", "Tesla"};  // candidate turrets
+    Vec3 position{0.f};              // local to the carriage or platform
+    std::string zone;                // station zone name
+};
+
+struct PlatformData {
+    std::string id;  // PlatformID name, "Wagon_2_FR"
+    PurchaseData purchase;
+    Vec3 position{0.f};  // local to its carriage; defaults to the carriage's corner
+    std::string zone;    // station zone name; defaults to the id
+    std::vector<WeaponContainerData> containers;
+};
+
+struct JumpPointData {
+    Vec3 landing{0.f};  // on the deck edge, local to the carriage
+    Vec3 takeoff{0.f};  // on the ground beside the train, local to the carriage
+};
+
+struct SoldierPlaceData {
+    Vec3 position{0.f};  // local to the carriage
+    float yaw = 0.f;     // degrees
+    std::vector<std::string> dependencies;
+};
+
+struct WagonData {
+    std::string id;  // WagonID name, "Wagon_1"
+    PurchaseData purchase;
+    float z = 0.f;          // local z of its centre; defaults to one carriage length and gap behind the one before
+    float length = 8.f;
+    std::string prefab;     // body look ("locomotive", "carriage")
+    std::string zone;       // station zone name; defaults to the id (none for a default-purchased one)
+    std::vector<PlatformData> platforms;
+    std::vector<WeaponContainerData> containers;
+    std::vector<SoldierPlaceData> soldierPlaces;
+    std::vector<JumpPointData> jumpPoints;
+    Vec3 centerPoint{0.f, 1.5f, 0.f};
+    Vec3 lastPoint{0.f, 1.5f, -4.f};
+};
+
+struct TrainData {
+    float maxSpeed = 2.f;           // construction defaults of the train controller
+    float accelerationSpeed = 5.f;
+    float deckHeight = 1.5f;
+    float deckHalfWidth = 2.2f;
+    float gap = 1.f;
+    std::vector<WagonData> wagons;
+    ZoneData startZone{"StartZone", {1.2f, 1.5f, 2.f}, {2.f, 2.f, 2.f}};  // local to the train
+};
+
+struct RouteData {
+    float introStart = 0.f;  // world z where the train appears
+    float base = 40.f;
+    float preFinish = 440.f;
+    float finish = 480.f;
+};
+
+struct BridgeData {
+    Vec3 position{2.6f, 1.35f, 2.f};                   // world position of the shut bridge
+    Vec3 size{1.4f, 0.15f, 2.f};
+    Vec3 finalLocalPosition{-1.84f, 1.35f, 4.59f};    // construction default
+};
+
+struct GatesData {
+    float z = 60.f;  // world z of the gate line
+    float delay = 0.5f;
+    float time = 1.5f;
+    Vec3 targetLeftRotation{0.f, -100.f, 0.f};
+    Vec3 targetRightRotation{0.f, 100.f, 0.f};
+};
+
+struct StationData {
+    Vec3 position{9.f, 0.75f, 40.f};  // centre of the platform slab
+    Vec3 size{12.f, 1.5f, 40.f};
+    BridgeData bridge;
+    GatesData gates;
+    std::vector<ZoneData> zones;  // purchase zones, by name
+    ZoneData playerUpgradeZone{"PlayerUpgradeZone"};
+    ZoneData soldierUpgradeZone{"SoldierUpgradeZone"};
+    ZoneData trainWeaponUpgradeZone{"TrainWeaponUpgradeZone"};
+    ZoneData unitsShopZone{"UnitsShopUpgradeZone"};
+};
+
+struct SpawnEnemyData {
+    std::string prefab;
+    int count = 0;
+};
+
+struct SpawnPresetData {
+    float z = 0.f;  // world z where the zone starts
+    std::vector<SpawnEnemyData> enemies;
+};
+
+struct SpawnerData {
+    float delay = 1.f;
+    int attackTrainNumber = 10;
+    float preFinishSpeed = 5.f;
+    float preFinishDeaccelerationSpeed = 2.f;
+    Vec2 zoneSize{20.f, 10.f};  // extent along x and z
+    float zoneBehind = 35.f;    // distance of the zone's centre behind the rear carriage's end
+    std::vector<SpawnPresetData> presets;
+};
+
+struct PlayerData {
+    Vec3 position{6.f, 1.5f, 40.f};  // world spawn point on the station
+    float speed = 5.f;
+    std::string upgradeConfig = "player_upgrades";  // config/<name>.json
+    std::string healthLevelSave = "Unit_Health_Player";
+    std::string damageLevelSave = "Unit_Damage_Player";
+};
+
+struct CrewData {
+    Vec2 soldierHirePrice{100.f, 1.5f};   // MultiplierValue: InitialValue, LevelMultiplier
+    Vec2 mechanicHirePrice{100.f, 1.5f};
+};
+
+struct LevelData {
+    std::string file;  // content path, "levels/01.json"
+    std::string name;
+    RouteData route;
+    StationData station;
+    TrainData train;
+    PlayerData player;
+    SpawnerData spawner;
+    CrewData crew;
+    std::string rewards = "level_rewards";  // config/<name>.json
+};

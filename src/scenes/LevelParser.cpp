@@ -1,0 +1,380 @@
+#include "scenes/LevelParser.h"
+
+#include <map>
+#include <set>
+
+#include "scenes/ConfigData.h"
+#include "scenes/ContentFiles.h"
+#include "scenes/ContentNode.h"
+#include "scenes/PrefabData.h"
+#include "scenes/SaveKeyNames.h"
+
+// Sections, in file order: route, station, train (wagons, platforms, containers, soldier places,
+// navigation points), player, crew, spawner; then the cross checks (save keys, dependencies,
+// zone, prefab and config references).
+namespace {
+struct Parser {
+    explicit Parser(ContentIssues& i) : issues(i) {}
+    ContentIssues& issues;
+    LevelData level;
+    // Cross-reference bookkeeping: where each save key was defined, each dependency used,
+    // each zone named and each zone asked for.
+    std::map<std::string, std::string> savedKeys;
+    std::vector<std::pair<std::string, ContentNode>> dependencyUses;
+    std::map<std::string, Vec3> zones;
+    std::vector<std::pair<std::string, ContentNode>> zoneUses;
+    std::string zonesPath = "/station/purchaseZones";
+
+    ZoneData Zone(const ContentNode& n, ZoneData z) {
+        n.ExpectObject();
+        n.AllowKeys({"name", "position", "size"});
+        z.name = n["name"].String(z.name);
+        z.position = n["position"].Vector3(z.position);
+        z.size = n["size"].Vector3(z.size);
+        if (z.size.x <= 0 || z.size.y <= 0 || z.size.z <= 0) n["size"].Fail("expected three positive sizes");
+        return z;
+    }
+
+    std::string Mode(const ContentNode& n, std::string fallback) {
+        const int i = n.Choice({"Instant", "Temporary"}, -1);
+        return i == 0 ? "Instant" : i == 1 ? "Temporary" : fallback;
+    }
+
+    void DefineKey(const std::string& key, const ContentNode& at) {
+        auto [it, fresh] = savedKeys.emplace(key, at.path());
+        if (!fresh) at.Fail("expected a save identity of its own; " + Quoted(key) + " is also saved by " + it->second);
+    }
+
+    std::vector<std::string> Dependencies(const ContentNode& n, std::vector<std::string> fallback) {
+        if (!n.Exists()) return fallback;
+        std::vector<std::string> out;
+        for (const ContentNode& e : n.Elements()) {
+            const std::string key = e.String();
+            if (!e.json()->is_string()) continue;
+            if (!SaveKeyNames::IsBoughtFlagKey(key))
+                e.Fail("expected a bought flag (Wagon_Bought_<Wagon_1..Wagon_4> or Platform_Bought_<Wagon_N_FR|FL|BR|BL>)");
+            else
+                dependencyUses.emplace_back(key, e);
+            out.push_back(key);
+        }
+        return out;
+    }
+
+    PurchaseData Purchase(const ContentNode& n, const std::string& defaultKey, std::vector<std::string> defaultDeps) {
+        PurchaseData p;
+        n.Require("expected a purchase record");
+        n.ExpectObject();
+        n.AllowKeys({"save", "mode", "price", "icon", "dependencies", "defaultPurchased"});
+        p.save = n["save"].String(defaultKey);
+        if (n["save"].Exists() && !SaveKeyNames::IsBoughtFlagKey(p.save)) n["save"].Fail("expected a bought flag key");
+        DefineKey(p.save, n["save"].Exists() ? n["save"] : n);
+        p.mode = Mode(n["mode"], p.mode);
+        p.defaultPurchased = n["defaultPurchased"].Bool(false);
+        if (!p.defaultPurchased) n["price"].Require("expected a non-negative integer");
+        p.price = n["price"].Int(0, 0);
+        p.icon = n["icon"].String("");
+        p.dependencies = Dependencies(n["dependencies"], std::move(defaultDeps));
+        for (const std::string& d : p.dependencies)
+            if (d == p.save) n["dependencies"].Fail("expected other purchases; " + Quoted(d) + " is this purchase itself");
+        return p;
+    }
+
+    void UseZone(const std::string& name, const ContentNode& at) { zoneUses.emplace_back(name, at); }
+
+    WeaponContainerData Container(const ContentNode& n, const std::string& place, const std::string& placeId,
+                                  const std::string& ownerKey) {
+        WeaponContainerData c;
+        n.ExpectObject();
+        n.AllowKeys({"name", "mode", "price", "icon", "dependencies", "weapons", "position", "zone"});
+        c.place = place;
+        c.placeId = placeId;
+        c.name = n["name"].String("Container_" + placeId);
+        c.mode = Mode(n["mode"], c.mode);
+        c.price = n["price"].Int(c.price, 0);
+        c.icon = n["icon"].String(c.icon);
+        c.dependencies = Dependencies(n["dependencies"], {ownerKey});
+        if (n["weapons"].Exists()) {
+            c.weapons.clear();
+            for (const ContentNode& w : n["weapons"].Elements()) {
+                const int i = w.Choice({"Gatling", "Mortar", "Tesla"}, -1);
+                if (i >= 0) c.weapons.push_back(w.String());
+            }
+            if (c.weapons.empty()) n["weapons"].Fail("expected at least one of \"Gatling\", \"Mortar\", \"Tesla\"");
+        }
+        c.position = n["position"].Vector3(c.position);
+        c.zone = n["zone"].String(c.name);
+        UseZone(c.zone, n["zone"].Exists() ? n["zone"] : n);
+        DefineKey("TrainWrapon_Installed_" + placeId, n);
+        return c;
+    }
+
+    void Route(const ContentNode& n) {
+        RouteData& r = level.route;
+        n.Require("expected the route markers");
+        n.ExpectObject();
+        n.AllowKeys({"introStart", "base", "preFinish", "finish"});
+        for (auto [key, field] : {std::pair{"introStart", &r.introStart}, {"base", &r.base},
+                                  {"preFinish", &r.preFinish}, {"finish", &r.finish}}) {
+            if (n.Exists() && n[key].Require("expected a number (world z)")) *field = n[key].Number(*field);
+        }
+        if (!(r.introStart < r.base)) n["base"].Fail("expected a z beyond introStart (" + std::to_string(r.introStart) + ")");
+        if (!(r.base < r.preFinish)) n["preFinish"].Fail("expected a z beyond base");
+        if (!(r.preFinish < r.finish)) n["finish"].Fail("expected a z beyond preFinish");
+    }
+
+    void Station(const ContentNode& n) {
+        StationData& s = level.station;
+        n.ExpectObject();
+        n.AllowKeys({"position", "size", "bridge", "gates", "upgradeZones", "purchaseZones"});
+        s.position = n["position"].Vector3(s.position);
+        s.size = n["size"].Vector3(s.size);
+        const ContentNode b = n["bridge"];
+        b.ExpectObject();
+        b.AllowKeys({"position", "size", "finalLocalPosition"});
+        s.bridge.position = b["position"].Vector3(s.bridge.position);
+        s.bridge.size = b["size"].Vector3(s.bridge.size);
+        s.bridge.finalLocalPosition = b["finalLocalPosition"].Vector3(s.bridge.finalLocalPosition);
+        const ContentNode g = n["gates"];
+        g.ExpectObject();
+        g.AllowKeys({"z", "delay", "time", "leftRotation", "rightRotation"});
+        s.gates.z = g["z"].Number(level.route.base + 20.f);
+        s.gates.delay = g["delay"].Number(s.gates.delay, 0.f);
+        s.gates.time = g["time"].Number(s.gates.time, 0.f);
+        s.gates.targetLeftRotation = g["leftRotation"].Vector3(s.gates.targetLeftRotation);
+        s.gates.targetRightRotation = g["rightRotation"].Vector3(s.gates.targetRightRotation);
+        if (s.gates.z <= level.route.base) g["z"].Fail("expected a z beyond the base point (the train leaves through them)");
+        const ContentNode u = n["upgradeZones"];
+        u.ExpectObject();
+        u.AllowKeys({"player", "soldier", "trainWeapon", "unitsShop"});
+        const Vec3 c = s.position + Vec3(0, s.size.y * 0.5f, 0);
+        s.playerUpgradeZone = Zone(u["player"], {"PlayerUpgradeZone", c + Vec3(3, 0, -6), {3, 2, 3}});
+        s.soldierUpgradeZone = Zone(u["soldier"], {"SoldierUpgradeZone", c + Vec3(3, 0, -2), {3, 2, 3}});
+        s.trainWeaponUpgradeZone = Zone(u["trainWeapon"], {"TrainWeaponUpgradeZone", c + Vec3(3, 0, 2), {3, 2, 3}});
+        s.unitsShopZone = Zone(u["unitsShop"], {"UnitsShopUpgradeZone", c + Vec3(3, 0, 6), {3, 2, 3}});
+        for (const ContentNode& z : n["purchaseZones"].Elements()) {
+            z["name"].Require("expected the zone's name");
+            ZoneData zone = Zone(z, {});
+            if (zone.name.empty()) continue;
+            if (zones.count(zone.name)) z["name"].Fail("expected a unique zone name; " + Quoted(zone.name) + " is used twice");
+            zones[zone.name] = zone.position;
+            s.zones.push_back(zone);
+        }
+    }
+
+    Vec3 Corner(const std::string& platformId, const WagonData& w) {
+        const std::string corner = platformId.substr(platformId.size() - 2);
+        const float x = (level.train.deckHalfWidth + 0.75f) * (corner[1] == 'R' ? 1.f : -1.f);
+        const float z = (w.length * 0.5f - 1.5f) * (corner[0] == 'F' ? 1.f : -1.f);
+        return {x, level.train.deckHeight, z};
+    }
+
+    void Train(const ContentNode& n) {
+        TrainData& t = level.train;
+        n.Require("expected the train");
+        n.ExpectObject();
+        n.AllowKeys({"maxSpeed", "accelerationSpeed", "deckHeight", "deckHalfWidth", "gap", "startZone", "wagons"});
+        t.maxSpeed = n["maxSpeed"].Number(t.maxSpeed, 0.f);
+        t.accelerationSpeed = n["accelerationSpeed"].Number(t.accelerationSpeed, 0.f);
+        t.deckHeight = n["deckHeight"].Number(t.deckHeight, 0.f);
+        t.deckHalfWidth = n["deckHalfWidth"].Number(t.deckHalfWidth, 0.1f);
+        t.gap = n["gap"].Number(t.gap, 0.f);
+        if (n["maxSpeed"].Exists() && t.maxSpeed <= 0) n["maxSpeed"].Fail("expected a positive number");
+        t.startZone = Zone(n["startZone"], t.startZone);
+        if (n.Exists()) n["wagons"].Require("expected an array of wagons");
+        std::set<std::string> ids;
+        std::string previousKey;
+        for (const ContentNode& wn : n["wagons"].Elements()) {
+            WagonData w;
+            wn.ExpectObject();
+            wn.AllowKeys({"id", "purchase", "z", "length", "prefab", "zone", "platforms", "containers",
+                          "soldierPlaces", "jumpPoints", "centerPoint", "lastPoint"});
+            if (wn["id"].Require("expected a wagon id (Wagon_1..Wagon_4)")) {
+                w.id = wn["id"].String();
+                if (!SaveKeyNames::IsWagonId(w.id)) wn["id"].Fail("expected a wagon id (Wagon_1..Wagon_4)");
+                else if (!ids.insert(w.id).second) wn["id"].Fail("expected a unique wagon id; " + Quoted(w.id) + " is used twice");
+            }
+            const std::string key = "Wagon_Bought_" + w.id;
+            w.purchase = Purchase(wn["purchase"], key,
+                                  previousKey.empty() ? std::vector<std::string>{} : std::vector<std::string>{previousKey});
+            previousKey = w.purchase.save;
+            w.length = wn["length"].Number(w.length, 1.f);
+            if (t.wagons.empty()) {
+                w.z = wn["z"].Number(0.f);
+            } else {
+                const WagonData& before = t.wagons.back();
+                w.z = wn["z"].Number(before.z - before.length * 0.5f - t.gap - w.length * 0.5f);
+            }
+            w.prefab = wn["prefab"].String(t.wagons.empty() ? "locomotive" : "carriage");
+            w.zone = wn["zone"].String(w.id);
+            if (!w.purchase.defaultPurchased) UseZone(w.zone, wn["zone"].Exists() ? wn["zone"] : wn);
+
+            for (const ContentNode& pn : wn["platforms"].Elements()) {
+                PlatformData p;
+                pn.ExpectObject();
+                pn.AllowKeys({"id", "purchase", "position", "zone", "containers"});
+                if (pn["id"].Require("expected a platform id (" + w.id + "_FR, _FL, _BR or _BL)")) {
+                    p.id = pn["id"].String();
+                    if (!SaveKeyNames::IsPlatformId(p.id) || p.id.rfind(w.id + "_", 0) != 0)
+                        pn["id"].Fail("expected a platform id of " + w.id + " (" + w.id + "_FR, _FL, _BR or _BL)");
+                }
+                p.purchase = Purchase(pn["purchase"], "Platform_Bought_" + p.id, {w.purchase.save});
+                p.position = pn["position"].Vector3(p.id.size() > 2 ? Corner(p.id, w) : Vec3(0.f));
+                p.zone = pn["zone"].String(p.id);
+                if (!p.purchase.defaultPurchased) UseZone(p.zone, pn["zone"].Exists() ? pn["zone"] : pn);
+                for (const ContentNode& cn : pn["containers"].Elements())
+                    p.containers.push_back(Container(cn, "Platform", p.id, p.purchase.save));
+                w.platforms.push_back(std::move(p));
+            }
+            for (const ContentNode& cn : wn["containers"].Elements())
+                w.containers.push_back(Container(cn, "Wagon", w.id, w.purchase.save));
+            for (const ContentNode& sn : wn["soldierPlaces"].Elements()) {
+                SoldierPlaceData s;
+                sn.ExpectObject();
+                sn.AllowKeys({"position", "yaw", "dependencies"});
+                sn["position"].Require("expected an array of 3 numbers");
+                s.position = sn["position"].Vector3(s.position);
+                s.yaw = sn["yaw"].Number(0.f);
+                s.dependencies = Dependencies(sn["dependencies"], {w.purchase.save});
+                w.soldierPlaces.push_back(std::move(s));
+            }
+            if (wn["jumpPoints"].Exists()) {
+                for (const ContentNode& jn : wn["jumpPoints"].Elements()) {
+                    JumpPointData j;
+                    jn.ExpectObject();
+                    jn.AllowKeys({"landing", "takeoff"});
+                    jn["landing"].Require("expected an array of 3 numbers");
+                    jn["takeoff"].Require("expected an array of 3 numbers");
+                    j.landing = jn["landing"].Vector3(j.landing);
+                    j.takeoff = jn["takeoff"].Vector3(j.takeoff);
+                    w.jumpPoints.push_back(j);
+                }
+            } else {
+                // Two boarding spots per side: landing on the deck edge, take-off 3.5 further out.
+                for (float side : {1.f, -1.f})
+                    for (float dz : {w.length * 0.25f, -w.length * 0.25f})
+                        w.jumpPoints.push_back({{side * t.deckHalfWidth, t.deckHeight, dz},
+                                                {side * (t.deckHalfWidth + 3.5f), 0.f, dz}});
+            }
+            w.centerPoint = wn["centerPoint"].Vector3({0.f, t.deckHeight, 0.f});
+            w.lastPoint = wn["lastPoint"].Vector3({0.f, t.deckHeight, -w.length * 0.5f});
+            t.wagons.push_back(std::move(w));
+        }
+        if (n["wagons"].Exists() && !t.wagons.empty() && !t.wagons.front().purchase.defaultPurchased)
+            n["wagons"]["0"].Fail("expected the locomotive carriage first, bought by default (\"defaultPurchased\": true)");
+        if (n["wagons"].Exists() && n["wagons"].json()->is_array() && t.wagons.empty())
+            n["wagons"].Fail("expected at least the locomotive carriage");
+    }
+
+    void Player(const ContentNode& n) {
+        PlayerData& p = level.player;
+        n.ExpectObject();
+        n.AllowKeys({"position", "speed", "upgrades"});
+        p.position = n["position"].Vector3(level.station.position + Vec3(-3.f, level.station.size.y * 0.5f, 0.f));
+        p.speed = n["speed"].Number(p.speed, 0.f);
+        p.upgradeConfig = n["upgrades"].String(p.upgradeConfig);
+        ContentIssues configIssues;
+        if (!ConfigFiles::LoadPlayerUpgrades(ConfigFiles::PathOf(p.upgradeConfig), configIssues))
+            (n["upgrades"].Exists() ? n["upgrades"] : n).Fail("expected a valid player upgrade config; " +
+                                                              configIssues.All().front().ToString());
+    }
+
+    Vec2 Multiplier(const ContentNode& n, Vec2 v) {
+        n.ExpectObject();
+        n.AllowKeys({"initialValue", "levelMultiplier"});
+        return {n["initialValue"].Number(v.x, 0.f), n["levelMultiplier"].Number(v.y, 0.f)};
+    }
+
+    void Crew(const ContentNode& n) {
+        n.ExpectObject();
+        n.AllowKeys({"soldierHirePrice", "mechanicHirePrice"});
+        level.crew.soldierHirePrice = Multiplier(n["soldierHirePrice"], level.crew.soldierHirePrice);
+        level.crew.mechanicHirePrice = Multiplier(n["mechanicHirePrice"], level.crew.mechanicHirePrice);
+    }
+
+    void Spawner(const ContentNode& n) {
+        SpawnerData& s = level.spawner;
+        n.ExpectObject();
+        n.AllowKeys({"delay", "attackTrainNumber", "preFinishSpeed", "preFinishDeaccelerationSpeed", "zoneSize",
+                     "zoneBehind", "presets"});
+        s.delay = n["delay"].Number(s.delay, 0.f);
+        s.attackTrainNumber = n["attackTrainNumber"].Int(s.attackTrainNumber, 0);
+        s.preFinishSpeed = n["preFinishSpeed"].Number(s.preFinishSpeed, 0.f);
+        s.preFinishDeaccelerationSpeed = n["preFinishDeaccelerationSpeed"].Number(s.preFinishDeaccelerationSpeed, 0.f);
+        s.zoneSize = n["zoneSize"].Vector2(s.zoneSize);
+        s.zoneBehind = n["zoneBehind"].Number(s.zoneBehind, 0.f);
+        for (const ContentNode& pn : n["presets"].Elements()) {
+            SpawnPresetData p;
+            pn.ExpectObject();
+            pn.AllowKeys({"z", "enemies"});
+            if (pn["z"].Require("expected a number (world z where the zone starts)")) p.z = pn["z"].Number(0.f);
+            for (const ContentNode& en : pn["enemies"].Elements()) {
+                SpawnEnemyData e;
+                en.ExpectObject();
+                en.AllowKeys({"prefab", "count"});
+                if (en["prefab"].Require("expected a prefab name")) {
+                    e.prefab = en["prefab"].String();
+                    ContentIssues prefabIssues;
+                    if (!e.prefab.empty() && !PrefabFiles::Find(e.prefab, prefabIssues))
+                        en["prefab"].Fail("expected a prefab; " + prefabIssues.All().front().ToString());
+                }
+                e.count = en["count"].Int(0, 0);
+                p.enemies.push_back(e);
+            }
+            s.presets.push_back(std::move(p));
+        }
+    }
+
+    void CrossChecks(const ContentNode& root) {
+        for (auto& [key, at] : dependencyUses)
+            if (!savedKeys.count(key)) at.Fail("expected a purchase of this level; nothing here saves " + Quoted(key));
+        for (auto& [name, at] : zoneUses)
+            if (!zones.count(name)) at.Fail("expected a purchase zone; there is no zone named " + Quoted(name) + " in " + zonesPath);
+        const std::vector<ContentNode> wagons = root["train"]["wagons"].Elements();
+        for (size_t i = 0; i < level.train.wagons.size() && i < wagons.size(); ++i) {
+            const WagonData& w = level.train.wagons[i];
+            ContentNode at = wagons[i]["prefab"].Exists() ? wagons[i]["prefab"] : wagons[i];
+            ContentIssues prefabIssues;
+            if (!PrefabFiles::Find(w.prefab, prefabIssues))
+                at.Fail("expected a prefab for " + w.id + "; " + prefabIssues.All().front().ToString());
+        }
+        // Looks every level uses.
+        for (const char* name : {"platform", "player"}) {
+            ContentIssues prefabIssues;
+            if (!PrefabFiles::Find(name, prefabIssues))
+                root.Fail("expected the prefab " + Quoted(name) + "; " + prefabIssues.All().front().ToString());
+        }
+        ContentIssues rewardIssues;
+        if (!ConfigFiles::LoadLevelRewards(ConfigFiles::PathOf(level.rewards), rewardIssues))
+            (root["rewards"].Exists() ? root["rewards"] : root)
+                .Fail("expected a valid level reward config; " + rewardIssues.All().front().ToString());
+    }
+};
+}  // namespace
+
+namespace LevelParser {
+std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& file, ContentIssues& issues) {
+    const size_t before = issues.Count();
+    Parser p(issues);
+    p.level.file = file;
+    ContentNode root(&json, file, "", &issues);
+    if (!root.ExpectObject()) return std::nullopt;
+    root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner"});
+    p.level.name = root["name"].String(file);
+    p.level.rewards = root["rewards"].String(p.level.rewards);
+    p.Route(root["route"]);
+    p.Station(root["station"]);
+    p.Train(root["train"]);
+    p.Player(root["player"]);
+    p.Crew(root["crew"]);
+    p.Spawner(root["spawner"]);
+    p.CrossChecks(root);
+    if (issues.Count() != before) return std::nullopt;
+    return std::move(p.level);
+}
+
+std::optional<LevelData> Load(const std::string& file, ContentIssues& issues) {
+    auto json = ContentFiles::Load(file, issues);
+    if (!json) return std::nullopt;
+    return Parse(*json, file, issues);
+}
+}  // namespace LevelParser

@@ -1,0 +1,38 @@
+#pragma once
+// A prefab file (content/prefabs/<name>.json): a named tree of parts, each an object with an
+// optional mesh. Level builders instantiate the tree for carriage bodies, holograms, buttons and
+// the player; enemy and turret templates add their components on top.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/ContentIssues.h"
+
+struct PrefabPart {
+    std::string name;
+    bool hasMesh = false;
+    MeshKind mesh = MeshKind::Box;
+    Vec4 color{1.f};
+    Vec3 position{0.f};  // local
+    Vec3 rotation{0.f};  // local Euler angles, degrees
+    Vec3 size{1.f};      // mesh size (the object itself keeps scale 1)
+    bool active = true;
+    std::vector<PrefabPart> children;
+};
+
+struct PrefabData {
+    std::string name;
+    std::string file;
+    std::vector<PrefabPart> parts;
+};
+
+namespace PrefabFiles {
+// Content path of a prefab name: "prefabs/<name>.json".
+std::string PathOf(const std::string& name);
+// Parses and validates a prefab file.
+std::optional<PrefabData> Load(const std::string& file, ContentIssues& issues);
+// Loaded once per process and kept; null (with issues) when broken or missing.
+const PrefabData* Find(const std::string& name, ContentIssues& issues);
+}  // namespace PrefabFiles

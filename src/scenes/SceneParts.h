@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers the level builders share: named objects at a local pose, meshes, prefab trees.
+#include <string>
+
+#include "platform/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/PrefabData.h"
+
+namespace SceneParts {
+// Palette of the station, the train and the props.
+inline const Vec4 Ground{0.62f, 0.55f, 0.42f, 1.f};
+inline const Vec4 Rust{0.55f, 0.33f, 0.22f, 1.f};
+inline const Vec4 Olive{0.40f, 0.44f, 0.27f, 1.f};
+inline const Vec4 Steel{0.48f, 0.50f, 0.54f, 1.f};
+inline const Vec4 Concrete{0.70f, 0.68f, 0.63f, 1.f};
+inline const Vec4 Teal{0.15f, 0.85f, 0.80f, 0.45f};
+inline const Vec4 Yellow{1.f, 0.84f, 0.20f, 1.f};
+inline const Vec4 Red{0.80f, 0.20f, 0.15f, 1.f};
+
+GameObject* Object(Scene& scene, const std::string& name, GameObject* parent, Vec3 localPosition = Vec3(0.f));
+MeshRenderer* Mesh(GameObject* go, MeshKind kind, Vec4 color, Vec3 size, Vec3 offset = Vec3(0.f));
+// Instantiates the prefab's parts below `parent`; with `tint` every mesh takes that colour
+// (holograms are the bought look in translucent teal).
+void AddPrefabParts(Scene& scene, const PrefabData& prefab, GameObject* parent, const Vec4* tint = nullptr);
+}  // namespace SceneParts

@@ -1,0 +1,5 @@
+#pragma once
+// Passing this point wins the level.
+#include "train/RouteMarker.h"
+
+class FinishPoint : public RouteMarker {};

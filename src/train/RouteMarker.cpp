@@ -1,0 +1,3 @@
+#include "train/RouteMarker.h"
+
+void RouteMarker::Awake() { _position = transform().position(); }

@@ -1,0 +1,69 @@
+#include "train/TrainJumpPoints.h"
+
+#include <cmath>
+
+#include "core/GameStatesManager.h"
+#include "core/ServiceLocator.h"
+#include "platform/Random.h"
+#include "train/TrainCenterPoint.h"
+#include "train/TrainJumpPoint.h"
+#include "train/TrainLastPoint.h"
+
+namespace {
+template <class T>
+T* PickRandom(const std::vector<T*>& list) {
+    if (list.empty()) return nullptr;
+    return list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
+}
+}  // namespace
+
+void TrainJumpPoints::Register() { ServiceLocator::Current()->Register<ITrainJumpPositions>(this); }
+
+void TrainJumpPoints::Start() { GameStatesManager::Current()->Sub(this); }
+
+void TrainJumpPoints::Fix() {
+    _jumpPoints = gameObject()->GetComponentsInChildren<TrainJumpPoint>(true);
+    _centerPoints = gameObject()->GetComponentsInChildren<TrainCenterPoint>(true);
+    _lastPoints = gameObject()->GetComponentsInChildren<TrainLastPoint>(true);
+}
+
+void TrainJumpPoints::OnStartState(GameProgressionState state) {
+    if (state == GameProgressionState::Defence) SelectAvailable();
+}
+
+void TrainJumpPoints::SelectAvailable() {
+    TrainJumpPoint* rearmost = nullptr;
+    for (TrainJumpPoint* j : _jumpPoints)
+        if (j && j->IsActive() && (!rearmost || j->StartJumpPosition().z < rearmost->StartJumpPosition().z)) rearmost = j;
+    const Transform* rearHolder = rearmost ? rearmost->transform().parent() : nullptr;
+    _availableJumpPoints.clear();
+    if (rearmost)
+        for (TrainJumpPoint* j : _jumpPoints)
+            if (j && j->IsActive() && j->transform().parent() == rearHolder) _availableJumpPoints.push_back(j);
+
+    _availableCenterPoints.clear();
+    for (TrainCenterPoint* c : _centerPoints)
+        if (c && c->IsActive()) _availableCenterPoints.push_back(c);
+
+    _lastPoint = nullptr;
+    for (TrainLastPoint* l : _lastPoints)
+        if (l && l->IsActive() && (!_lastPoint || l->Position().z < _lastPoint->Position().z)) _lastPoint = l;
+}
+
+TrainJumpPoint* TrainJumpPoints::GetJumpPoint() { return PickRandom(_availableJumpPoints); }
+
+TrainCenterPoint* TrainJumpPoints::GetCenterPoint() { return PickRandom(_availableCenterPoints); }
+
+TrainJumpPoint* TrainJumpPoints::GetJumpPoint(Vec3 position) {
+    const float cx = transform().position().x;
+    std::vector<TrainJumpPoint*> candidates;
+    for (TrainJumpPoint* j : _availableJumpPoints) {
+        const float sx = j->StartJumpPosition().x;
+        // Nearer to the take-off spot than the centre line is, or farther out on its side (a caller
+        // beyond twice the spot's offset would otherwise be sent to either side).
+        const bool nearer = std::fabs(position.x - sx) < std::fabs(cx - sx);
+        const bool beyond = (position.x - cx) * (sx - cx) > 0 && std::fabs(position.x - cx) >= std::fabs(sx - cx);
+        if (nearer || beyond) candidates.push_back(j);
+    }
+    return candidates.empty() ? PickRandom(_availableJumpPoints) : PickRandom(candidates);
+}

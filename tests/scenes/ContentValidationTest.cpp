@@ -1,0 +1,129 @@
+// Content validation: every shipped file passes, and broken files are reported with the file,
+// the JSON path and what was expected.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "scenes/ContentCheck.h"
+#include "scenes/ContentFiles.h"
+#include "scenes/LevelParser.h"
+
+namespace {
+const std::string kBroken = std::string(IRONHAUL_TESTS_DIR) + "/scenes/broken/";
+
+nlohmann::json ReadLevel(const std::string& file) {
+    std::ifstream in(ContentFiles::Resolve(file));
+    return nlohmann::json::parse(in);
+}
+
+std::string Lines(const ContentIssues& issues) {
+    std::string out;
+    for (const ContentIssue& i : issues.All()) out += i.ToString() + "\n";
+    return out;
+}
+}  // namespace
+
+TEST(ContentValidation, EveryShippedFileIsValid) {
+    const std::vector<std::string> files = ContentCheck::AllFiles();
+    ASSERT_FALSE(files.empty());
+    int levels = 0;
+    for (const std::string& f : files) {
+        ContentIssues issues;
+        ContentCheck::File(f, issues);
+        EXPECT_TRUE(issues.Empty()) << Lines(issues);
+        levels += f.rfind("levels/", 0) == 0;
+    }
+    EXPECT_GE(levels, 5);
+}
+
+// One level edited at a JSON path: the problem is reported at that path, and the level is refused.
+struct LevelEdit {
+    const char* pointer;
+    const char* value;  // JSON text; null removes the member
+    const char* expected;
+};
+
+class BrokenLevel : public ::testing::TestWithParam<LevelEdit> {};
+
+TEST_P(BrokenLevel, IsReportedAtItsPath) {
+    const LevelEdit& edit = GetParam();
+    nlohmann::json level = ReadLevel("levels/level_3.json");
+    const nlohmann::json::json_pointer at(edit.pointer);
+    if (edit.value) level[at] = nlohmann::json::parse(edit.value);
+    else level[at.parent_pointer()].erase(at.back());
+    ContentIssues issues;
+    EXPECT_FALSE(LevelParser::Parse(level, "levels/level_3.json", issues));
+    EXPECT_TRUE(issues.Contains(edit.expected)) << "wanted: " << edit.expected << "\ngot:\n" << Lines(issues);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenLevel,
+    ::testing::Values(
+        LevelEdit{"/train/wagons/2/purchase/price", "-5",
+                  "levels/level_3.json: /train/wagons/2/purchase/price: expected a non-negative integer"},
+        LevelEdit{"/train/wagons/2/purchase/price", "\"cheap\"", "/train/wagons/2/purchase/price: expected a non-negative integer"},
+        LevelEdit{"/train/wagons/1/purchase/price", nullptr, "/train/wagons/1/purchase/price: missing; expected a non-negative integer"},
+        LevelEdit{"/train/wagons/1/id", "\"Wagon_9\"", "/train/wagons/1/id: expected a wagon id (Wagon_1..Wagon_4)"},
+        LevelEdit{"/train/wagons/2/id", "\"Wagon_2\"", "/train/wagons/2/id: expected a unique wagon id; \"Wagon_2\" is used twice"},
+        LevelEdit{"/train/wagons/1/platforms/0/id", "\"Wagon_3_FR\"", "/train/wagons/1/platforms/0/id: expected a platform id of Wagon_2"},
+        LevelEdit{"/train/wagons/0/purchase/defaultPurchased", "false", "/train/wagons/0: expected the locomotive carriage first"},
+        LevelEdit{"/train/wagons/1/zone", "\"Nowhere\"",
+                  "/train/wagons/1/zone: expected a purchase zone; there is no zone named \"Nowhere\" in /station/purchaseZones"},
+        LevelEdit{"/station/purchaseZones/5/name", "\"Renamed\"", "/train/wagons/1: expected a purchase zone; there is no zone named \"Wagon_2\""},
+        LevelEdit{"/train/wagons/1/purchase/dependencies", "[\"Platform_Bought_Wagon_4_FR\"]",
+                  "/train/wagons/1/purchase/dependencies/0: expected a purchase of this level; nothing here saves \"Platform_Bought_Wagon_4_FR\""},
+        LevelEdit{"/train/wagons/1/purchase/dependencies", "[\"Wagon_Bought_Wagon_2\"]", "is this purchase itself"},
+        LevelEdit{"/train/wagons/1/purchase/dependencies", "[\"Money\"]", "/dependencies/0: expected a bought flag"},
+        LevelEdit{"/train/wagons/1/platforms/1/purchase/save", "\"Platform_Bought_Wagon_2_FR\"",
+                  "\"Platform_Bought_Wagon_2_FR\" is also saved by /train/wagons/1/platforms/0/purchase"},
+        LevelEdit{"/train/wagons/1/purchase/mode", "\"Sometimes\"", "/train/wagons/1/purchase/mode: expected one of \"Instant\", \"Temporary\""},
+        LevelEdit{"/train/wagons/1/prefab", "\"boat\"", "/train/wagons/1/prefab: expected a prefab for Wagon_2; prefabs/boat.json: cannot be read"},
+        LevelEdit{"/train/wagons/1/containers/0/weapons", "[\"Laser\"]", "/containers/0/weapons/0: expected one of \"Gatling\", \"Mortar\", \"Tesla\""},
+        LevelEdit{"/train/maxSpeed", "0", "/train/maxSpeed: expected a positive number"},
+        LevelEdit{"/train/wagonz", "[]", "/train/wagonz: unknown key"},
+        LevelEdit{"/route/finish", "10", "/route/finish: expected a z beyond preFinish"},
+        LevelEdit{"/route/base", nullptr, "/route/base: missing; expected a number (world z)"},
+        LevelEdit{"/station/gates/z", "0", "/station/gates/z: expected a z beyond the base point"},
+        LevelEdit{"/station/purchaseZones/0/size", "[1, 0, 1]", "/station/purchaseZones/0/size: expected three positive sizes"},
+        LevelEdit{"/station/purchaseZones/1/name", "\"Wagon_1_FR\"", "expected a unique zone name; \"Wagon_1_FR\" is used twice"},
+        LevelEdit{"/player/position", "[1, 2]", "/player/position: expected an array of 3 numbers"},
+        LevelEdit{"/player/upgrades", "\"missing_table\"", "/player/upgrades: expected a valid player upgrade config; config/missing_table.json"},
+        LevelEdit{"/rewards", "\"player_upgrades\"", "/rewards: expected a valid level reward config; config/player_upgrades.json: /kind: expected \"LevelMoneyReward\""},
+        LevelEdit{"/spawner/presets/0/enemies/0/prefab", "\"ghost\"", "/spawner/presets/0/enemies/0/prefab: expected a prefab; prefabs/ghost.json"},
+        LevelEdit{"/spawner/presets/0/enemies/0/count", "2.5", "/spawner/presets/0/enemies/0/count: expected a non-negative integer"},
+        LevelEdit{"/crew/soldierHirePrice/levelMultiplier", "-1", "/crew/soldierHirePrice/levelMultiplier: expected a non-negative number"}));
+
+// Broken files on disk, as check-content meets them.
+struct BrokenFile {
+    const char* file;
+    std::vector<const char*> expected;
+};
+
+class BrokenFiles : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenFiles, ReportEveryProblem) {
+    const BrokenFile& b = GetParam();
+    ContentIssues issues;
+    ContentCheck::File(kBroken + b.file, issues);
+    ASSERT_FALSE(issues.Empty());
+    for (const char* e : b.expected) EXPECT_TRUE(issues.Contains(e)) << "wanted: " << e << "\ngot:\n" << Lines(issues);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenFiles,
+    ::testing::Values(
+        BrokenFile{"levels/trailing_comma.json", {"trailing_comma.json: expected valid JSON;", "(line 4, column 1)"}},
+        BrokenFile{"levels/wrong_types.json",
+                   {"/route/base: expected a number", "/train/wagons/1/purchase/price: expected a non-negative integer",
+                    "/train/wagons/1/length: expected a number >= 1", "/station/purchaseZones/0/position: expected an array of 3 numbers"}},
+        BrokenFile{"config/rewards_from_level_2.json",
+                   {"/levels: expected the first row to cover level 1", "/levels/1/money: expected a non-negative integer"}},
+        BrokenFile{"config/unknown_weapon.json", {"/levels/0/weapon: expected a weapon name"}},
+        BrokenFile{"prefabs/bad_mesh.json",
+                   {"/parts/0/mesh: expected one of \"Box\"", "/parts/0/color: expected a colour", "/parts/1/name: missing"}}));
+
+TEST(ContentValidation, MissingFileIsNamed) {
+    ContentIssues issues;
+    EXPECT_FALSE(LevelParser::Load("levels/nope.json", issues));
+    EXPECT_TRUE(issues.Contains("levels/nope.json: cannot be read (no such file)"));
+}
