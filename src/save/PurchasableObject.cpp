@@ -4,6 +4,7 @@
 #include "core/signals/OnUpdateMoney.h"
 #include "core/signals/OnUpdateUpgrade.h"
 #include "save/PlayerMoney.h"
+#include "save/SaveManager.h"
 
 namespace {
 template <class T>
@@ -12,7 +13,7 @@ void Fire(const T& data) {
 }
 }  // namespace
 
-bool PurchasableObject::IsPurchased() {
+bool PurchasableObject::IsPurchased() const {
     if (_isDefaultPurchased) {
         SetValue(true);
         Fire(OnUpdateMoney{});
@@ -20,7 +21,7 @@ bool PurchasableObject::IsPurchased() {
     return GetValue();
 }
 
-bool PurchasableObject::CanBePurchased() {
+bool PurchasableObject::CanBePurchased() const {
     if (_isDefaultPurchased || IsPurchased()) return false;
     return _dependencies.Check();
 }
