@@ -4,8 +4,12 @@
 
 #include "characters/mechanics/MechanicsManager.h"
 #include "characters/player/PlayerUpgradeManager.h"
+#include "characters/soldiers/SoldierPlace.h"
+#include "characters/soldiers/SoldierPlacesManager.h"
 #include "characters/soldiers/SoldiersManager.h"
 #include "core/GameBootstrapper.h"
+#include "level/LevelMoneyReward.h"
+#include "ui/View.h"
 #include "level/GameManager.h"
 #include "platform/Log.h"
 #include "platform/camera/Camera.h"
@@ -15,6 +19,7 @@
 #include "platform/render/TextRenderer.h"
 #include "scenes/ContentNode.h"
 #include "scenes/FrameworkSystemBuilder.h"
+#include "scenes/HudBuilder.h"
 #include "scenes/LevelParser.h"
 #include "scenes/SaveKeyNames.h"
 #include "scenes/SceneParts.h"
@@ -51,6 +56,12 @@ struct Builder {
     std::map<std::string, GameObject*> purchaseZones;
     GameObject* train = nullptr;
     GameObject* bootstrap = nullptr;
+
+    static SaveDataDependencies Dependencies(const std::vector<std::string>& keys) {
+        SaveDataDependencies d;
+        for (const std::string& key : keys) d._dependencies.push_back(RecordOf<BoolSaveData>(key, "Temporary"));
+        return d;
+    }
 
     const PrefabData* Prefab(const std::string& name, const std::string& user) {
         ContentIssues found;
@@ -198,11 +209,14 @@ struct Builder {
         Object(scene, "LastPoint", view, w.lastPoint)->AddComponent<TrainLastPoint>();
         GameObject* places = Object(scene, "SoldierPlaces", view);
         int s = 1;
-        for (const SoldierPlaceData& sp : w.soldierPlaces) {
-            GameObject* place = Object(scene, "Place_" + std::to_string(s++), places, sp.position);
-            place->transform().SetLocalEulerAngles({0.f, sp.yaw, 0.f});
+        for (const SoldierPlaceData& sp_ : w.soldierPlaces) {
+            GameObject* place = Object(scene, "Place_" + std::to_string(s++), places, sp_.position);
+            place->transform().SetLocalEulerAngles({0.f, sp_.yaw, 0.f});
             GameObject* marker = Object(scene, "Marker", place);
             Mesh(marker, MeshKind::Cylinder, Yellow, {0.7f, 0.03f, 0.7f})->material = MeshMaterial::Unlit;
+            marker->AddComponent<View>();
+            auto* sp = place->AddComponent<SoldierPlace>();
+            sp->_dependencies = Dependencies(sp_.dependencies);
         }
 
         GameObject* platforms = Object(scene, "Platforms", wagon);
@@ -230,8 +244,9 @@ struct Builder {
         const WagonData& rear = t.wagons.back();
         const float rearEnd = rear.z - rear.length * 0.5f;
         Object(scene, "SpawnerZone", train, {0.f, 0.f, rearEnd - level.spawner.zoneBehind});
-        // The boarding markers are gathered once everything below the train exists.
+        // The boarding markers and soldier places are gathered once everything below the train exists.
         train->AddComponent<TrainJumpPoints>()->Fix();
+        train->AddComponent<SoldierPlacesManager>();
     }
 
     void Player() {
@@ -266,6 +281,8 @@ struct Builder {
         sun->AddComponent<Light>();
     }
 
+    void Hud() { HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable)); }
+
     void Services() { bootstrap->GetComponent<GameBootstrapper>()->FindAllServices(); }
 };
 }  // namespace
@@ -281,6 +298,7 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     b.Player();
     b.Crew();
     b.CameraAndLight();
+    b.Hud();
     b.Services();
     return issues.Count() == before;
 }
