@@ -70,6 +70,7 @@ float Shadow(vec3 n) {
     vec3 c = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0) return 1.0;
     float bias = 0.0008 + 0.002 * (1.0 - max(dot(n, -uLightDir), 0.0));
+    if (uShadowOn < 1.5) return texture(uShadow, vec3(c.xy, c.z - bias));
     float s = 0.0;
     s += texture(uShadow, vec3(c.xy + vec2(-0.7, -0.3) * uShadowTexel, c.z - bias));
     s += texture(uShadow, vec3(c.xy + vec2(0.3, -0.7) * uShadowTexel, c.z - bias));
