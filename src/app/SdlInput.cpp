@@ -1,5 +1,6 @@
 #include "app/SdlInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -56,18 +57,15 @@ std::optional<GamepadButton> ButtonOf(Uint8 b) {
 }
 
 // Window point (top-left origin) -> drawable pixel (bottom-left origin).
-Vec2 ToScreen(SDL_Window* window, float x, float y) {
-    int ww = 1, wh = 1, dw = 1, dh = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GL_GetDrawableSize(window, &dw, &dh);
-    const float sx = static_cast<float>(dw) / std::max(ww, 1), sy = static_cast<float>(dh) / std::max(wh, 1);
-    return {x * sx, static_cast<float>(dh) - y * sy};
+Vec2 ToScreen(const WindowGeometry& g, float x, float y) {
+    const float sx = static_cast<float>(g.drawableWidth) / std::max(g.windowWidth, 1);
+    const float sy = static_cast<float>(g.drawableHeight) / std::max(g.windowHeight, 1);
+    return {x * sx, static_cast<float>(g.drawableHeight) - y * sy};
 }
 
-Vec2 FingerToScreen(SDL_Window* window, float nx, float ny) {
-    int dw = 1, dh = 1;
-    SDL_GL_GetDrawableSize(window, &dw, &dh);
-    return {nx * dw, (1.f - ny) * dh};
+// Fingers come normalised to 0..1 across the window.
+Vec2 FingerToScreen(const WindowGeometry& g, float nx, float ny) {
+    return {nx * g.drawableWidth, (1.f - ny) * g.drawableHeight};
 }
 
 Vec2 Stick(int16_t x, int16_t y) {
@@ -78,6 +76,13 @@ Vec2 Stick(int16_t x, int16_t y) {
     return v / len * std::min(1.f, (len - StickDeadZone) / (1.f - StickDeadZone));
 }
 }  // namespace
+
+WindowGeometry WindowGeometry::Of(SDL_Window* window) {
+    WindowGeometry g;
+    SDL_GetWindowSize(window, &g.windowWidth, &g.windowHeight);
+    SDL_GL_GetDrawableSize(window, &g.drawableWidth, &g.drawableHeight);
+    return g;
+}
 
 SdlInput::~SdlInput() {
     if (_controller) SDL_GameControllerClose(_controller);
@@ -106,7 +111,7 @@ int SdlInput::FingerSlot(SDL_FingerID finger, bool allocate) {
     return static_cast<int>(_fingers.size()) - 1;
 }
 
-void SdlInput::Handle(const SDL_Event& e, SDL_Window* window, InputDevices& in) {
+void SdlInput::Handle(const SDL_Event& e, const WindowGeometry& window, InputDevices& in) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:

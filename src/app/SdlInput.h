@@ -9,6 +9,13 @@
 
 class InputDevices;
 
+// Window size in points and drawable size in pixels (they differ on high-density screens).
+struct WindowGeometry {
+    int windowWidth = 1, windowHeight = 1;
+    int drawableWidth = 1, drawableHeight = 1;
+    static WindowGeometry Of(SDL_Window* window);
+};
+
 class SdlInput {
 public:
     SdlInput() = default;
@@ -18,8 +25,7 @@ public:
 
     // Opens the controllers already plugged in.
     void Start(InputDevices& devices);
-    // `window` converts window points to drawable pixels (they differ on high-density screens).
-    void Handle(const SDL_Event& e, SDL_Window* window, InputDevices& devices);
+    void Handle(const SDL_Event& e, const WindowGeometry& window, InputDevices& devices);
     SDL_GameController* controller() const { return _controller; }
 
 private:

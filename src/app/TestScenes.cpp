@@ -180,7 +180,7 @@ void BuildRenderTest(Scene& s) {
     price->transform().SetEulerAngles({90, 0, 0});
     auto* text = price->AddComponent<TextRenderer>();
     text->text = "$150";
-    text->fontSize = 0.9f;
+    text->fontSize = 0.75f;
     text->color = PriceYellow;
     text->outlineColor = {0.1f, 0.08f, 0.05f, 0.9f};
     GameObject* icon = s.CreateObject("Icon");

@@ -169,6 +169,7 @@ int RunWindowed(const PlayOptions& o) {
     int exitCode = 0;
     for (int frame = 1; running; ++frame) {
         const auto frameStart = Clock::now();
+        const WindowGeometry geometry = WindowGeometry::Of(window.sdl());
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             ImGui_ImplSDL2_ProcessEvent(&e);
@@ -180,7 +181,7 @@ int RunWindowed(const PlayOptions& o) {
             // The overlay keeps the pointer while it is under it.
             const bool overlayHasPointer = overlay.visible() && ImGui::GetIO().WantCaptureMouse &&
                                            (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEWHEEL);
-            if (!overlayHasPointer) input.Handle(e, window.sdl(), devices);
+            if (!overlayHasPointer) input.Handle(e, geometry, devices);
         }
         window.DrawableSize(w, h);
         Screen::SetSize(w, h);

@@ -89,8 +89,8 @@ void main() {
 #ifdef HOLOGRAM
     float rim = 1.0 - abs(dot(n, normalize(toCam)));
     float scan = 0.82 + 0.18 * sin(vWorld.y * 28.0 - uTime * 3.0);
-    color = uTint * vColor.rgb * (0.9 + 0.9 * rim);
-    alpha = clamp(vColor.a * (0.5 + 0.6 * rim) * scan, 0.0, 1.0);
+    color = uTint * vColor.rgb * (0.85 + 0.6 * rim);
+    alpha = clamp(vColor.a * (0.8 + 0.6 * rim) * scan, 0.0, 1.0);
 #else
     if (uUnlit > 0.5) {
         color = vColor.rgb;
