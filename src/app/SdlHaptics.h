@@ -1,14 +1,19 @@
 #pragma once
-// Haptics on the desktop: a short rumble of the connected game controller (nothing without one).
+// Haptics on the desktop host: the first haptic device with a rumble effect, else an open game
+// controller's rumble; silently nothing when neither exists.
 #include "platform/Haptics.h"
 
-class SdlInput;
+struct _SDL_Haptic;
 
 class SdlHaptics : public IHaptics {
 public:
-    explicit SdlHaptics(const SdlInput& input) : _input(input) {}
+    SdlHaptics();
+    ~SdlHaptics() override;
+    SdlHaptics(const SdlHaptics&) = delete;
+    SdlHaptics& operator=(const SdlHaptics&) = delete;
     void LightImpact() override;
 
 private:
-    const SdlInput& _input;
+    _SDL_Haptic* _haptic = nullptr;
+    bool _subsystem = false;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Opens web addresses in the desktop's browser (Browser has already checked the address).
+// Opens web addresses with the desktop's browser (SDL_OpenURL). Browser::OpenURL checks them first.
 #include "platform/Browser.h"
 
 class SdlUrlOpener : public IUrlOpener {

@@ -50,6 +50,18 @@ void PrintFrameLine(int frame, const FrameStats& s, const FrameData& f) {
                  s.prepareMs);
 }
 
+// Haptics and the browser through SDL while the window lives (released before SDL shuts down).
+struct DesktopServices {
+    DesktopServices() {
+        Haptics::Install(std::make_unique<SdlHaptics>());
+        Browser::Install(std::make_unique<SdlUrlOpener>());
+    }
+    ~DesktopServices() {
+        Haptics::Install(nullptr);
+        Browser::Install(nullptr);
+    }
+};
+
 class ImGuiSession {
 public:
     explicit ImGuiSession(GameWindow& w) {
@@ -84,22 +96,6 @@ private:
     uint64_t _revision = ~0ull;
 };
 
-// The platform services the host provides while the window is open.
-class HostServices {
-public:
-    explicit HostServices(const SdlInput& input) {
-        _previousHaptics = Haptics::Install(std::make_unique<SdlHaptics>(input));
-        _previousOpener = Browser::Install(std::make_unique<SdlUrlOpener>());
-    }
-    ~HostServices() {
-        Haptics::Install(std::move(_previousHaptics));
-        Browser::Install(std::move(_previousOpener));
-    }
-
-private:
-    std::unique_ptr<IHaptics> _previousHaptics;
-    std::unique_ptr<IUrlOpener> _previousOpener;
-};
 }  // namespace
 
 int RunWindowed(const PlayOptions& o) {
@@ -137,9 +133,9 @@ int RunWindowed(const PlayOptions& o) {
 
     Random::InitState(o.common.seed);
     InstallPlayerPrefs(o.common);
+    DesktopServices desktopServices;
     Engine engine;
     SdlInput input;
-    HostServices services(input);
     InputDevices& devices = InputDevices::Current();
     input.Start(devices);
     ScreenSettingsApplier settings(renderer);

@@ -30,8 +30,7 @@ bool PurchasableObject::IsPurchasable() const { return PlayerMoney(SaveMode).Get
 
 void PurchasableObject::OnPurchase() {
     SetValue(true);
-    const PlayerMoney money(SaveMode);
-    money.SaveValue(money.GetValue() - Price);
+    PlayerMoney(SaveMode).DecrementMoney(Price);
     Fire(OnUpdateUpgrade{});
     Fire(OnUpdateMoney{});
 }
