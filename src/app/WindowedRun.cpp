@@ -13,6 +13,8 @@
 #include "app/GameWindow.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveDirectory.h"
+#include "app/SdlHaptics.h"
+#include "app/SdlUrlOpener.h"
 #include "app/StartScene.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/Screenshot.h"
@@ -38,6 +40,18 @@ void PrintFrameLine(int frame, const FrameStats& s, const FrameData& f) {
                  frame, s.drawCalls(), s.render.drawCalls, s.uiDrawCalls, s.render.instances, f.bodies, s.render.quads,
                  s.prepareMs);
 }
+
+// Haptics and the browser through SDL while the window lives (released before SDL shuts down).
+struct DesktopServices {
+    DesktopServices() {
+        Haptics::Install(std::make_unique<SdlHaptics>());
+        Browser::Install(std::make_unique<SdlUrlOpener>());
+    }
+    ~DesktopServices() {
+        Haptics::Install(nullptr);
+        Browser::Install(nullptr);
+    }
+};
 
 class ImGuiSession {
 public:
@@ -90,6 +104,7 @@ int RunWindowed(const PlayOptions& o) {
 
     Random::InitState(o.common.seed);
     InstallPlayerPrefs(o.common);
+    DesktopServices desktopServices;
     Engine engine;
     try {
         engine.SetBuildList(BuildList::Create());
