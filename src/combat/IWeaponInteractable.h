@@ -5,7 +5,7 @@ class Transform;
 class IWeaponInteractable {
 public:
     virtual ~IWeaponInteractable() = default;
-    virtual Transform& Transform() = 0;
+    virtual ::Transform& Transform() = 0;
     virtual void StartTrainWeaponInteract() = 0;
     virtual void EndTrainWeaponInteract() = 0;
     // The turret this user mans was destroyed.

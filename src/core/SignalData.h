@@ -11,7 +11,7 @@
 using SignalTypeId = const void*;
 template <class T>
 struct SignalTypeTag {
-    static inline const char tag = 0;
+    static inline char tag = 0;  // not const: distinct objects keep distinct addresses under identical-code folding
 };
 template <class T>
 SignalTypeId SignalTypeOf() {

@@ -1,10 +1,52 @@
 #pragma once
-// The level's state machine. For now it owns the frame updater: it empties the Updater at its
-// creation and ticks it once per frame, the only place the tick runs.
+// Runs one level from its first frame to the end: resolves the level's managers, sets up the saved
+// crew, drives the train into the base (Intro), waits for the player to start it (Upgrade), runs the
+// drive to the finish (Defence) and ends in Win or Lose. Every phase is announced through the
+// GameStatesManager. At the end the win or fail screen's button hands over to the SceneProgression
+// on this object. It also owns the frame updater: cleared at creation, ticked every frame.
+#include "level/GameState.h"
 #include "platform/Component.h"
+#include "core/GameProgressionState.h"
+#include "save/PlayerMoney.h"
+
+class ITrainController;
+class ISoldierPlacesManager;
+class ISoldiersManager;
+class IMechanicsManager;
+class SceneProgression;
 
 class GameManager : public Component {
 public:
+    // The player died: the drive ends as lost unless the finish was reached first.
+    void OnLose();
+    // The start button was pressed: ends the upgrade phase.
+    void StartTrain();
+
+    GameState CurrentGameState() const { return _currentGameState; }
+
     void Awake() override;
+    void Start() override;
     void Update() override;
+
+private:
+    Routine LevelRoutine();
+    void Fix();
+    void Initialize();
+    void StartPhase(GameProgressionState state);
+    void StopPhase();
+    void LoseState();
+    void LoadNextScene();
+    void ReloadScene();
+    SceneProgression& Progression() const;
+    // The keyboard's space key ends the upgrade phase too (desktop shortcut).
+    bool UpgradeShortcutPressed() const;
+
+    ITrainController* _trainController = nullptr;
+    ISoldierPlacesManager* _soldierPlacesManager = nullptr;
+    ISoldiersManager* _soldiersManager = nullptr;
+    IMechanicsManager* _mechanicsManager = nullptr;
+    bool _trainStarted = false;
+    GameState _currentGameState = GameState::Play;
+    PlayerMoney _playerMoney{SaveMode::Temporary};
+    int _startDefenceMoney = 0;
 };

@@ -40,7 +40,10 @@ bool IsWebAddress(std::string_view url) {
 
 bool OpenURL(std::string_view url) {
     if (!IsWebAddress(url)) {
-        Log::Error("OpenURL: refusing to open '" + std::string(url) + "': only http:// and https:// addresses are opened");
+        std::string shown(url);
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        Log::Error("OpenURL: refusing to open '" + shown + "': only http:// and https:// addresses are opened");
         return false;
     }
     Slot()->Open(std::string(url));

@@ -56,6 +56,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         _localScale = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                            ps.z != 0 ? ws.z / ps.z : ws.z);
     }
+    Touch();
     _owner->OnHierarchyChanged(wasActive);
 }
 
@@ -73,10 +74,12 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(Vec3 world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 void Transform::SetRotation(Quat world) {
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->rotation()) * world : world);
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(Vec3 world, Quat rot) {

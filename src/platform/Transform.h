@@ -31,9 +31,18 @@ public:
     Quat localRotation() const { return _localRotation; }
     Vec3 localScale() const { return _localScale; }
     Vec3 localEulerAngles() const { return Math::EulerAngles(_localRotation); }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
-    void SetLocalRotation(Quat q) { _localRotation = glm::normalize(q); }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        Touch();
+    }
+    void SetLocalRotation(Quat q) {
+        _localRotation = glm::normalize(q);
+        Touch();
+    }
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        Touch();
+    }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Math::Euler(degrees)); }
 
     Vec3 position() const;
@@ -63,15 +72,28 @@ public:
     Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
     Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
 
+    // Engine modules that mirror world poses (the collision world) hear of changes through one hook:
+    // the first change of a transform's local pose or parent after ClearChanged() calls it once (the
+    // subtree below moves with it). The hook returns whether it took note; if not, the next change
+    // calls it again.
+    using ChangeHook = bool (*)(Transform& changed);
+    static void SetChangeHook(ChangeHook hook) { s_changeHook = hook; }
+    void ClearChanged() { _changed = false; }
+
 private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    void Touch() {
+        if (!_changed && s_changeHook) _changed = s_changeHook(*this);
+    }
 
+    static inline ChangeHook s_changeHook = nullptr;
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vec3 _localPosition{0.f};
     Quat _localRotation = Math::Identity();
     Vec3 _localScale{1.f};
+    bool _changed = false;
 };

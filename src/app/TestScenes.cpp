@@ -1,0 +1,190 @@
+#include "app/TestScenes.h"
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/render/HealthBarRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+
+namespace {
+// The palette: warm train and station, dusty ground, teal holograms and zones, yellow prices.
+const Vec4 Rust{0.66f, 0.33f, 0.2f, 1.f};
+const Vec4 Olive{0.44f, 0.47f, 0.26f, 1.f};
+const Vec4 Steel{0.52f, 0.55f, 0.58f, 1.f};
+const Vec4 DarkSteel{0.26f, 0.27f, 0.29f, 1.f};
+const Vec4 Dust{0.78f, 0.68f, 0.52f, 1.f};
+const Vec4 Concrete{0.66f, 0.63f, 0.58f, 1.f};
+const Vec4 Wood{0.42f, 0.3f, 0.2f, 1.f};
+const Vec4 Teal{0.15f, 0.9f, 0.85f, 1.f};
+const Vec4 PriceYellow{1.f, 0.85f, 0.15f, 1.f};
+
+MeshRenderer* Mesh(Scene& s, const std::string& name, MeshKind kind, Vec3 position, Vec3 scale, Vec4 color,
+                   Transform* parent = nullptr) {
+    GameObject* go = s.CreateObject(name, parent);
+    go->transform().SetLocalPosition(position);
+    go->transform().SetLocalScale(scale);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->mesh = kind;
+    r->color = color;
+    return r;
+}
+
+void Camera(Scene& s, Vec3 position, Vec3 target) {
+    GameObject* cam = s.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition(position);
+    cam->transform().LookAt(target);
+}
+
+void Sun(Scene& s) {
+    GameObject* sun = s.CreateObject("Sun");
+    sun->transform().SetRotation(Math::LookRotation(glm::normalize(Vec3(-0.5f, -1.f, 0.6f))));
+    sun->AddComponent<Light>();
+}
+
+void Ground(Scene& s, float size) {
+    Mesh(s, "Ground", MeshKind::Plane, {0, 0, 0}, {size, 1, size}, Dust)->castShadows = false;
+}
+
+// Two rails with sleepers along z from z0 to z1 at x = 0.
+void Track(Scene& s, float z0, float z1) {
+    GameObject* track = s.CreateObject("Track");
+    const float length = z1 - z0;
+    for (float x : {-0.72f, 0.72f})
+        Mesh(s, "Rail", MeshKind::Box, {x, 0.12f, (z0 + z1) / 2}, {0.1f, 0.12f, length}, DarkSteel, &track->transform());
+    for (float z = z0; z < z1; z += 1.1f)
+        Mesh(s, "Sleeper", MeshKind::Box, {0, 0.04f, z}, {2.2f, 0.08f, 0.35f}, Wood, &track->transform())->castShadows = false;
+}
+
+// One carriage on the track: frame, body, roof, wheels.
+void Wagon(Scene& s, const std::string& name, float z, Vec4 body) {
+    GameObject* w = s.CreateObject(name);
+    w->transform().SetPosition({0, 0, z});
+    Transform* t = &w->transform();
+    Mesh(s, "Frame", MeshKind::Box, {0, 0.75f, 0}, {2.6f, 0.3f, 7.6f}, DarkSteel, t);
+    Mesh(s, "Body", MeshKind::Box, {0, 1.55f, 0}, {2.4f, 1.3f, 7.f}, body, t);
+    Mesh(s, "Roof", MeshKind::Box, {0, 2.3f, 0}, {2.55f, 0.2f, 7.2f}, Steel, t);
+    for (float x : {-0.85f, 0.85f})
+        for (float wz : {-2.6f, -1.6f, 1.6f, 2.6f}) {
+            auto* wheel = Mesh(s, "Wheel", MeshKind::Cylinder, {x, 0.45f, wz}, {0.7f, 0.2f, 0.7f}, DarkSteel, t);
+            wheel->transform().SetLocalEulerAngles({0, 0, 90});
+        }
+}
+
+GameObject* Zombie(Scene& s, Vec3 position, float yaw, Vec4 shirt, const std::string& rig = "Zombie") {
+    GameObject* z = s.CreateObject(rig);
+    z->transform().SetPosition(position);
+    z->transform().SetEulerAngles({0, yaw, 0});
+    auto* r = z->AddComponent<MeshRenderer>();
+    r->mesh = MeshKind::Body;
+    r->bodyRig = rig;
+    r->color = shirt;
+    return z;
+}
+
+void BuildRenderTest(Scene& s) {
+    using namespace TestScenes::RenderTest;
+    RenderSettings& rs = s.Module<RenderSettings>();
+    rs.fogStart = 18.f;
+    rs.fogEnd = 70.f;
+    Camera(s, CameraPosition, CameraTarget);
+    Sun(s);
+    Ground(s, 200.f);
+    Track(s, -20.f, 60.f);
+    Mesh(s, "Station", MeshKind::Box, {6.5f, 0.7f, 6.f}, {5.f, 1.4f, 30.f}, Concrete);
+
+    // Every mesh kind.
+    auto* wagon = Mesh(s, "Wagon", MeshKind::Box, {-2.4f, 1.35f, 5.5f}, {2.2f, 1.5f, 5.f}, Rust);
+    (void)wagon;
+    Mesh(s, "Ball", MeshKind::Sphere, {-2.4f, 0.6f, 0.5f}, {1.2f, 1.2f, 1.2f}, Steel);
+    Mesh(s, "Capsule", MeshKind::Capsule, {-2.3f, 1.2f, 10.8f}, {0.8f, 0.6f, 0.8f}, Olive);
+    auto* barrel = Mesh(s, "Barrel", MeshKind::Cylinder, {2.9f, 0.6f, 2.4f}, {1.f, 1.2f, 1.f}, {0.75f, 0.55f, 0.2f, 1.f});
+    (void)barrel;
+    Zombie(s, {0.9f, 0.f, 3.f}, 180.f, {0.45f, 0.35f, 0.55f, 1.f});
+    Zombie(s, {-0.9f, 0.f, 1.5f}, 200.f, {0.35f, 0.45f, 0.6f, 1.f}, "Humanoid");
+    Zombie(s, {1.5f, 0.f, 8.f}, 160.f, {0.5f, 0.25f, 0.2f, 1.f}, "Tank");
+
+    // A hologram of a carriage not yet bought, half transparent.
+    auto* holo = Mesh(s, "Hologram", MeshKind::Box, HologramCenter, {2.2f, 2.f, 5.f}, {1, 1, 1, 0.5f});
+    holo->material = MeshMaterial::Hologram;
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Vec4(1, 1, 1, 0.55f));
+    holo->SetPropertyBlock(block);
+
+    // A purchase zone: a teal ring on the ground with its icon and price.
+    auto* zone = Mesh(s, "Zone", MeshKind::Cylinder, ZoneCenter, {3.f, 0.04f, 3.f}, Teal);
+    zone->material = MeshMaterial::Unlit;
+    zone->castShadows = false;
+    GameObject* price = s.CreateObject("Price");
+    price->transform().SetPosition(PriceLabel);
+    price->transform().SetEulerAngles({90, 0, 0});
+    auto* text = price->AddComponent<TextRenderer>();
+    text->text = "$150";
+    text->fontSize = 0.9f;
+    text->color = PriceYellow;
+    text->outlineColor = {0.1f, 0.08f, 0.05f, 0.9f};
+    GameObject* icon = s.CreateObject("Icon");
+    icon->transform().SetPosition(ZoneCenter + Vec3(0.f, 1.3f, 0.f));
+    auto* sprite = icon->AddComponent<SpriteRenderer>();
+    sprite->sprite = "icon_wagon";
+    sprite->billboard = true;
+    sprite->size = {0.9f, 0.9f};
+
+    // A health bar over the zombie and an electric bolt to it.
+    GameObject* bar = s.CreateObject("HealthBar");
+    bar->transform().SetPosition({0.9f, 0.f, 3.f});
+    bar->AddComponent<HealthBarRenderer>()->fill = 0.6f;
+    GameObject* bolt = s.CreateObject("Bolt");
+    auto* line = bolt->AddComponent<LineRenderer>();
+    line->positions = {{-0.9f, 1.4f, 1.5f}, {-0.5f, 1.7f, 2.0f}, {-0.1f, 1.3f, 2.3f}, {0.4f, 1.6f, 2.7f}, {0.9f, 1.3f, 3.f}};
+    line->width = 0.08f;
+}
+}  // namespace
+
+namespace TestScenes {
+void BuildZombieScene(Scene& s, int zombies) {
+    RenderSettings& rs = s.Module<RenderSettings>();
+    rs.fogStart = 30.f;
+    rs.fogEnd = 110.f;
+    Camera(s, {7.f, 17.f, -42.f}, {0.f, 0.f, -12.f});
+    Sun(s);
+    Ground(s, 300.f);
+    Track(s, -60.f, 60.f);
+    Wagon(s, "Wagon_1", 14.f, Rust);
+    Wagon(s, "Wagon_2", 5.f, Olive);
+    Wagon(s, "Wagon_3", -4.f, Rust);
+    const Vec4 shirts[] = {{0.45f, 0.35f, 0.55f, 1.f}, {0.35f, 0.45f, 0.6f, 1.f}, {0.55f, 0.5f, 0.35f, 1.f},
+                           {0.4f, 0.22f, 0.2f, 1.f}, {0.3f, 0.4f, 0.3f, 1.f}};
+    // A deterministic crowd chasing the train: a jittered grid behind the rear carriage, 25 across.
+    for (int i = 0; i < zombies; ++i) {
+        const int col = i % 25, row = i / 25;
+        const float jx = static_cast<float>((i * 73) % 100) / 100.f - 0.5f;
+        const float jz = static_cast<float>((i * 41) % 100) / 100.f - 0.5f;
+        const Vec3 p{-12.f + col * 1.f + jx * 0.6f, 0.f, -10.f - row * 1.1f + jz * 0.6f};
+        GameObject* z = Zombie(s, p, 0.f, shirts[i % 5]);
+        auto* bar = z->AddComponent<HealthBarRenderer>();
+        bar->fill = 0.3f + 0.7f * static_cast<float>((i * 37) % 100) / 100.f;
+        bar->hideWhenFull = true;
+    }
+}
+
+const SceneDefinition* Find(const std::string& name) {
+    static const std::vector<SceneDefinition> scenes = {
+        {"render-test", BuildRenderTest},
+        {"zombies-10", [](Scene& s) { BuildZombieScene(s, 10); }},
+        {"zombies-1000", [](Scene& s) { BuildZombieScene(s, 1000); }},
+    };
+    for (const auto& s : scenes)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+std::vector<std::string> Names() { return {"render-test", "zombies-10", "zombies-1000"}; }
+}  // namespace TestScenes

@@ -1,0 +1,18 @@
+#pragma once
+// `ironhaul play`: the game in a window, or a screenshot / benchmark run of a scene.
+#include <string>
+
+#include "app/Command.h"
+
+struct PlayOptions {
+    CommonOptions common;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    std::string scene = "0";  // build index, or the name of a test scene ("render-test")
+    std::string screenshot;   // write the last of `frames` frames here and exit
+    int frames = 30;
+    int benchFrames = 0;      // time this many frames (after a warm-up) and print the medians
+};
+
+int RunWindowed(const PlayOptions& options);

@@ -1,0 +1,263 @@
+#include "app/render/FrameBuilder.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+
+#include "app/render/BodyPose.h"
+#include "app/render/BodyRig.h"
+#include "app/render/ISpriteSource.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/HealthBarRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+
+namespace {
+// Batch key: mesh slot, material, shadow casting.
+uint32_t KeyOf(int mesh, MeshMaterial material, bool castShadows) {
+    return (static_cast<uint32_t>(mesh) << 8) | (static_cast<uint32_t>(material) << 1) | (castShadows ? 1u : 0u);
+}
+MeshBatch BatchOf(uint32_t key) {
+    MeshBatch b;
+    b.mesh = static_cast<int>(key >> 8);
+    b.material = static_cast<MeshMaterial>((key >> 1) & 0x7f);
+    b.castShadows = key & 1u;
+    return b;
+}
+
+FrameEnvironment EnvironmentOf(const Scene& scene) {
+    FrameEnvironment env;
+    static const RenderSettings defaults;
+    const RenderSettings* found = scene.FindModule<RenderSettings>();
+    const RenderSettings& rs = found ? *found : defaults;
+    env.skyColor = rs.skyColor;
+    env.horizonColor = rs.horizonColor;
+    env.ambientSky = rs.ambientSky;
+    env.ambientGround = rs.ambientGround;
+    env.fog = rs.fog;
+    env.fogStart = rs.fogStart;
+    env.fogEnd = rs.fogEnd;
+    env.hologramTint = rs.hologramTint;
+    if (const Light* light = scene.FindFirst<Light>(); light && light->isActiveAndEnabled()) {
+        env.lightDirection = glm::normalize(light->transform().forward());
+        env.lightColor = light->color * light->intensity;
+        env.shadows = light->shadows;
+    } else {
+        env.lightDirection = glm::normalize(Vec3(-0.45f, -1.f, 0.55f));
+        env.lightColor = Vec3(1.f, 0.93f, 0.8f);
+    }
+    return env;
+}
+}  // namespace
+
+void FrameBuilder::Build(const Scene& scene, const CameraView& camera, float time, FrameData& out) {
+    out.Clear();
+    out.camera = camera;
+    out.time = time;
+    out.environment = EnvironmentOf(scene);
+    _camRight = glm::normalize(Vec3(camera.view[0][0], camera.view[1][0], camera.view[2][0]));
+    _camUp = glm::normalize(Vec3(camera.view[0][1], camera.view[1][1], camera.view[2][1]));
+    _camPos = camera.position;
+    _camForward = camera.forward;
+    _opaque.clear();
+    _transparent.clear();
+    _bodies = 0;
+
+    scene.ForEachObject([&](GameObject& go) {
+        if (!go.activeInHierarchy()) return;
+        for (const auto& c : go.components()) {
+            if (!c->enabled()) continue;
+            Component* comp = c.get();
+            if (auto* m = dynamic_cast<MeshRenderer*>(comp)) AddMesh(*m, camera, time);
+            else if (auto* t = dynamic_cast<TextRenderer*>(comp)) AddText(*t, out);
+            else if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) AddSprite(*s, out);
+            else if (auto* h = dynamic_cast<HealthBarRenderer*>(comp)) AddHealthBar(*h, out);
+            else if (auto* l = dynamic_cast<LineRenderer*>(comp)) AddLine(*l, out);
+        }
+    });
+    GroupMeshes(out);
+    out.bodies = _bodies;
+}
+
+void FrameBuilder::AddMesh(const MeshRenderer& r, const CameraView& camera, float time) {
+    int slot = static_cast<int>(r.mesh);
+    Vec4 frame(0.f);
+    if (r.mesh == MeshKind::Body) {
+        const int rig = BodyRigs::Find(r.bodyRig);
+        if (rig < 0) {
+            static bool warned = false;
+            if (!warned) Log::Warning("RENDER: unknown body rig \"" + r.bodyRig + "\" on " + r.gameObject()->Path());
+            warned = true;
+            return;
+        }
+        const BodyRig& bodyRig = BodyRigs::All()[rig];
+        const BodyPose pose = BodyPoseOf(*r.gameObject(), bodyRig, time);
+        frame = Vec4(bodyRig.Frame(pose.clip, pose.normalizedTime), 0.f);
+        slot = BodyMeshSlot(rig);
+        ++_bodies;
+    }
+    Mat4 model = r.transform().localToWorldMatrix();
+    model = glm::translate(model, r.offset);
+    model = glm::scale(model, r.size);
+    const Vec4 color = r.EffectiveColor();
+    if (r.IsTransparent()) {
+        const float depth = glm::dot(Vec3(model[3]) - camera.position, camera.forward);
+        _transparent.push_back({KeyOf(slot, r.material, false), depth, {model, color, frame}});
+    } else {
+        _opaque.push_back({KeyOf(slot, r.material, r.castShadows), 0.f, {model, color, frame}});
+    }
+}
+
+void FrameBuilder::GroupMeshes(FrameData& out) {
+    std::stable_sort(_opaque.begin(), _opaque.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::stable_sort(_transparent.begin(), _transparent.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.depth > b.depth; });
+    out.instances.reserve(_opaque.size() + _transparent.size());
+    // Opaque: one batch per key. Transparent: keep the back-to-front order and merge neighbours.
+    auto emit = [&](const std::vector<Keyed>& list, std::vector<MeshBatch>& batches) {
+        for (size_t i = 0; i < list.size();) {
+            MeshBatch b = BatchOf(list[i].key);
+            b.first = static_cast<int>(out.instances.size());
+            size_t j = i;
+            for (; j < list.size() && list[j].key == list[i].key; ++j) out.instances.push_back(list[j].instance);
+            b.count = static_cast<int>(j - i);
+            batches.push_back(b);
+            i = j;
+        }
+    };
+    emit(_opaque, out.opaque);
+    emit(_transparent, out.transparent);
+}
+
+Vec2 FrameBuilder::WhiteUv() const {
+    if (!_font || !_font->ContainerAtlas) return Vec2(0.5f);
+    const ImVec2 uv = _font->ContainerAtlas->TexUvWhitePixel;
+    return {uv.x, uv.y};
+}
+
+void FrameBuilder::AddQuad(FrameData& out, int texture, const Vec3 c[4], Vec2 uv0, Vec2 uv1, uint32_t color) {
+    if (out.quadBatches.empty() || out.quadBatches.back().texture != texture) {
+        const int first = static_cast<int>(out.quadVertices.size() / 4);
+        out.quadBatches.push_back({texture, first, 0});
+    }
+    out.quadBatches.back().count++;
+    out.quadVertices.push_back({c[0], {uv0.x, uv1.y}, color});
+    out.quadVertices.push_back({c[1], {uv1.x, uv1.y}, color});
+    out.quadVertices.push_back({c[2], {uv1.x, uv0.y}, color});
+    out.quadVertices.push_back({c[3], {uv0.x, uv0.y}, color});
+}
+
+void FrameBuilder::AddSprite(const SpriteRenderer& s, FrameData& out) {
+    if (!_sprites || s.sprite.empty()) return;
+    const int texture = _sprites->SpriteTexture(s.sprite);
+    const Transform& t = s.transform();
+    Vec3 center, right, up;
+    if (s.billboard) {
+        center = t.position() + s.offset;
+        const Vec3 scale = t.lossyScale();
+        right = _camRight * (s.size.x * 0.5f * scale.x);
+        up = _camUp * (s.size.y * 0.5f * scale.y);
+    } else {
+        const Mat4 m = t.localToWorldMatrix();
+        center = Vec3(m * Vec4(s.offset, 1.f));
+        right = Vec3(m * Vec4(s.size.x * 0.5f, 0, 0, 0));
+        up = Vec3(m * Vec4(0, s.size.y * 0.5f, 0, 0));
+    }
+    const Vec3 corners[4] = {center - right - up, center + right - up, center + right + up, center - right + up};
+    AddQuad(out, texture, corners, {0, 0}, {1, 1}, PackColor(s.color));
+}
+
+void FrameBuilder::AddText(const TextRenderer& t, FrameData& out) {
+    if (!_font || t.text.empty()) return;
+    const Transform& tr = t.transform();
+    Vec3 origin, right, up;
+    const float scale = t.fontSize / _font->FontSize;  // world units per font pixel
+    if (t.billboard) {
+        origin = tr.position() + t.offset;
+        const Vec3 s = tr.lossyScale();
+        right = _camRight * scale * s.x;
+        up = _camUp * scale * s.y;
+    } else {
+        const Mat4 m = tr.localToWorldMatrix();
+        origin = Vec3(m * Vec4(t.offset, 1.f));
+        right = Vec3(m * Vec4(scale, 0, 0, 0));
+        up = Vec3(m * Vec4(0, scale, 0, 0));
+    }
+    // Measure the line in font pixels, then place glyphs; y grows downwards in font space.
+    const char* begin = t.text.c_str();
+    const char* end = begin + t.text.size();
+    const float width = _font->CalcTextSizeA(_font->FontSize, 1e9f, 0.f, begin, end).x;
+    const float startX = t.alignment == TextAlignment::Left ? 0.f
+                         : t.alignment == TextAlignment::Center ? -width * 0.5f
+                                                                 : -width;
+    auto emit = [&](Vec2 shift, Vec4 color) {
+        float x = startX;
+        for (const char* s = begin; s < end;) {
+            unsigned int c = 0;
+            const int n = ImTextCharFromUtf8(&c, s, end);
+            s += n > 0 ? n : 1;
+            const ImFontGlyph* g = _font->FindGlyph(static_cast<ImWchar>(c));
+            if (!g) continue;
+            if (g->Visible) {
+                const float y0 = g->Y0 - _font->FontSize * 0.5f, y1 = g->Y1 - _font->FontSize * 0.5f;
+                auto at = [&](float gx, float gy) { return origin + right * (gx + shift.x) - up * (gy + shift.y); };
+                const Vec3 corners[4] = {at(x + g->X0, y1), at(x + g->X1, y1), at(x + g->X1, y0), at(x + g->X0, y0)};
+                AddQuad(out, FontTexture, corners, {g->U0, g->V0}, {g->U1, g->V1}, PackColor(color));
+            }
+            x += g->AdvanceX;
+        }
+    };
+    if (t.outlineColor.w > 0.f) {
+        const float o = _font->FontSize * 0.06f;
+        for (Vec2 d : {Vec2(-o, 0), Vec2(o, 0), Vec2(0, -o), Vec2(0, o)}) emit(d, t.outlineColor);
+    }
+    emit(Vec2(0), t.color);
+}
+
+void FrameBuilder::AddHealthBar(const HealthBarRenderer& h, FrameData& out) {
+    const float fill = std::clamp(h.fill, 0.f, 1.f);
+    if (h.hideWhenFull && fill >= 1.f) return;
+    const Vec3 center = h.transform().position() + h.offset;
+    const Vec3 right = _camRight * (h.size.x * 0.5f), up = _camUp * (h.size.y * 0.5f);
+    const Vec2 uv = WhiteUv();
+    const Vec3 back[4] = {center - right - up, center + right - up, center + right + up, center - right + up};
+    AddQuad(out, PlainTexture(), back, uv, uv, PackColor(h.backColor));
+    // The fill sits a hair in front of the back plate, inset by a thin border.
+    const Vec3 front = center - _camForward * 0.01f;
+    const Vec3 r = right * 0.94f, u = up * 0.7f;
+    const Vec3 left = front - r;
+    const Vec3 fillRight = left + r * (2.f * fill);
+    if (fill > 0.f) {
+        const Vec3 bar[4] = {left - u, fillRight - u, fillRight + u, left + u};
+        AddQuad(out, PlainTexture(), bar, uv, uv, PackColor(h.fillColor));
+    }
+}
+
+void FrameBuilder::AddLine(const LineRenderer& l, FrameData& out) {
+    if (l.positions.size() < 2) return;
+    const Mat4 m = l.useWorldSpace ? Mat4(1.f) : l.transform().localToWorldMatrix();
+    const Vec2 uv = WhiteUv();
+    // A faint wide glow under a bright core.
+    const struct {
+        float width;
+        Vec4 color;
+    } layers[2] = {{l.width * 3.f, Vec4(Vec3(l.color), l.color.w * 0.3f)},
+                   {l.width, Vec4(glm::mix(Vec3(l.color), Vec3(1.f), 0.5f), l.color.w)}};
+    for (const auto& layer : layers) {
+        for (size_t i = 0; i + 1 < l.positions.size(); ++i) {
+            const Vec3 a = Vec3(m * Vec4(l.positions[i], 1.f)), b = Vec3(m * Vec4(l.positions[i + 1], 1.f));
+            Vec3 side = glm::cross(b - a, _camPos - (a + b) * 0.5f);
+            if (glm::dot(side, side) < 1e-12f) continue;
+            side = glm::normalize(side) * (layer.width * 0.5f);
+            const Vec3 corners[4] = {a - side, b - side, b + side, a + side};
+            AddQuad(out, PlainTexture(), corners, uv, uv, PackColor(layer.color));
+        }
+    }
+}

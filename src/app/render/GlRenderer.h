@@ -1,0 +1,61 @@
+#pragma once
+// Draws a FrameData with OpenGL ES 3.0: a shadow pass from the directional light, the sky, opaque
+// instanced batches, transparent batches back to front, then world-space quads. One draw call per
+// batch, so the count depends on mesh kinds and materials, not on how many objects there are.
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/render/FrameData.h"
+#include "app/render/GlProgram.h"
+
+class TextureCache;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int instances = 0;
+    int quads = 0;
+};
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Compiles the shaders and uploads meshes and baked bodies; false with `error` on failure.
+    bool Init(std::string& error);
+    // Shadow map edge in texels; 0 turns shadows off.
+    void SetShadowResolution(int texels);
+    RenderStats Render(const FrameData& frame, TextureCache& textures);
+
+private:
+    struct Mesh {
+        GLuint vao = 0;
+        GLuint vbo = 0;
+        GLuint ibo = 0;
+        int indices = 0;
+        GLuint vat = 0;  // bodies: baked poses
+        Vec3 slots[3]{};
+    };
+    void DrawBatch(const MeshBatch& b, GlProgram& program, RenderStats& stats);
+    void ShadowPass(const FrameData& frame, RenderStats& stats);
+    void QuadPass(const FrameData& frame, TextureCache& textures, RenderStats& stats);
+    void SetSceneUniforms(GlProgram& p, const FrameData& frame);
+    Mat4 LightMatrix(const FrameData& frame) const;
+
+    std::vector<Mesh> _meshes;
+    GLuint _instanceVbo = 0;
+    GLuint _quadVao = 0, _quadVbo = 0, _quadIbo = 0;
+    size_t _quadIndexCapacity = 0;
+    GLuint _skyVao = 0;
+    GLuint _shadowFbo = 0, _shadowTex = 0;
+    int _shadowSize = 2048;
+    Mat4 _lightMatrix{1.f};
+    // [0] static meshes, [1] bodies
+    GlProgram _lit[2], _hologram[2], _shadow[2];
+    GlProgram _sky, _quad;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Unit low-poly meshes for the static mesh kinds, as plain triangle lists (no index buffer: every
+// face keeps its own corners so the shader can shade it flat). Winding: the cross product
+// (b - a) x (c - a) points out of the mesh.
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace MeshLibrary {
+// Box 1x1x1, sphere diameter 1, capsule 1 wide and 2 tall, cylinder diameter 1 and 1 tall,
+// plane 1x1 on y = 0 facing +y; all centred on the origin.
+std::vector<Vec3> Build(MeshKind kind);
+
+// Appends the 12 triangles of an axis-aligned box.
+void AppendBox(std::vector<Vec3>& out, Vec3 center, Vec3 size);
+}  // namespace MeshLibrary

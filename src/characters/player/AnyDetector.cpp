@@ -1,0 +1,5 @@
+#include "characters/player/AnyDetector.h"
+
+#include "platform/physics/Physics.h"
+
+bool AnyDetector::Any() const { return !Physics::OverlapSphere(transform().position(), _radius, _layerMask).empty(); }

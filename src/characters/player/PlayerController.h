@@ -1,0 +1,37 @@
+#pragma once
+// The player's hub: movement permission by level phase, stats from the upgrades, the turret-seat
+// protocol and death (which loses the level).
+#include "combat/IWeaponInteractable.h"
+#include "core/IGameState.h"
+#include "platform/Component.h"
+
+class Collider;
+class HealthManager;
+class PlayerUpgradeManager;
+
+class PlayerController : public Component, public IWeaponInteractable, public IGameState {
+public:
+    bool CanMove = false;
+
+    // The player behind a collider (the collider's own object carries the controller), or null.
+    static PlayerController* Of(const Collider& collider);
+
+    ::Transform& Transform() override { return transform(); }
+    void OnWeaponDestroy() override {}
+    void StartTrainWeaponInteract() override;
+    void EndTrainWeaponInteract() override;
+    void OnStartState(GameProgressionState state) override;
+    void OnStopState(GameProgressionState) override {}
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void ApplyStats();
+    void OnDeath();
+    void SetAnimatorBool(const char* name, bool value);
+    void SetAnimatorTrigger(const char* name);
+
+    PlayerUpgradeManager* _playerUpgradeManager = nullptr;
+    HealthManager* _healthManager = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Camera-relative walking with a character-controller capsule and gravity. While the train drives,
+// the deck under the player carries it along (the capsule stands on a collider below the train).
+#include <memory>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class Camera;
+class CharacterController;
+class PlayerController;
+class PlayerInput;
+
+class PlayerMovement : public Component {
+public:
+    // Scene data.
+    float _speed = 5;  // units per second at full joystick deflection
+
+    PlayerMovement();
+    ~PlayerMovement() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void SetSpeedParameter(float speed);
+    std::unique_ptr<PlayerInput> _input;
+    CharacterController* _controller = nullptr;
+    PlayerController* _base = nullptr;
+    Vec3 _playerVelocity{0.f};
+    Camera* _camera = nullptr;
+};

@@ -1,0 +1,48 @@
+#include "combat/HealthBar.h"
+
+#include <cmath>
+
+#include "platform/Time.h"
+#include "platform/camera/Camera.h"
+#include "platform/render/HealthBarRenderer.h"
+#include "ui/View.h"
+
+void HealthBar::Awake() {
+    if (Camera* camera = Camera::main()) _cameraTransform = &camera->transform();
+    if (_fill) _fill->size.x = _max;
+    if (!_view) return;
+    if (_disable)
+        _view->Disable();
+    else
+        _view->Enable();
+}
+
+float HealthBar::FillWidth() const { return _fill ? _fill->fill * _fill->size.x : 0.f; }
+
+void HealthBar::SetFillWidth(float width) {
+    if (!_fill) return;
+    _fill->size.x = _max;
+    _fill->fill = _max > 0 ? width / _max : 0.f;
+}
+
+void HealthBar::UpdateData(float percent) {
+    if (!_cameraTransform)
+        if (Camera* camera = Camera::main()) _cameraTransform = &camera->transform();
+    if (_cameraTransform) transform().LookAt(_cameraTransform->position());
+    // A NaN fraction (total health 0) fails this test and never redraws the bar.
+    if (std::fabs(percent - _currentValue) > 0.01f) {
+        SetFillWidth(_max * percent);
+        _currentValue = percent;
+        if (_view) _view->Enable();
+        _lastModifyTime = Time::time();
+        _isActive = true;
+    } else if (_disable && Time::time() - _lastModifyTime >= _disableAfter && _isActive) {
+        if (_view) _view->Disable();
+        _isActive = false;
+    }
+}
+
+void HealthBar::DisableBar() {
+    SetFillWidth(0.f);
+    if (_view) _view->Disable();
+}

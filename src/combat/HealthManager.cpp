@@ -1,0 +1,41 @@
+#include "combat/HealthManager.h"
+
+#include <algorithm>
+
+#include "combat/HealthBar.h"
+#include "core/Updater.h"
+
+Vec3 HealthManager::AimPosition() const {
+    return _damagePoint ? _damagePoint->position() : transform().position();
+}
+
+HealthBar* HealthManager::healthBar() const { return _healthBar.Get(); }
+
+void HealthManager::Awake() { _healthBar = GetComponentInChildren<HealthBar>(true); }
+
+void HealthManager::OnEnable() { Updater::Add(this); }
+
+void HealthManager::OnDisable() { Updater::Remove(this); }
+
+void HealthManager::SetHealth(float health) {
+    TotalHealth = health;
+    Health = health;
+    OnUpdateHealth.Invoke();
+}
+
+void HealthManager::TakeDamage(float damage, Vec3 impulse) {
+    if (!(Health > 0)) return;
+    Health = std::max(Health - damage, 0.f);
+    _onDamage.Invoke();
+    OnTakeDamage.Invoke(damage);
+    OnTakeDamageNormal.Invoke(damage, impulse);
+    OnUpdateHealth.Invoke();
+    if (Health > 0) return;
+    if (HealthBar* bar = _healthBar.Get()) bar->DisableBar();
+    _onDeath.Invoke();
+    OnDeath.Invoke();
+}
+
+void HealthManager::GlobalUpdate(float) {
+    if (HealthBar* bar = _healthBar.Get()) bar->UpdateData(Health / TotalHealth);
+}

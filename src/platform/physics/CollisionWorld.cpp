@@ -1,0 +1,659 @@
+// Bullet-backed collision world.
+//   1. conversions and shapes        4. queries (rays, overlaps, sweeps)
+//   2. proxies and transform sync    5. trigger pass and event delivery
+//   3. broadphase pair filter
+#include "platform/physics/CollisionWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <exception>
+#include <unordered_map>
+
+#include "platform/Log.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSettings.h"
+
+namespace {
+// ---- 1. conversions and shapes ----
+btVector3 ToBt(Vec3 v) { return btVector3(v.x, v.y, v.z); }
+Vec3 FromBt(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
+btQuaternion ToBt(Quat q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+btTransform Pose(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
+
+constexpr float kMinExtent = 1e-4f;
+constexpr float kBoxMargin = 0.04f;
+constexpr float kTouchTolerance = 1e-5f;
+
+void FitBoxMargin(btBoxShape& box, Vec3 half) {
+    const float smallest = std::min({half.x, half.y, half.z});
+    box.setMargin(std::min(kBoxMargin, smallest * 0.5f));
+}
+
+std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, Vec3 scale) {
+    switch (s.type) {
+        case ColliderShape::Type::Box: {
+            const Vec3 half = glm::max(s.size * 0.5f * scale, Vec3(kMinExtent));
+            auto box = std::make_unique<btBoxShape>(ToBt(half));
+            FitBoxMargin(*box, half);
+            return box;
+        }
+        case ColliderShape::Type::Sphere:
+            return std::make_unique<btSphereShape>(std::max(kMinExtent, s.radius * std::max({scale.x, scale.y, scale.z})));
+        case ColliderShape::Type::Capsule: {
+            const int axis = std::clamp(s.direction, 0, 2);
+            const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+            const float r = std::max(kMinExtent, s.radius * across);
+            const float cylinder = s.height * scale[axis] - 2.f * r;
+            if (cylinder <= kMinExtent) return std::make_unique<btSphereShape>(r);
+            if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
+            if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            return std::make_unique<btCapsuleShape>(r, cylinder);
+        }
+    }
+    return nullptr;
+}
+
+template <class Fn>
+void GuardedHook(Component* c, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(c->TypeName() + "." + hook + ": " + e.what());
+    } catch (...) {
+        Log::Error(c->TypeName() + "." + hook + ": unknown exception");
+    }
+}
+}  // namespace
+
+// ---- 2. proxies and transform sync ----
+struct CollisionWorld::Impl {
+    struct Proxy {
+        Collider* collider = nullptr;
+        GameObject* object = nullptr;
+        std::unique_ptr<btCollisionObject> body;
+        std::unique_ptr<btCollisionShape> shape;
+        ColliderShape desc;
+        Vec3 scale{1.f};
+        uint64_t serial = 0;
+        uint32_t generation = 0;  // bumped on every entry into the world
+        uint32_t syncStamp = 0;
+        uint32_t queryStamp = 0;
+        int nextOnObject = -1;
+        bool live = false;
+        bool trigger = false;
+        Vec3 aabbMin{0.f}, aabbMax{0.f};  // tight world bounds
+    };
+    struct Pair {
+        uint64_t serialA, serialB;
+        uint32_t genA, genB;
+        int a, b;
+        auto Key() const { return std::tie(serialA, genA, serialB, genB); }
+        bool operator<(const Pair& o) const { return Key() < o.Key(); }
+        bool operator==(const Pair& o) const { return Key() == o.Key(); }
+    };
+
+    struct PairFilter : btOverlapFilterCallback {
+        Impl* impl = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            const Proxy& a = impl->ProxyOf(p0);
+            const Proxy& b = impl->ProxyOf(p1);
+            return (a.trigger || b.trigger) && a.object != b.object;
+        }
+    };
+
+    explicit Impl(Scene& s) : scene(s), dispatcher(&config), world(&dispatcher, &broadphase, &config) {
+        filter.impl = this;
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+        world.setForceUpdateAllAabbs(false);
+    }
+
+    Proxy& ProxyOf(const btBroadphaseProxy* p) {
+        return proxies[static_cast<const btCollisionObject*>(p->m_clientObject)->getUserIndex()];
+    }
+    Proxy& ProxyOf(const btCollisionObject* o) { return proxies[o->getUserIndex()]; }
+
+    void UpdateProxy(int index) {
+        Proxy& p = proxies[index];
+        p.syncStamp = syncCounter;
+        const Transform& t = p.object->transform();
+        const Vec3 scale = glm::abs(t.lossyScale());
+        const ColliderShape desc = p.collider->Shape();
+        if (!p.shape || !(desc == p.desc) || scale != p.scale) {
+            p.desc = desc;
+            p.scale = scale;
+            p.shape = BuildShape(desc, scale);
+            p.body->setCollisionShape(p.shape.get());
+        }
+        const Quat rot = t.rotation();
+        const btTransform pose = Pose(t.position() + rot * (desc.center * scale), rot);
+        p.body->setWorldTransform(pose);
+        btVector3 lo, hi;
+        p.shape->getAabb(pose, lo, hi);
+        p.aabbMin = FromBt(lo);
+        p.aabbMax = FromBt(hi);
+        if (p.body->getBroadphaseHandle()) world.updateSingleAabb(p.body.get());
+    }
+
+    void MarkDirty(GameObject* go) { dirty.emplace_back(go); }
+
+    void Sync() {
+        if (dirty.empty()) return;
+        ++syncCounter;
+        auto list = std::move(dirty);
+        dirty.clear();
+        std::vector<GameObject*> stack;
+        for (auto& h : list) {
+            GameObject* root = h.Get();
+            if (!root) continue;
+            root->transform().ClearChanged();
+            stack.push_back(root);
+            while (!stack.empty()) {
+                GameObject* go = stack.back();
+                stack.pop_back();
+                if (auto it = byObject.find(go); it != byObject.end())
+                    for (int i = it->second; i >= 0; i = proxies[i].nextOnObject)
+                        if (proxies[i].syncStamp != syncCounter) UpdateProxy(i);
+                for (Transform* child : go->transform().children()) stack.push_back(child->gameObject());
+            }
+        }
+    }
+
+    int Allocate() {
+        if (!freeSlots.empty()) {
+            const int i = freeSlots.back();
+            freeSlots.pop_back();
+            return i;
+        }
+        proxies.emplace_back();
+        return static_cast<int>(proxies.size()) - 1;
+    }
+
+    void Add(Collider& c, int index) {
+        Proxy& p = proxies[index];
+        p.collider = &c;
+        p.object = c.gameObject();
+        p.serial = c.CreationSerial();
+        p.generation++;
+        p.live = true;
+        p.trigger = c.isTrigger();
+        p.shape.reset();
+        p.body = std::make_unique<btCollisionObject>();
+        p.body->setUserIndex(index);
+        p.body->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        p.syncStamp = 0;
+        UpdateProxy(index);
+        world.addCollisionObject(p.body.get());
+        auto [it, fresh] = byObject.try_emplace(p.object, index);
+        p.nextOnObject = fresh ? -1 : it->second;
+        it->second = index;
+        ++liveCount;
+    }
+
+    void Remove(int index) {
+        Proxy& p = proxies[index];
+        world.removeCollisionObject(p.body.get());
+        auto it = byObject.find(p.object);
+        if (it != byObject.end()) {
+            if (it->second == index) {
+                if (p.nextOnObject >= 0)
+                    it->second = p.nextOnObject;
+                else
+                    byObject.erase(it);
+            } else {
+                for (int i = it->second; i >= 0; i = proxies[i].nextOnObject)
+                    if (proxies[i].nextOnObject == index) {
+                        proxies[i].nextOnObject = p.nextOnObject;
+                        break;
+                    }
+            }
+        }
+        p.body.reset();
+        p.shape.reset();
+        p.live = false;
+        p.collider = nullptr;
+        p.object = nullptr;
+        p.nextOnObject = -1;
+        freeSlots.push_back(index);
+        --liveCount;
+    }
+
+    bool PairValid(const Pair& pr) const {
+        const Proxy& a = proxies[pr.a];
+        const Proxy& b = proxies[pr.b];
+        return a.live && b.live && a.generation == pr.genA && b.generation == pr.genB && a.serial == pr.serialA &&
+               b.serial == pr.serialB;
+    }
+
+    // Query filters.
+    bool Accepts(const Proxy& p, LayerMask mask, QueryTriggerInteraction triggers) const {
+        return p.live && mask.Contains(p.object->layer()) &&
+               (!p.trigger || triggers == QueryTriggerInteraction::Collide);
+    }
+    bool Blocks(const Proxy& p, const Collider& mover) const {
+        if (!p.live || p.trigger || p.collider == &mover) return false;
+        if (p.object->transform().IsChildOf(&mover.gameObject()->transform())) return false;
+        return settings().LayersCollide(mover.gameObject()->layer(), p.object->layer());
+    }
+    static const PhysicsSettings& settings() { return PhysicsSettings::Current(); }
+
+    Scene& scene;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world;
+    PairFilter filter;
+    std::vector<Proxy> proxies;
+    std::vector<int> freeSlots;
+    std::unordered_map<const GameObject*, int> byObject;
+    std::vector<Handle<GameObject>> dirty;
+    std::vector<Pair> current, next;
+    std::vector<Handle<Component>> controllers;
+    uint32_t syncCounter = 0;
+    uint32_t queryCounter = 0;
+    int liveCount = 0;
+};
+
+namespace {
+std::vector<CollisionWorld::Impl*>& LiveWorlds() {
+    static std::vector<CollisionWorld::Impl*> worlds;
+    return worlds;
+}
+
+bool OnTransformChanged(Transform& t) {
+    Scene* scene = t.gameObject()->scene();
+    for (CollisionWorld::Impl* w : LiveWorlds())
+        if (&w->scene == scene) {
+            w->MarkDirty(t.gameObject());
+            return true;
+        }
+    return false;
+}
+}  // namespace
+
+CollisionWorld::CollisionWorld(Scene& scene) : _impl(std::make_unique<Impl>(scene)) {
+    LiveWorlds().push_back(_impl.get());
+    Transform::SetChangeHook(&OnTransformChanged);
+}
+
+CollisionWorld::~CollisionWorld() {
+    std::erase(LiveWorlds(), _impl.get());
+    for (auto& p : _impl->proxies)
+        if (p.live) {
+            _impl->world.removeCollisionObject(p.body.get());
+            if (p.collider) p.collider->_proxy = -1;
+        }
+}
+
+void CollisionWorld::Add(Collider& collider) {
+    if (collider._proxy >= 0) return;
+    const int index = _impl->Allocate();
+    collider._proxy = index;
+    _impl->Add(collider, index);
+}
+
+void CollisionWorld::Remove(Collider& collider) {
+    if (collider._proxy < 0) return;
+    _impl->Remove(collider._proxy);
+    collider._proxy = -1;
+}
+
+void CollisionWorld::ShapeChanged(Collider& collider) {
+    if (collider._proxy < 0) return;
+    if (_impl->proxies[collider._proxy].trigger != collider.isTrigger()) {
+        // The broadphase filter only sees a pair when it forms: re-enter so it forms again.
+        Remove(collider);
+        Add(collider);
+        return;
+    }
+    _impl->MarkDirty(collider.gameObject());
+}
+
+void CollisionWorld::AddController(CharacterController& controller) { _impl->controllers.emplace_back(&controller); }
+
+void CollisionWorld::RemoveController(CharacterController& controller) {
+    std::erase_if(_impl->controllers, [&](const Handle<Component>& h) { return !h || h.Get() == &controller; });
+}
+
+void CollisionWorld::Sync() { _impl->Sync(); }
+
+int CollisionWorld::colliderCount() const { return _impl->liveCount; }
+int CollisionWorld::triggerPairCount() const { return static_cast<int>(_impl->current.size()); }
+
+// ---- 4. queries ----
+namespace {
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    CollisionWorld::Impl* impl;
+    LayerMask mask;
+    QueryTriggerInteraction triggers;
+    const btCollisionObject* only = nullptr;
+    int best = -1;
+    float bestFraction = 2.f;
+    Vec3 bestNormal{0.f};
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (only) return obj == only;
+        return impl->Accepts(impl->ProxyOf(obj), mask, triggers);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const int index = r.m_collisionObject->getUserIndex();
+        const float f = r.m_hitFraction;
+        if (f <= 0.f) return m_closestHitFraction;  // started inside this collider
+        const bool closer = f < bestFraction - 1e-6f;
+        const bool tie = !closer && f <= bestFraction + 1e-6f && best >= 0 &&
+                         impl->proxies[index].serial < impl->proxies[best].serial;
+        if (closer || tie) {
+            best = index;
+            bestFraction = f;
+            const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                                   : r.m_collisionObject->getWorldTransform().getBasis() *
+                                                         r.m_hitNormalLocal;
+            bestNormal = FromBt(n);
+            m_collisionObject = r.m_collisionObject;
+        }
+        // Keep equal-distance hits coming so that ties resolve by age.
+        m_closestHitFraction = std::min(1.f, bestFraction + 1e-6f);
+        return m_closestHitFraction;
+    }
+};
+
+bool FinishRay(const RayCallback& cb, const Ray& ray, float length, RaycastHit& hit,
+               const CollisionWorld::Impl& impl) {
+    if (cb.best < 0) return false;
+    hit.collider = impl.proxies[cb.best].collider;
+    hit.distance = cb.bestFraction * length;
+    hit.point = ray.GetPoint(hit.distance);
+    const float n = glm::length(cb.bestNormal);
+    hit.normal = n > 0.f ? cb.bestNormal / n : -ray.direction;
+    return true;
+}
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    CollisionWorld::Impl* impl;
+    LayerMask mask;
+    QueryTriggerInteraction triggers;
+    const btCollisionObject* query;
+    std::vector<int> found;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return obj != query && impl->Accepts(impl->ProxyOf(obj), mask, triggers);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() > kTouchTolerance) return 0;
+        const btCollisionObject* other = a->getCollisionObject() == query ? b->getCollisionObject() : a->getCollisionObject();
+        auto& p = impl->proxies[other->getUserIndex()];
+        if (p.queryStamp != impl->queryCounter) {
+            p.queryStamp = impl->queryCounter;
+            found.push_back(other->getUserIndex());
+        }
+        return 0;
+    }
+};
+
+int CollectOverlaps(CollisionWorld::Impl& impl, btCollisionShape& shape, const btTransform& pose,
+                    std::vector<Collider*>& out, LayerMask mask, QueryTriggerInteraction triggers) {
+    impl.Sync();
+    ++impl.queryCounter;
+    btCollisionObject query;
+    query.setCollisionShape(&shape);
+    query.setWorldTransform(pose);
+    OverlapCallback cb;
+    cb.impl = &impl;
+    cb.mask = mask;
+    cb.triggers = triggers;
+    cb.query = &query;
+    impl.world.contactTest(&query, cb);
+    std::sort(cb.found.begin(), cb.found.end(),
+              [&](int a, int b) { return impl.proxies[a].serial < impl.proxies[b].serial; });
+    for (int i : cb.found) out.push_back(impl.proxies[i].collider);
+    return static_cast<int>(cb.found.size());
+}
+}  // namespace
+
+bool CollisionWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                             QueryTriggerInteraction triggers) {
+    if (!(maxDistance > 0.f)) return false;
+    _impl->Sync();
+    const float length = std::min(maxDistance, 1e6f);
+    RayCallback cb;
+    cb.impl = _impl.get();
+    cb.mask = mask;
+    cb.triggers = triggers;
+    _impl->world.rayTest(ToBt(ray.origin), ToBt(ray.GetPoint(length)), cb);
+    return FinishRay(cb, ray, length, hit, *_impl);
+}
+
+bool CollisionWorld::RaycastCollider(const Collider& collider, const Ray& ray, RaycastHit& hit, float maxDistance) {
+    if (collider._proxy < 0 || !(maxDistance > 0.f)) return false;
+    _impl->Sync();
+    const float length = std::min(maxDistance, 1e6f);
+    const auto& p = _impl->proxies[collider._proxy];
+    RayCallback cb;
+    cb.impl = _impl.get();
+    cb.only = p.body.get();
+    btTransform from, to;
+    from.setIdentity();
+    to.setIdentity();
+    from.setOrigin(ToBt(ray.origin));
+    to.setOrigin(ToBt(ray.GetPoint(length)));
+    btCollisionWorld::rayTestSingle(from, to, p.body.get(), p.shape.get(), p.body->getWorldTransform(), cb);
+    return FinishRay(cb, ray, length, hit, *_impl);
+}
+
+int CollisionWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, LayerMask mask,
+                                  QueryTriggerInteraction triggers) {
+    if (!(radius >= 0.f)) return 0;
+    btSphereShape sphere(std::max(kMinExtent, radius));
+    return CollectOverlaps(*_impl, sphere, Pose(center, Math::Identity()), out, mask, triggers);
+}
+
+int CollisionWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::vector<Collider*>& out,
+                               LayerMask mask, QueryTriggerInteraction triggers) {
+    const Vec3 half = glm::max(glm::abs(halfExtents), Vec3(kMinExtent));
+    btBoxShape box(ToBt(half));
+    FitBoxMargin(box, half);
+    return CollectOverlaps(*_impl, box, Pose(center, glm::normalize(rotation)), out, mask, triggers);
+}
+
+bool CollisionWorld::CheckSphere(Vec3 center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
+    std::vector<Collider*> found;
+    return OverlapSphere(center, radius, found, mask, triggers) > 0;
+}
+
+namespace {
+std::unique_ptr<btConvexShape> UprightCapsule(float radius, float height) {
+    const float r = std::max(kMinExtent, radius);
+    const float cylinder = height - 2.f * r;
+    if (cylinder <= kMinExtent) return std::make_unique<btSphereShape>(r);
+    return std::make_unique<btCapsuleShape>(r, cylinder);
+}
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    CollisionWorld::Impl* impl;
+    const Collider* mover;
+    btVector3 motion;
+    int best = -1;
+    Vec3 normal{0.f};
+    Vec3 point{0.f};
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return impl->Blocks(impl->ProxyOf(proxy), *mover);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(motion) >= 0.f) return m_closestHitFraction;  // moving away from or along it
+        if (r.m_hitFraction < m_closestHitFraction) {
+            m_closestHitFraction = r.m_hitFraction;
+            best = r.m_hitCollisionObject->getUserIndex();
+            normal = FromBt(n.safeNormalize());
+            point = FromBt(r.m_hitPointLocal);
+        }
+        return m_closestHitFraction;
+    }
+};
+
+struct PushCallback : btCollisionWorld::ContactResultCallback {
+    CollisionWorld::Impl* impl;
+    const Collider* mover;
+    const btCollisionObject* query;
+    std::unordered_map<int, Vec3> deepest;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return impl->Blocks(impl->ProxyOf(proxy), *mover);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        const float d = cp.getDistance();
+        if (d >= 0.f) return 0;
+        const bool queryIsA = a->getCollisionObject() == query;
+        const btCollisionObject* other = queryIsA ? b->getCollisionObject() : a->getCollisionObject();
+        const Vec3 n = FromBt(cp.m_normalWorldOnB) * (queryIsA ? 1.f : -1.f);
+        Vec3& push = deepest[other->getUserIndex()];
+        if (-d > glm::length(push)) push = n * -d;
+        return 0;
+    }
+};
+}  // namespace
+
+bool CollisionWorld::SweepCapsule(const Collider& mover, Vec3 center, float radius, float height, Vec3 displacement,
+                                  RaycastHit& hit) {
+    const float length = glm::length(displacement);
+    if (length < 1e-7f) return false;
+    _impl->Sync();
+    auto shape = UprightCapsule(radius, height);
+    SweepCallback cb;
+    cb.impl = _impl.get();
+    cb.mover = &mover;
+    cb.motion = ToBt(displacement);
+    _impl->world.convexSweepTest(shape.get(), Pose(center, Math::Identity()), Pose(center + displacement, Math::Identity()),
+                                 cb, 0.f);
+    if (cb.best < 0) return false;
+    hit.collider = _impl->proxies[cb.best].collider;
+    hit.distance = cb.m_closestHitFraction * length;
+    hit.normal = cb.normal;
+    hit.point = cb.point;
+    return true;
+}
+
+Vec3 CollisionWorld::Depenetration(const Collider& mover, Vec3 center, float radius, float height) {
+    _impl->Sync();
+    auto shape = UprightCapsule(radius, height);
+    btCollisionObject query;
+    query.setCollisionShape(shape.get());
+    query.setWorldTransform(Pose(center, Math::Identity()));
+    PushCallback cb;
+    cb.impl = _impl.get();
+    cb.mover = &mover;
+    cb.query = &query;
+    _impl->world.contactTest(&query, cb);
+    Vec3 total(0.f);
+    for (auto& [index, push] : cb.deepest) total += push;
+    return total;
+}
+
+// ---- 5. trigger pass and event delivery ----
+namespace {
+bool AabbOverlap(const CollisionWorld::Impl::Proxy& a, const CollisionWorld::Impl::Proxy& b) {
+    return a.aabbMin.x <= b.aabbMax.x && b.aabbMin.x <= a.aabbMax.x && a.aabbMin.y <= b.aabbMax.y &&
+           b.aabbMin.y <= a.aabbMax.y && a.aabbMin.z <= b.aabbMax.z && b.aabbMin.z <= a.aabbMax.z;
+}
+
+// True when `inner`'s bounds lie wholly inside the box collider `box` (the common case of a large
+// trigger volume, answered without the narrow phase).
+bool BoxContains(const CollisionWorld::Impl::Proxy& box, const CollisionWorld::Impl::Proxy& inner) {
+    if (box.desc.type != ColliderShape::Type::Box) return false;
+    const btTransform& pose = box.body->getWorldTransform();
+    const btMatrix3x3& basis = pose.getBasis();
+    const Vec3 half = box.desc.size * 0.5f * box.scale;
+    const btVector3 c = ToBt((inner.aabbMin + inner.aabbMax) * 0.5f);
+    const btVector3 e = ToBt((inner.aabbMax - inner.aabbMin) * 0.5f);
+    const btVector3 local = (c - pose.getOrigin()) * basis;  // into the box's axes
+    for (int i = 0; i < 3; ++i) {
+        const btVector3 axis = basis.getColumn(i);
+        const float reach = std::abs(axis.x()) * e.x() + std::abs(axis.y()) * e.y() + std::abs(axis.z()) * e.z();
+        if (std::abs(local[i]) + reach > half[i]) return false;
+    }
+    return true;
+}
+
+struct PairTouch : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= kTouchTolerance) touching = true;
+        return 0;
+    }
+};
+
+void Deliver(GameObject* target, Collider& other, bool enter, std::vector<Handle<Component>>& scratch) {
+    if (!target) return;
+    scratch.clear();
+    for (auto& c : target->components()) scratch.emplace_back(c.get());
+    for (auto& h : scratch) {
+        Component* c = h.Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (enter)
+            GuardedHook(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+        else
+            GuardedHook(c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
+    }
+}
+}  // namespace
+
+void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
+    Impl& w = *_impl;
+    for (size_t i = 0; i < w.controllers.size(); ++i)
+        if (auto* cc = static_cast<CharacterController*>(w.controllers[i].Get())) cc->FollowGround();
+    w.Sync();
+    w.world.computeOverlappingPairs();
+    const PhysicsSettings& settings = PhysicsSettings::Current();
+    w.next.clear();
+    btBroadphasePairArray& pairs = w.world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const int ia = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject)->getUserIndex();
+        const int ib = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject)->getUserIndex();
+        const Impl::Proxy& a = w.proxies[ia];
+        const Impl::Proxy& b = w.proxies[ib];
+        if (!a.live || !b.live || !(a.trigger || b.trigger) || a.object == b.object) continue;
+        if (!settings.LayersCollide(a.object->layer(), b.object->layer())) continue;
+        if (!AabbOverlap(a, b)) continue;
+        bool touching = BoxContains(a, b) || BoxContains(b, a);
+        if (!touching) {
+            PairTouch touch;
+            w.world.contactPairTest(a.body.get(), b.body.get(), touch);
+            touching = touch.touching;
+        }
+        if (!touching) continue;
+        const bool aFirst = a.serial < b.serial;
+        const Impl::Proxy& first = aFirst ? a : b;
+        const Impl::Proxy& second = aFirst ? b : a;
+        w.next.push_back({first.serial, second.serial, first.generation, second.generation, aFirst ? ia : ib,
+                          aFirst ? ib : ia});
+    }
+    std::sort(w.next.begin(), w.next.end());
+
+    std::vector<Impl::Pair> exits, enters;
+    std::set_difference(w.current.begin(), w.current.end(), w.next.begin(), w.next.end(), std::back_inserter(exits));
+    std::set_difference(w.next.begin(), w.next.end(), w.current.begin(), w.current.end(), std::back_inserter(enters));
+    std::swap(w.current, w.next);
+
+    std::vector<Handle<Component>> scratch;
+    auto deliver = [&](const Impl::Pair& pr, bool enter) {
+        if (!w.PairValid(pr)) return;  // a collider left the world: no event
+        Collider* a = w.proxies[pr.a].collider;
+        Collider* b = w.proxies[pr.b].collider;
+        Handle<Component> ha(a), hb(b);
+        Deliver(a->gameObject(), *b, enter, scratch);
+        if (ha && hb && a->eventTarget()) Deliver(a->eventTarget(), *b, enter, scratch);
+        if (!ha || !hb) return;
+        Deliver(b->gameObject(), *a, enter, scratch);
+        if (ha && hb && b->eventTarget()) Deliver(b->eventTarget(), *a, enter, scratch);
+    };
+    for (const auto& pr : exits) deliver(pr, false);
+    for (const auto& pr : enters) deliver(pr, true);
+}

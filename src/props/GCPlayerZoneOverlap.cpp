@@ -1,0 +1,16 @@
+#include "props/GCPlayerZoneOverlap.h"
+
+#include "characters/player/PlayerController.h"
+#include "platform/physics/Physics.h"
+
+void GCPlayerZoneOverlap::Overlap() {
+    if (!_targetPoint) return;
+    for (Collider* c : Physics::OverlapBox(transform().position(), _size * 0.5f, transform().rotation()))
+        if (PlayerController* player = PlayerController::Of(*c)) player->transform().SetPosition(_targetPoint->position());
+}
+
+bool GCPlayerZoneOverlap::InvokeOperation(std::string_view operation) {
+    if (operation != "Overlap") return false;
+    Overlap();
+    return true;
+}

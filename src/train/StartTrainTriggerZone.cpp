@@ -1,0 +1,39 @@
+#include "train/StartTrainTriggerZone.h"
+
+#include "characters/player/PlayerController.h"
+#include "core/GameStatesManager.h"
+#include "core/Signal.h"
+#include "core/signals/StartTrainButtonData.h"
+#include "level/GameManager.h"
+#include "platform/Scene.h"
+#include "ui/View.h"
+
+void StartTrainTriggerZone::Start() { GameStatesManager::Current()->Sub(this); }
+
+void StartTrainTriggerZone::OnStartState(GameProgressionState state) {
+    if (state != GameProgressionState::Upgrade) return;
+    _isActive = true;
+    if (_view) _view->Enable();
+}
+
+void StartTrainTriggerZone::OnStopState(GameProgressionState state) {
+    if (state != GameProgressionState::Upgrade) return;
+    if (_view) _view->Disable();
+    HideButton();
+    _isActive = false;
+}
+
+void StartTrainTriggerZone::OnTriggerEnter(Collider& other) {
+    if (_isActive && PlayerController::Of(other))
+        Signal::Current()->Fire(StartTrainButtonData([this] { OnClickStart(); }, true));
+}
+
+void StartTrainTriggerZone::OnTriggerExit(Collider& other) {
+    if (PlayerController::Of(other)) HideButton();
+}
+
+void StartTrainTriggerZone::HideButton() { Signal::Current()->Fire(StartTrainButtonData({}, false)); }
+
+void StartTrainTriggerZone::OnClickStart() {
+    if (auto* level = scene()->FindFirst<GameManager>()) level->StartTrain();
+}

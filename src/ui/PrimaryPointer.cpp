@@ -1,0 +1,10 @@
+#include "ui/PrimaryPointer.h"
+
+#include "platform/input/InputDevices.h"
+
+bool PrimaryPointer::WasReleasedThisFrame() {
+    const InputDevices& in = InputDevices::Current();
+    if (in.mouse.leftButton().wentUp) return true;
+    const auto& touches = in.touchscreen.touches();
+    return !touches.empty() && touches.front().ended;
+}

@@ -1,0 +1,80 @@
+#include "ui/SettingsHandler.h"
+
+#include "platform/Browser.h"
+#include "platform/GameObject.h"
+#include "platform/KeyValueStore.h"
+#include "ui/PrimaryPointer.h"
+#include "util/UiHelper.h"
+
+namespace {
+void Show(const Handle<GameObject>& object, bool value) {
+    if (object) object->SetActive(value);
+}
+}  // namespace
+
+bool SettingsHandler::IsHaptic() { return PlayerPrefs::GetInt(HapticId, 0) != 1; }
+void SettingsHandler::SetIsHaptic(bool value) { PlayerPrefs::SetInt(HapticId, value ? 0 : 1); }
+
+void SettingsHandler::DeclareInjection(InjectionPoints& in) {
+    InjectedMono::DeclareInjection(in);
+    in.Sub(&SettingsHandler::OnStart);
+    in.Sub(&SettingsHandler::OnFinishLevel);
+}
+
+void SettingsHandler::OnSyncStart() {
+    CloseView();
+    UpdateView();
+    Show(_root, false);
+}
+
+void SettingsHandler::LateUpdate() {
+    if (!_isOpen || !PrimaryPointer::WasReleasedThisFrame()) return;
+    if (!UiHelper::IsOnUi()) CloseView();
+    UpdateView();
+}
+
+void SettingsHandler::UpdateView() {
+    const bool on = IsHaptic();
+    Show(_hapticOn, !on);
+    Show(_hapticOff, on);
+}
+
+void SettingsHandler::OnEnableHaptic() {
+    SetIsHaptic(true);
+    UpdateView();
+}
+
+void SettingsHandler::OnDisableHaptic() {
+    SetIsHaptic(false);
+    UpdateView();
+}
+
+void SettingsHandler::OpenView() {
+    if (_isOpen) {
+        CloseView();
+        return;
+    }
+    Show(_view, true);
+    _isOpen = true;
+}
+
+void SettingsHandler::CloseView() {
+    Show(_view, false);
+    _isOpen = false;
+}
+
+void SettingsHandler::OpenPrivacyPolicy() { Browser::OpenURL(_url); }
+
+void SettingsHandler::OnStart(const StartMenu::OnStartLevel&) { Show(_root, true); }
+void SettingsHandler::OnFinishLevel(const FinishLevelHandler::FinishSignal&) { Show(_root, false); }
+
+bool SettingsHandler::InvokeOperation(std::string_view operation) {
+    if (operation == "OpenView") OpenView();
+    else if (operation == "CloseView") CloseView();
+    else if (operation == "UpdateView") UpdateView();
+    else if (operation == "OnEnableHaptic") OnEnableHaptic();
+    else if (operation == "OnDisableHaptic") OnDisableHaptic();
+    else if (operation == "OpenPrivacyPolicy") OpenPrivacyPolicy();
+    else return false;
+    return true;
+}

@@ -1,0 +1,61 @@
+#include "ui/StartMenu.h"
+
+#include <cmath>
+
+#include "framework/SignalBus.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "ui/PrimaryPointer.h"
+
+void StartMenu::DeclareInjection(InjectionPoints& in) {
+    InjectedMono::DeclareInjection(in);
+    in.In(_signalBus);
+}
+
+void StartMenu::Start() { StartRoutine(ShowAfterAFrame()); }
+
+Routine StartMenu::ShowAfterAFrame() {
+    co_await Wait::NextFrame();
+    if (_view) _view->SetActive(true);
+}
+
+void StartMenu::Update() {
+    if (IsTap && PrimaryPointer::WasReleasedThisFrame()) OnClick();
+}
+
+void StartMenu::OnClick() {
+    if (_clicked) return;  // one start per scene, also while the pulse plays
+    _clicked = true;
+    auto continuation = [this] { AnnounceStart(); };
+    if (!_squashObject) {
+        continuation();
+        return;
+    }
+    StartRoutine(Squash(continuation));
+}
+
+Routine StartMenu::Squash(std::function<void()> continuation) {
+    Transform& t = _squashObject->transform();
+    const Vec3 rest = t.localScale();
+    for (float elapsed = 0.f; elapsed < SquashSeconds;) {
+        co_await Wait::NextFrame();
+        elapsed += Time::deltaTime();
+        const float phase = std::min(elapsed / SquashSeconds, 1.f);
+        const float squash = 1.f - (1.f - SquashScale) * std::sin(phase * 3.14159265f);
+        if (_squashObject) t.SetLocalScale(rest * squash);
+    }
+    if (_squashObject) t.SetLocalScale(rest);
+    continuation();
+}
+
+void StartMenu::AnnounceStart() {
+    if (_signalBus) _signalBus->Fire(OnStartLevel{});
+    if (_view) _view->SetActive(false);
+    gameObject()->SetActive(false);
+}
+
+bool StartMenu::InvokeOperation(std::string_view operation) {
+    if (operation != "OnClick") return false;
+    OnClick();
+    return true;
+}

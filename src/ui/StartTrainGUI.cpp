@@ -1,0 +1,20 @@
+#include "ui/StartTrainGUI.h"
+
+#include "core/Signal.h"
+#include "core/signals/StartTrainButtonData.h"
+#include "platform/ui/Button.h"
+#include "ui/View.h"
+
+void StartTrainGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &StartTrainGUI::EnableButton); }
+
+void StartTrainGUI::EnableButton(const StartTrainButtonData& data) {
+    if (data.Enable) {
+        if (_view) _view->Enable();
+        if (_startTrainButton) _startTrainButton->onClick.AddListener([onClick = data.OnClick] {
+                if (onClick) onClick();
+            });
+        return;
+    }
+    if (_view) _view->Disable();
+    if (_startTrainButton) _startTrainButton->onClick.RemoveAllListeners();
+}

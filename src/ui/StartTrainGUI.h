@@ -1,0 +1,18 @@
+#pragma once
+// The start-train panel, shown while the player stands in the start zone.
+#include "core/SubSignal.h"
+#include "platform/Component.h"
+
+struct StartTrainButtonData;
+class Button;
+class View;
+
+class StartTrainGUI : public Component, public SubSignal {
+public:
+    // Scene data.
+    View* _view = nullptr;
+    Button* _startTrainButton = nullptr;
+
+    void DeclareSignals(SignalHandlers& h) override;
+    void EnableButton(const StartTrainButtonData& data);
+};

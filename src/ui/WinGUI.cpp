@@ -1,0 +1,31 @@
+#include "ui/WinGUI.h"
+
+#include <fmt/format.h>
+
+#include "core/CoreExceptions.h"
+#include "core/Signal.h"
+#include "core/signals/WonGUIData.h"
+#include "level/SceneProgression.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/View.h"
+
+void WinGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &WinGUI::OnEnableWonGUI); }
+
+void WinGUI::Awake() { _sceneProgression = scene()->FindFirst<SceneProgression>(true); }
+
+int WinGUI::Reward() const {
+    if (!_sceneProgression) throw MissingObjectException("WinGUI: the level has no SceneProgression");
+    if (!_rewardsConfigs) throw MissingObjectException("WinGUI: no level reward table");
+    return _rewardsConfigs->GetMoney(_sceneProgression->TotalFinishedScenes());
+}
+
+void WinGUI::OnEnableWonGUI(const WonGUIData& data) {
+    if (_button) _button->onClick.AddListener([this, next = data.OnClickNext] {
+            _playerMoney.AddMoney(Reward());
+            if (next) next();
+        });
+    if (_moneyText) _moneyText->text = fmt::format("{0}", Reward());
+    if (_view) _view->Enable();
+}

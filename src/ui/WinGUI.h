@@ -1,0 +1,33 @@
+#pragma once
+// The win screen: shows the level's money reward; its button credits the reward and runs the
+// level's continue action (which saves and loads the next level).
+#include <memory>
+
+#include "core/SubSignal.h"
+#include "level/LevelMoneyReward.h"
+#include "platform/Component.h"
+#include "save/PlayerMoney.h"
+
+struct WonGUIData;
+class Button;
+class SceneProgression;
+class Text;
+class View;
+
+class WinGUI : public Component, public SubSignal {
+public:
+    // Scene data.
+    View* _view = nullptr;
+    Button* _button = nullptr;
+    Text* _moneyText = nullptr;
+    std::shared_ptr<const LevelMoneyReward> _rewardsConfigs;
+
+    void DeclareSignals(SignalHandlers& h) override;
+    void OnEnableWonGUI(const WonGUIData& data);
+    void Awake() override;
+
+private:
+    int Reward() const;
+    SceneProgression* _sceneProgression = nullptr;
+    PlayerMoney _playerMoney{SaveMode::Temporary};
+};

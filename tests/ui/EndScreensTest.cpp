@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "core/GameBootstrapper.h"
+#include "core/Signal.h"
+#include "core/signals/FailGUIData.h"
+#include "core/signals/OnUpdateMoney.h"
+#include "core/signals/StartTrainButtonData.h"
+#include "core/signals/WonGUIData.h"
+#include "framework/MonoDI.h"
+#include "level/SceneProgression.h"
+#include "platform/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "save/PlayerMoney.h"
+#include "save/SaveManager.h"
+#include "support/TestWorld.h"
+#include "ui/FailGUI.h"
+#include "ui/MoneyGUI.h"
+#include "ui/StartTrainGUI.h"
+#include "ui/View.h"
+#include "ui/WinGUI.h"
+
+namespace {
+// A HUD with the win and fail screens (hidden panels), the money counter and the start panel.
+struct Hud {
+    TestWorld w;
+    WinGUI* win;
+    FailGUI* fail;
+    MoneyGUI* money;
+    StartTrainGUI* start;
+    Button* winButton;
+    Button* failButton;
+    Button* startButton;
+    Text* rewardText;
+    Text* levelText;
+    Text* moneyText;
+
+    template <class T>
+    T* Add(const char* name, Transform* parent = nullptr) {
+        return w.scene().CreateObject(name, parent)->AddComponent<T>();
+    }
+    View* Panel(const char* name) {
+        auto* go = w.scene().CreateObject(name);
+        go->SetActive(false);
+        return go->AddComponent<View>();
+    }
+
+    explicit Hud(int levelNumber) {
+        PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+        PlayerPrefs::SetInt("TotalFinishedScenes", levelNumber);
+        auto* system = w.scene().CreateObject("System");
+        system->AddComponent<GameBootstrapper>();
+        system->AddComponent<MonoDI>();
+        system->AddComponent<SceneProgression>();
+
+        auto rewards = std::make_shared<LevelMoneyReward>();
+        rewards->Levels = {{1, 100}, {2, 150}, {3, 200}};
+        win = Add<WinGUI>("WinGUI");
+        win->_view = Panel("WinPanel");
+        win->_button = winButton = Add<Button>("Continue", &win->_view->transform());
+        win->_moneyText = rewardText = Add<Text>("Reward", &win->_view->transform());
+        win->_rewardsConfigs = rewards;
+
+        fail = Add<FailGUI>("FailGUI");
+        fail->_view = Panel("FailPanel");
+        fail->_button = failButton = Add<Button>("Retry", &fail->_view->transform());
+        fail->_levelText = levelText = Add<Text>("Level", &fail->_view->transform());
+
+        money = Add<MoneyGUI>("MoneyGUI");
+        money->_moneyText = moneyText = Add<Text>("MoneyText");
+
+        start = Add<StartTrainGUI>("StartTrainGUI");
+        start->_view = Panel("StartPanel");
+        start->_startTrainButton = startButton = Add<Button>("Start", &start->_view->transform());
+        w.Frame();
+    }
+};
+}  // namespace
+
+TEST(WinGUI, ShowsTheRewardAndCreditsItBeforeTheNextStep) {
+    Hud h(2);
+    PlayerMoney().SaveValue(40);
+    int balanceSeenByNext = -1;
+    Signal::Current()->Fire(WonGUIData{[&] { balanceSeenByNext = PlayerMoney().GetValue(); }});
+    EXPECT_TRUE(h.win->_view->IsActive());
+    EXPECT_EQ(h.rewardText->text, "150");
+    h.winButton->Press();
+    EXPECT_EQ(balanceSeenByNext, 190);
+}
+
+TEST(WinGUI, LevelBeyondTheTablePaysTheLastEntry) {
+    Hud h(7);
+    Signal::Current()->Fire(WonGUIData{});
+    EXPECT_EQ(h.rewardText->text, "200");
+    h.winButton->Press();  // an empty action only credits
+    EXPECT_EQ(PlayerMoney().GetValue(), 200);
+}
+
+TEST(FailGUI, ShowsTheLevelNumberAndRunsTheRetryAction) {
+    Hud h(1);
+    int retries = 0;
+    Signal::Current()->Fire(FailGUIData{[&] { ++retries; }});
+    EXPECT_TRUE(h.fail->_view->IsActive());
+    EXPECT_EQ(h.levelText->text, "LEVEL 1");
+    h.failButton->Press();
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(PlayerMoney().GetValue(), 0);
+}
+
+TEST(MoneyGUI, ShowsTheBalanceAtStartAndAfterEachRefresh) {
+    Hud h(1);
+    EXPECT_EQ(h.moneyText->text, "0");
+    PlayerMoney().SaveValue(275);
+    EXPECT_EQ(h.moneyText->text, "0");
+    Signal::Current()->Fire(OnUpdateMoney{});
+    EXPECT_EQ(h.moneyText->text, "275");
+}
+
+TEST(StartTrainGUI, EnterShowsLeaveHidesAndOneClickRunsTheActionOnce) {
+    Hud h(1);
+    int starts = 0;
+    Signal::Current()->Fire(StartTrainButtonData([&] { ++starts; }, true));
+    EXPECT_TRUE(h.start->_view->IsActive());
+    h.startButton->Press();
+    EXPECT_EQ(starts, 1);
+    Signal::Current()->Fire(StartTrainButtonData({}, false));
+    EXPECT_FALSE(h.start->_view->IsActive());
+    Signal::Current()->Fire(StartTrainButtonData([&] { ++starts; }, true));
+    h.startButton->Press();
+    EXPECT_EQ(starts, 2);  // the first listener was removed on the way out
+}
