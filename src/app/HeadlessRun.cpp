@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/SaveDirectory.h"
+#include "app/scenario/ScenarioRun.h"
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
 #include "platform/Log.h"
@@ -26,10 +27,18 @@ int RunHeadless(const HeadlessOptions& o) {
         }
         if (!engine.LoadSceneNow(o.scene)) {
             result = 1;
+        } else if (!o.scriptPath.empty() || !o.until.empty()) {
+            ScenarioRunOptions run;
+            run.scriptPath = o.scriptPath;
+            run.until = o.until;
+            run.dt = o.dt;
+            if (o.limitGiven) run.limitSeconds = o.seconds > 0 ? o.seconds : o.frames * o.dt;
+            result = RunScenario(engine, run);
         } else {
             const int frames = o.seconds > 0 ? static_cast<int>(std::ceil(o.seconds / o.dt)) : o.frames;
             for (int i = 0; i < frames; ++i) engine.Tick(static_cast<float>(o.dt));
         }
+        if (o.listObjects) PrintObjects(engine);
     }
     EventStream::Close();
     return result;
@@ -39,10 +48,17 @@ CommandRun AddSimCommand(CLI::App& app) {
     auto* sub = app.add_subcommand("sim", "Run the game headless (no window)");
     auto o = std::make_shared<HeadlessOptions>();
     AddCommonOptions(*sub, o->common);
-    sub->add_option("--frames", o->frames, "Frames to run")->check(CLI::NonNegativeNumber);
-    sub->add_option("--seconds", o->seconds, "Seconds of game time to run (overrides --frames)")->check(CLI::NonNegativeNumber);
+    auto* frames = sub->add_option("--frames", o->frames, "Frames to run")->check(CLI::NonNegativeNumber);
+    auto* seconds = sub->add_option("--seconds", o->seconds, "Seconds of game time to run (overrides --frames)")->check(CLI::NonNegativeNumber);
     sub->add_option("--dt", o->dt, "Fixed frame delta time in seconds")->check(CLI::Range(1e-4, 0.333));
     sub->add_option("--events", o->eventsPath, "Write one JSON object per line of what happens ('-' for stdout)");
     sub->add_option("--scene", o->scene, "Build index of the scene to start from")->check(CLI::NonNegativeNumber);
-    return [o] { return RunHeadless(*o); };
+    sub->add_option("--script", o->scriptPath, "Play a scenario file through the input devices (see docs/content.md)")
+        ->check(CLI::ExistingFile);
+    sub->add_option("--until", o->until, "Run until this event: a type, or type:value (level_end:win, scene_load:2)");
+    sub->add_flag("--list-objects", o->listObjects, "Print the scene path of every object when the run ends");
+    return [o, frames, seconds] {
+        o->limitGiven = frames->count() > 0 || seconds->count() > 0;
+        return RunHeadless(*o);
+    };
 }

@@ -12,6 +12,10 @@ struct HeadlessOptions {
     double dt = 1.0 / 60.0;
     std::string eventsPath;
     int scene = 0;
+    std::string scriptPath;  // --script: play a scenario through the input devices
+    std::string until;       // --until: run until this event ("level_end", "scene_load:2")
+    bool listObjects = false;
+    bool limitGiven = false;  // --frames or --seconds given: caps a scenario run too
 };
 
 int RunHeadless(const HeadlessOptions& options);

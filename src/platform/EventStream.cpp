@@ -1,6 +1,7 @@
 #include "platform/EventStream.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -9,6 +10,11 @@ namespace {
 FILE* g_out = nullptr;
 int g_logSink = 0;
 bool g_inEmit = false;
+int g_nextListener = 1;
+std::vector<std::pair<int, EventStream::Listener>>& Listeners() {
+    static std::vector<std::pair<int, EventStream::Listener>> listeners;
+    return listeners;
+}
 }  // namespace
 
 namespace EventStream {
@@ -36,14 +42,32 @@ void Close() {
 bool IsOpen() { return g_out != nullptr; }
 
 void Emit(std::string_view type, nlohmann::json fields) {
-    if (!g_out || g_inEmit) return;
+    if ((!g_out && Listeners().empty()) || g_inEmit) return;
     g_inEmit = true;
     nlohmann::json line = {{"frame", Time::frameCount()}, {"time", Time::time()}, {"type", type}};
     if (fields.is_object())
         for (auto& [k, v] : fields.items()) line[k] = v;
-    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::fputs(text.c_str(), g_out);
-    std::fputc('\n', g_out);
+    if (g_out) {
+        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::fputs(text.c_str(), g_out);
+        std::fputc('\n', g_out);
+    }
+    const auto listeners = Listeners();  // a listener may remove itself
+    for (const auto& [token, listener] : listeners) listener(line);
     g_inEmit = false;
+}
+
+int AddListener(Listener listener) {
+    Listeners().emplace_back(g_nextListener, std::move(listener));
+    return g_nextListener++;
+}
+
+void RemoveListener(int token) {
+    auto& l = Listeners();
+    for (auto it = l.begin(); it != l.end(); ++it)
+        if (it->first == token) {
+            l.erase(it);
+            return;
+        }
 }
 }  // namespace EventStream

@@ -1,6 +1,13 @@
 #pragma once
 // Machine-readable record of what happens in a run: one JSON object per line, each with the
 // frame number, the game time and a "type" ("log", "scene_load", "phase_start", "money"...).
+// Types that scenario runs wait on and read, with their fields:
+//   scene_load  {"index": build index, "name": scene name}
+//   phase_start, phase_stop  {"phase": "Intro" | "Upgrade" | "Defence" | "Win" | "Lose"}
+//   money       {"value": the balance after each OnUpdateMoney}
+//   pref        {"key": key, "value": value} for each instant write to the key-value store
+//   level_end   {"result": "win" | "lose"}
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -12,4 +19,9 @@ void Close();
 bool IsOpen();
 // Writes {"frame":..,"time":..,"type":type, ...fields}. Does nothing when no stream is open.
 void Emit(std::string_view type, nlohmann::json fields = nlohmann::json::object());
+// In-process readers (scenario runs wait on events and read them): each gets every line that
+// Emit builds, whether or not a file is open. Returns a token for RemoveListener.
+using Listener = std::function<void(const nlohmann::json& line)>;
+int AddListener(Listener listener);
+void RemoveListener(int token);
 }  // namespace EventStream

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "scenes/FirstSceneBuilder.h"
-#include "scenes/PlaceholderLevelBuilder.h"
+#include "scenes/LevelBuilder.h"
 
 namespace {
 [[noreturn]] void Fail(const std::string& source, const std::string& path, const std::string& what) {
@@ -26,7 +26,7 @@ bool IsContentRelativePath(const std::string& file) {
 
 namespace BuildList {
 std::vector<SceneDefinition> Create() {
-    return Load(std::string(IRONHAUL_CONTENT_DIR) + "/build.json", PlaceholderLevelBuilder::Build);
+    return Load(std::string(IRONHAUL_CONTENT_DIR) + "/build.json", BuildLevel);
 }
 
 std::vector<SceneDefinition> Load(const std::string& path, LevelSceneBuilder buildLevel) {

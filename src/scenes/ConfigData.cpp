@@ -1,5 +1,7 @@
 #include "scenes/ConfigData.h"
 
+#include "characters/player/PlayerUpgradeConfig.h"
+#include "level/LevelMoneyReward.h"
 #include "scenes/ContentFiles.h"
 #include "scenes/ContentNode.h"
 #include "scenes/SaveKeyNames.h"
@@ -73,6 +75,26 @@ std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, Co
     if (root["levels"].Exists() && data.levels.empty()) root["levels"].Fail("expected at least one row");
     if (issues.Count() != before) return std::nullopt;
     return data;
+}
+
+std::shared_ptr<PlayerUpgradeConfig> ToAsset(const PlayerUpgradesData& data) {
+    auto config = std::make_shared<PlayerUpgradeConfig>();
+    for (const PlayerUpgradeRow& r : data.levels) {
+        PlayerUpgradeLevel row;
+        row.Health = r.health;
+        row.Damage = r.damage;
+        row.Price = r.price;
+        TryParseEnum(r.weapon, row.WeaponID);
+        config->Levels.push_back(row);
+    }
+    config->OnUpdateConfigs();
+    return config;
+}
+
+std::shared_ptr<LevelMoneyReward> ToAsset(const LevelRewardsData& data) {
+    auto rewards = std::make_shared<LevelMoneyReward>();
+    for (const LevelRewardRow& r : data.levels) rewards->Levels.push_back({r.level, r.money});
+    return rewards;
 }
 
 void Check(const std::string& file, ContentIssues& issues) {

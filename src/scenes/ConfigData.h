@@ -2,6 +2,7 @@
 // Configuration files (content/config/*.json): tables shared by every level.
 //   level_rewards.json    money paid for winning each level number
 //   player_upgrades.json  the player's health and damage tracks
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,10 +31,16 @@ struct PlayerUpgradesData {
     std::vector<PlayerUpgradeRow> levels;
 };
 
+class PlayerUpgradeConfig;
+class LevelMoneyReward;
+
 namespace ConfigFiles {
 std::string PathOf(const std::string& name);  // "config/<name>.json"
 std::optional<LevelRewardsData> LoadLevelRewards(const std::string& file, ContentIssues& issues);
 std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, ContentIssues& issues);
+// The game's configuration assets from validated data.
+std::shared_ptr<PlayerUpgradeConfig> ToAsset(const PlayerUpgradesData& data);
+std::shared_ptr<LevelMoneyReward> ToAsset(const LevelRewardsData& data);
 // Validates a config file of any known kind, chosen by its "kind" member.
 void Check(const std::string& file, ContentIssues& issues);
 }  // namespace ConfigFiles

@@ -2,24 +2,66 @@
 
 #include <map>
 
+#include "characters/mechanics/MechanicsManager.h"
+#include "characters/player/PlayerUpgradeManager.h"
+#include "characters/soldiers/SoldierPlace.h"
+#include "characters/soldiers/SoldierPlacesManager.h"
+#include "characters/soldiers/SoldiersManager.h"
+#include "core/GameBootstrapper.h"
+#include "level/LevelMoneyReward.h"
+#include "ui/View.h"
+#include "level/GameManager.h"
 #include "platform/Log.h"
+#include "platform/camera/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "scenes/ContentNode.h"
+#include "scenes/FrameworkSystemBuilder.h"
+#include "scenes/HudBuilder.h"
 #include "scenes/LevelParser.h"
+#include "scenes/SaveKeyNames.h"
 #include "scenes/SceneParts.h"
+#include "train/BasePoint.h"
+#include "train/FinishPoint.h"
+#include "train/PreFinishPoint.h"
+#include "train/TrainCenterPoint.h"
+#include "train/TrainController.h"
+#include "train/TrainJumpPoint.h"
+#include "train/TrainJumpPoints.h"
+#include "train/TrainLastPoint.h"
 
-// Sections: route and ground, station (platform, bridge, gates, zones), train (carriages,
-// platforms, containers, navigation points, soldier places, start zone, spawner area),
-// player and camera. Object names are the ones scenarios and tests address by path
+// Sections: bootstrap and system object, route and ground, station (platform, bridge, gates,
+// zones), train (carriages, platforms, containers, navigation points, soldier places, start
+// zone, spawner area), player, crew managers, camera and light; last, the bootstrap's service
+// list. Object names are the ones scenarios and tests address by path
 // ("Station/PurchaseZones/Wagon_2/Button", "Train/Wagon_2/View").
 using namespace SceneParts;
 
 namespace {
+SaveMode ModeOf(const std::string& mode) { return mode == "Instant" ? SaveMode::Instant : SaveMode::Temporary; }
+
+template <class Record>
+Record RecordOf(const std::string& key, const std::string& mode) {
+    Record r;
+    SaveKeyNames::ToRecord(key, ModeOf(mode), r);  // the parser has checked the key's shape
+    return r;
+}
+
 struct Builder {
     Scene& scene;
     const LevelData& level;
     ContentIssues& issues;
     std::map<std::string, GameObject*> purchaseZones;
     GameObject* train = nullptr;
+    GameObject* bootstrap = nullptr;
+
+    static SaveDataDependencies Dependencies(const std::vector<std::string>& keys) {
+        SaveDataDependencies d;
+        for (const std::string& key : keys) d._dependencies.push_back(RecordOf<BoolSaveData>(key, "Temporary"));
+        return d;
+    }
 
     const PrefabData* Prefab(const std::string& name, const std::string& user) {
         ContentIssues found;
@@ -28,19 +70,32 @@ struct Builder {
         return p;
     }
 
+    void Systems() {
+        // The bootstrap comes first: it creates the level's singletons before anything awakens.
+        bootstrap = Object(scene, "Bootstrap", nullptr);
+        bootstrap->AddComponent<GameBootstrapper>();
+        GameObject* system = FrameworkSystemBuilder::Build(scene);
+        system->AddComponent<GameManager>();
+        RenderSettings& look = scene.Module<RenderSettings>();
+        look.fogStart = 30.f;
+        look.fogEnd = 160.f;
+    }
+
     void Route() {
         const RouteData& r = level.route;
         GameObject* ground = Object(scene, "Ground", nullptr, {0.f, 0.f, (r.introStart + r.finish) * 0.5f});
-        Mesh(ground, MeshKind::Plane, Ground, {160.f, 1.f, r.finish - r.introStart + 200.f});
+        Mesh(ground, MeshKind::Plane, Ground, {160.f, 1.f, r.finish - r.introStart + 200.f})->castShadows = false;
         GameObject* track = Object(scene, "Track", nullptr, {0.f, 0.1f, (r.introStart + r.finish) * 0.5f});
         Mesh(track, MeshKind::Box, Steel, {3.f, 0.2f, r.finish - r.introStart + 160.f});
 
         GameObject* route = Object(scene, "Route", nullptr);
         Object(scene, "IntroStart", route, {0.f, 0.f, r.introStart});
-        Object(scene, "BasePoint", route, {0.f, 0.f, r.base});
+        Object(scene, "BasePoint", route, {0.f, 0.f, r.base})->AddComponent<BasePoint>();
         GameObject* pre = Object(scene, "PreFinishPoint", route, {0.f, 0.f, r.preFinish});
-        Mesh(pre, MeshKind::Box, Yellow, {8.f, 0.05f, 0.4f});
+        pre->AddComponent<PreFinishPoint>();
+        Mesh(pre, MeshKind::Box, Yellow, {8.f, 0.05f, 0.4f})->material = MeshMaterial::Unlit;
         GameObject* finish = Object(scene, "FinishPoint", route, {0.f, 0.f, r.finish});
+        finish->AddComponent<FinishPoint>();
         Mesh(finish, MeshKind::Box, Red, {0.3f, 6.f, 0.3f}, {-4.f, 3.f, 0.f});
         Mesh(finish, MeshKind::Box, Red, {0.3f, 6.f, 0.3f}, {4.f, 3.f, 0.f});
         Mesh(finish, MeshKind::Box, Yellow, {8.3f, 0.8f, 0.3f}, {0.f, 6.f, 0.f});
@@ -55,19 +110,25 @@ struct Builder {
 
     GameObject* Zone(GameObject* parent, const ZoneData& z, Vec4 color) {
         GameObject* go = Object(scene, z.name, parent, z.position);
-        Mesh(go, MeshKind::Plane, color, {z.size.x, 1.f, z.size.z}, {0.f, 0.02f, 0.f});
+        Mesh(go, MeshKind::Plane, color, {z.size.x, 1.f, z.size.z}, {0.f, 0.02f, 0.f})->material = MeshMaterial::Unlit;
         return go;
     }
 
     void PurchaseZone(GameObject* parent, const ZoneData& z) {
         GameObject* go = Zone(parent, z, Teal);
-        GameObject* icon = Object(scene, "Icon", go, {0.f, 0.05f, 0.f});
-        Mesh(icon, MeshKind::Plane, Yellow, {0.8f, 1.f, 0.8f});
-        Object(scene, "Price", go, {0.f, 0.1f, -z.size.z * 0.35f});
+        GameObject* icon = Object(scene, "Icon", go, {0.f, 0.05f, z.size.z * 0.15f});
+        icon->transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
+        icon->AddComponent<SpriteRenderer>()->size = {0.9f, 0.9f};
+        GameObject* price = Object(scene, "Price", go, {0.f, 0.06f, -z.size.z * 0.3f});
+        price->transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
+        auto* label = price->AddComponent<TextRenderer>();
+        label->fontSize = 0.6f;
+        label->color = Yellow;
+        label->outlineColor = {0.f, 0.f, 0.f, 0.8f};
         // The 3D buy button stands in the zone, facing the camera; its two looks.
         GameObject* button = Object(scene, "Button", go, {0.f, 1.6f, 0.f});
         GameObject* canBuy = Object(scene, "CanBuy", button);
-        Mesh(canBuy, MeshKind::Cylinder, Yellow, {0.9f, 0.15f, 0.9f});
+        Mesh(canBuy, MeshKind::Cylinder, Yellow, {0.9f, 0.15f, 0.9f})->material = MeshMaterial::Unlit;
         GameObject* cannotBuy = Object(scene, "CannotBuy", button);
         Mesh(cannotBuy, MeshKind::Cylinder, Steel, {0.9f, 0.15f, 0.9f});
         canBuy->SetActive(false);
@@ -112,6 +173,10 @@ struct Builder {
         GameObject* holo = Object(scene, "Hologram", owner);
         GameObject* preview = Object(scene, "Preview", holo);
         if (const PrefabData* p = Prefab(prefab, user)) AddPrefabParts(scene, *p, preview, &Teal);
+        for (MeshRenderer* m : preview->GetComponentsInChildren<MeshRenderer>(true)) {
+            m->material = MeshMaterial::Hologram;
+            m->castShadows = false;
+        }
         preview->SetActive(false);
     }
 
@@ -137,17 +202,21 @@ struct Builder {
         int j = 1;
         for (const JumpPointData& jp : w.jumpPoints) {
             GameObject* point = Object(scene, "JumpPoint_" + std::to_string(j++), jumps, jp.landing);
-            Object(scene, "TakeOff", point, jp.takeoff - jp.landing);
+            GameObject* takeOff = Object(scene, "TakeOff", point, jp.takeoff - jp.landing);
+            point->AddComponent<TrainJumpPoint>()->_startJumpPosition = &takeOff->transform();
         }
-        Object(scene, "CenterPoint", view, w.centerPoint);
-        Object(scene, "LastPoint", view, w.lastPoint);
+        Object(scene, "CenterPoint", view, w.centerPoint)->AddComponent<TrainCenterPoint>();
+        Object(scene, "LastPoint", view, w.lastPoint)->AddComponent<TrainLastPoint>();
         GameObject* places = Object(scene, "SoldierPlaces", view);
         int s = 1;
-        for (const SoldierPlaceData& sp : w.soldierPlaces) {
-            GameObject* place = Object(scene, "Place_" + std::to_string(s++), places, sp.position);
-            place->transform().SetLocalEulerAngles({0.f, sp.yaw, 0.f});
+        for (const SoldierPlaceData& sp_ : w.soldierPlaces) {
+            GameObject* place = Object(scene, "Place_" + std::to_string(s++), places, sp_.position);
+            place->transform().SetLocalEulerAngles({0.f, sp_.yaw, 0.f});
             GameObject* marker = Object(scene, "Marker", place);
-            Mesh(marker, MeshKind::Cylinder, Yellow, {0.7f, 0.03f, 0.7f});
+            Mesh(marker, MeshKind::Cylinder, Yellow, {0.7f, 0.03f, 0.7f})->material = MeshMaterial::Unlit;
+            marker->AddComponent<View>();
+            auto* sp = place->AddComponent<SoldierPlace>();
+            sp->_dependencies = Dependencies(sp_.dependencies);
         }
 
         GameObject* platforms = Object(scene, "Platforms", wagon);
@@ -166,44 +235,71 @@ struct Builder {
     void Train() {
         const TrainData& t = level.train;
         train = Object(scene, "Train", nullptr, {0.f, 0.f, level.route.introStart});
+        auto* controller = train->AddComponent<TrainController>();
+        controller->_maxSpeed = t.maxSpeed;
+        controller->_accelerationSpeed = t.accelerationSpeed;
         for (size_t i = 0; i < t.wagons.size(); ++i) Wagon(train, t.wagons[i], i);
         // The start zone sits on the locomotive by the bridge, so starting leaves the player aboard.
         Zone(train, t.startZone, Vec4(0.95f, 0.55f, 0.15f, 0.55f));
         const WagonData& rear = t.wagons.back();
         const float rearEnd = rear.z - rear.length * 0.5f;
-        GameObject* spawnArea = Object(scene, "SpawnerZone", train, {0.f, 0.f, rearEnd - level.spawner.zoneBehind});
-        (void)spawnArea;
+        Object(scene, "SpawnerZone", train, {0.f, 0.f, rearEnd - level.spawner.zoneBehind});
+        // The boarding markers and soldier places are gathered once everything below the train exists.
+        train->AddComponent<TrainJumpPoints>()->Fix();
+        train->AddComponent<SoldierPlacesManager>();
     }
 
     void Player() {
         GameObject* player = Object(scene, "Player", nullptr, level.player.position);
         player->SetTag("Player");
         Body(player, "player", "/player");
+        auto* upgrades = player->AddComponent<PlayerUpgradeManager>();
+        upgrades->_healthLevel = RecordOf<IntSaveData>(level.player.healthLevelSave, "Temporary");
+        upgrades->_damageLevel = RecordOf<IntSaveData>(level.player.damageLevelSave, "Temporary");
+        upgrades->_playerUpgradeConfig = ConfigFiles::ToAsset(level.playerUpgrades);
     }
 
-    void Camera() {
+    void Crew() {
+        GameObject* crew = Object(scene, "Crew", nullptr);
+        GameObject* soldiers = Object(scene, "Soldiers", crew);
+        auto* s = soldiers->AddComponent<SoldiersManager>();
+        s->_soldiersNumberSaveData = RecordOf<IntSaveData>("Unit_Number_Soldier", "Temporary");
+        s->_buyUnitsPrice = {level.crew.soldierHirePrice.x, level.crew.soldierHirePrice.y};
+        GameObject* mechanics = Object(scene, "Mechanics", crew);
+        auto* m = mechanics->AddComponent<MechanicsManager>();
+        m->_mechanicsNumberSaveData = RecordOf<IntSaveData>("Unit_Number_Mechanic", "Temporary");
+        m->_buyUnitsPrice = {level.crew.mechanicHirePrice.x, level.crew.mechanicHirePrice.y};
+    }
+
+    void CameraAndLight() {
         GameObject* camera = Object(scene, "MainCamera", nullptr, level.player.position + Vec3(0.f, 11.f, -9.f));
         camera->SetTag("MainCamera");
+        camera->AddComponent<::Camera>()->fieldOfView = 55.f;
         camera->transform().LookAt(level.player.position);
+        GameObject* sun = Object(scene, "Sun", nullptr, {0.f, 30.f, 0.f});
+        sun->transform().SetEulerAngles({50.f, 30.f, 0.f});
+        sun->AddComponent<Light>();
     }
 
-    void Managers() {
-        Object(scene, "GameManager", nullptr);
-        Object(scene, "Enemies", nullptr);
-    }
+    void Hud() { HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable)); }
+
+    void Services() { bootstrap->GetComponent<GameBootstrapper>()->FindAllServices(); }
 };
 }  // namespace
 
 namespace LevelBuilder {
 bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     const size_t before = issues.Count();
-    Builder b{scene, level, issues, {}, nullptr};
-    b.Managers();
+    Builder b{scene, level, issues, {}, nullptr, nullptr};
+    b.Systems();
     b.Route();
     b.Station();
     b.Train();
     b.Player();
-    b.Camera();
+    b.Crew();
+    b.CameraAndLight();
+    b.Hud();
+    b.Services();
     return issues.Count() == before;
 }
 }  // namespace LevelBuilder

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "scenes/ConfigData.h"
 
 // A purchase record: the saved bought flag with its price, icon and prerequisites.
 struct PurchaseData {
@@ -159,4 +160,7 @@ struct LevelData {
     SpawnerData spawner;
     CrewData crew;
     std::string rewards = "level_rewards";  // config/<name>.json
+    // The configuration tables the level names, as loaded and validated with it.
+    PlayerUpgradesData playerUpgrades;
+    LevelRewardsData rewardTable;
 };

@@ -273,7 +273,9 @@ struct Parser {
         p.speed = n["speed"].Number(p.speed, 0.f);
         p.upgradeConfig = n["upgrades"].String(p.upgradeConfig);
         ContentIssues configIssues;
-        if (!ConfigFiles::LoadPlayerUpgrades(ConfigFiles::PathOf(p.upgradeConfig), configIssues))
+        if (auto table = ConfigFiles::LoadPlayerUpgrades(ConfigFiles::PathOf(p.upgradeConfig), configIssues))
+            level.playerUpgrades = std::move(*table);
+        else
             (n["upgrades"].Exists() ? n["upgrades"] : n).Fail("expected a valid player upgrade config; " +
                                                               configIssues.All().front().ToString());
     }
@@ -344,7 +346,9 @@ struct Parser {
                 root.Fail("expected the prefab " + Quoted(name) + "; " + prefabIssues.All().front().ToString());
         }
         ContentIssues rewardIssues;
-        if (!ConfigFiles::LoadLevelRewards(ConfigFiles::PathOf(level.rewards), rewardIssues))
+        if (auto table = ConfigFiles::LoadLevelRewards(ConfigFiles::PathOf(level.rewards), rewardIssues))
+            level.rewardTable = std::move(*table);
+        else
             (root["rewards"].Exists() ? root["rewards"] : root)
                 .Fail("expected a valid level reward config; " + rewardIssues.All().front().ToString());
     }

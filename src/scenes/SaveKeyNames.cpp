@@ -1,29 +1,44 @@
 #include "scenes/SaveKeyNames.h"
 
+#include "save/CharacterWeaponID.h"
+#include "save/PlatformID.h"
+#include "save/SavableName.h"
+#include "save/TrainWeaponID.h"
+#include "save/UnitID.h"
+#include "save/WagonID.h"
+
+namespace {
+template <class E>
+std::vector<std::string> NamesOf() {
+    return {EnumTraits<E>::Names.begin(), EnumTraits<E>::Names.end()};
+}
+
+// The part after "<prefix>_" when the key starts with it.
+bool After(std::string_view key, std::string_view prefix, std::string_view& rest) {
+    if (key.size() <= prefix.size() + 1 || key.substr(0, prefix.size()) != prefix || key[prefix.size()] != '_') return false;
+    rest = key.substr(prefix.size() + 1);
+    return true;
+}
+}  // namespace
+
 namespace SaveKeyNames {
 const std::vector<std::string>& WagonIds() {
-    static const std::vector<std::string> ids{"Wagon_1", "Wagon_2", "Wagon_3", "Wagon_4"};
+    static const std::vector<std::string> ids = NamesOf<WagonID>();
     return ids;
 }
 
 const std::vector<std::string>& PlatformIds() {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> out;
-        for (const std::string& w : WagonIds())
-            for (const char* corner : {"FR", "FL", "BR", "BL"}) out.push_back(w + "_" + corner);
-        return out;
-    }();
+    static const std::vector<std::string> ids = NamesOf<PlatformID>();
     return ids;
 }
 
 const std::vector<std::string>& TrainWeaponIds() {
-    static const std::vector<std::string> ids{"None", "Gatling", "Mortar", "Tesla"};
+    static const std::vector<std::string> ids = NamesOf<TrainWeaponID>();
     return ids;
 }
 
 const std::vector<std::string>& CharacterWeaponIds() {
-    static const std::vector<std::string> ids{"Unarmed", "Bat",   "Knife",   "Cleaver", "Machete",    "Katana",        "Axe",
-                                              "Pistol",  "Uzi",   "Shotgun", "Rifle",   "MachineGun", "RocketLauncher"};
+    static const std::vector<std::string> ids = NamesOf<CharacterWeaponID>();
     return ids;
 }
 
@@ -37,9 +52,40 @@ bool IsWagonId(std::string_view id) { return IndexOf(WagonIds(), id) >= 0; }
 bool IsPlatformId(std::string_view id) { return IndexOf(PlatformIds(), id) >= 0; }
 
 bool IsBoughtFlagKey(std::string_view key) {
-    constexpr std::string_view wagon = "Wagon_Bought_", platform = "Platform_Bought_";
-    if (key.substr(0, wagon.size()) == wagon) return IsWagonId(key.substr(wagon.size()));
-    if (key.substr(0, platform.size()) == platform) return IsPlatformId(key.substr(platform.size()));
+    SaveData record;
+    return ToRecord(key, SaveMode::Temporary, record) &&
+           (record.SavableName == SavableName::Wagon_Bought || record.SavableName == SavableName::Platform_Bought);
+}
+
+bool ToRecord(std::string_view key, SaveMode mode, SaveData& record) {
+    record.SaveMode = mode;
+    std::string_view rest;
+    for (size_t i = 0; i < EnumTraits<SavableName>::Names.size(); ++i) {
+        if (!After(key, EnumTraits<SavableName>::Names[i], rest)) continue;
+        const auto name = static_cast<SavableName>(i);
+        record.SavableName = name;
+        switch (name) {
+            case SavableName::Wagon_Bought:
+                return IndexOf(WagonIds(), rest) >= 0 && TryParseEnum(rest, record.WagonID);
+            case SavableName::Platform_Bought:
+                return IndexOf(PlatformIds(), rest) >= 0 && TryParseEnum(rest, record.PlatformID);
+            case SavableName::Unit_Number:
+            case SavableName::Unit_Health:
+            case SavableName::Unit_Damage:
+                return IndexOf(NamesOf<UnitID>(), rest) >= 0 && TryParseEnum(rest, record.UnitID);
+            case SavableName::TrainWeapon_FireRate:
+            case SavableName::TrainWeapon_Damage:
+            case SavableName::TrainWeapon_Overheat:
+                return IndexOf(TrainWeaponIds(), rest) >= 0 && TryParseEnum(rest, record.TrainWeaponID);
+            case SavableName::TrainWrapon_Installed:
+                if (IsWagonId(rest)) {
+                    record.TrainWeaponPlace = TrainWeaponPlace::Wagon;
+                    return TryParseEnum(rest, record.WeaponInstalledWagonID);
+                }
+                record.TrainWeaponPlace = TrainWeaponPlace::Platform;
+                return IsPlatformId(rest) && TryParseEnum(rest, record.WeaponInstalledPlatformID);
+        }
+    }
     return false;
 }
 }  // namespace SaveKeyNames

@@ -1,0 +1,36 @@
+#pragma once
+// Records the event stream of a run for the scenario runner: what has happened (to wait on)
+// and the latest phase, money and scene (to check with expect).
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ScenarioEvents {
+public:
+    ScenarioEvents();
+    ~ScenarioEvents();
+    ScenarioEvents(const ScenarioEvents&) = delete;
+    ScenarioEvents& operator=(const ScenarioEvents&) = delete;
+
+    void Record(const nlohmann::json& line);
+
+    // The phase last started in the current scene ("" before the first, and after a scene load).
+    const std::string& phase() const { return _phase; }
+    std::optional<int> money() const { return _money; }
+    int sceneIndex() const { return _scene; }
+    size_t count() const { return _events.size(); }
+
+    // Index of the first event at or after `from` of that type whose main value (index, phase,
+    // result, value, key) matches `value` (any, when empty); -1 when none.
+    int Find(size_t from, const std::string& type, const std::string& value = {}) const;
+    // "type:value" form, as --until takes it.
+    int FindSpec(size_t from, const std::string& spec) const;
+
+private:
+    std::vector<nlohmann::json> _events;
+    std::string _phase;
+    std::optional<int> _money;
+    int _scene = -1;
+    int _token = 0;
+};

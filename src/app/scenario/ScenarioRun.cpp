@@ -1,0 +1,57 @@
+#include "app/scenario/ScenarioRun.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "app/scenario/DeviceScenarioInput.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+
+int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
+    ScenarioScript script;
+    script.file = "(no script)";
+    if (!o.scriptPath.empty()) {
+        std::string error;
+        std::optional<ScenarioScript> loaded = ScenarioParser::Load(o.scriptPath, error);
+        if (!loaded) {
+            std::fprintf(stderr, "ironhaul sim: %s\n", error.c_str());
+            return 2;
+        }
+        script = std::move(*loaded);
+    }
+    DeviceScenarioInput input;
+    ScenarioRunner runner(std::move(script), input);
+    const long frames = static_cast<long>(std::ceil(o.limitSeconds / o.dt));
+    for (long i = 0; i < frames; ++i) {
+        runner.BeforeFrame();
+        if (runner.Failed()) break;
+        if (runner.Finished() && (o.until.empty() || runner.events().FindSpec(0, o.until) >= 0)) break;
+        engine.Tick(static_cast<float>(o.dt));
+        runner.AfterFrame();
+    }
+    if (runner.Failed()) {
+        std::fprintf(stderr, "scenario failed: %s\n", runner.failure().c_str());
+        return 1;
+    }
+    if (!runner.Finished()) {
+        std::fprintf(stderr, "scenario failed: %s: time limit of %.0f s of game time reached\n", runner.Position().c_str(),
+                     o.limitSeconds);
+        return 1;
+    }
+    if (!o.until.empty() && runner.events().FindSpec(0, o.until) < 0) {
+        std::fprintf(stderr, "scenario failed: no %s event within %.0f s of game time\n", o.until.c_str(), o.limitSeconds);
+        return 1;
+    }
+    std::printf("scenario passed at %.2f s of game time\n", Time::time());
+    return 0;
+}
+
+void PrintObjects(const Engine& engine) {
+    Scene* scene = engine.scene();
+    if (!scene) return;
+    scene->ForEachObject([](GameObject& go) {
+        std::printf("%s%s\n", go.Path().c_str(), go.activeInHierarchy() ? "" : "  (inactive)");
+    });
+}

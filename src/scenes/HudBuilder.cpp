@@ -1,0 +1,132 @@
+#include "scenes/HudBuilder.h"
+
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/FailGUI.h"
+#include "ui/JoystickGUI.h"
+#include "ui/MoneyGUI.h"
+#include "ui/StartTrainGUI.h"
+#include "ui/View.h"
+#include "ui/VirtualJoystick.h"
+#include "ui/WinGUI.h"
+
+// Layout in canvas units of a 1080 x 1920 portrait reference screen.
+namespace {
+const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.82f};
+const Vec4 kYellow{1.f, 0.84f, 0.20f, 1.f};
+const Vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};
+
+struct Hud {
+    Scene& scene;
+
+    RectTransform* Node(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+        GameObject* go = scene.CreateObject(name, parent ? &parent->transform() : nullptr);
+        auto* rect = go->AddComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = anchor;
+        rect->anchoredPosition = position;
+        rect->sizeDelta = size;
+        return rect;
+    }
+
+    // Stretches over the whole parent.
+    RectTransform* Fill(const char* name, GameObject* parent) {
+        RectTransform* r = Node(name, parent, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+        r->anchorMax = {1.f, 1.f};
+        return r;
+    }
+
+    Image* Picture(RectTransform* r, Vec4 color, const char* sprite = "") {
+        auto* image = r->gameObject()->AddComponent<Image>();
+        image->color = color;
+        image->sprite = sprite;
+        return image;
+    }
+
+    Text* Label(GameObject* parent, const char* name, Vec2 position, Vec2 size, const std::string& text, float fontSize,
+                Vec4 color = Vec4(1.f)) {
+        RectTransform* r = Node(name, parent, {0.5f, 0.5f}, position, size);
+        auto* t = r->gameObject()->AddComponent<Text>();
+        t->text = text;
+        t->fontSize = fontSize;
+        t->color = color;
+        t->bold = true;
+        return t;
+    }
+
+    Button* ButtonNode(GameObject* parent, Vec2 position, Vec2 size, Vec4 color, const std::string& text) {
+        RectTransform* r = Node("Button", parent, {0.5f, 0.5f}, position, size);
+        Image* face = Picture(r, color);
+        auto* button = r->gameObject()->AddComponent<Button>();
+        button->targetGraphic = face;
+        Label(r->gameObject(), "Label", {0.f, 0.f}, size, text, 56.f, Vec4(0.1f, 0.1f, 0.1f, 1.f));
+        return button;
+    }
+
+    // A screen component on an always-active holder, showing its panel through a View.
+    View* Panel(GameObject* holder, Vec2 anchor, Vec2 position, Vec2 size) {
+        RectTransform* panel = Node("Panel", holder, anchor, position, size);
+        Picture(panel, kPanel);
+        auto* view = panel->gameObject()->AddComponent<View>();
+        panel->gameObject()->SetActive(false);
+        return view;
+    }
+
+    void Build(std::shared_ptr<const LevelMoneyReward> rewards) {
+        RectTransform* root = Fill("HUD", nullptr);
+        auto* canvas = root->gameObject()->AddComponent<Canvas>();
+        canvas->sortingOrder = 10;
+        GameObject* hud = root->gameObject();
+
+        RectTransform* money = Node("Money", hud, {0.f, 1.f}, {220.f, -90.f}, {360.f, 110.f});
+        Picture(money, kPanel);
+        Label(money->gameObject(), "Coin", {-120.f, 0.f}, {80.f, 80.f}, "$", 64.f, kYellow);
+        Text* moneyText = Label(money->gameObject(), "Value", {40.f, 0.f}, {240.f, 100.f}, "0", 64.f, kYellow);
+        money->gameObject()->AddComponent<MoneyGUI>()->_moneyText = moneyText;
+
+        // The joystick takes the lower half of the screen; its base appears under the finger.
+        RectTransform* joystickArea = Node("Joystick", hud, {0.5f, 0.f}, {0.f, 480.f}, {1080.f, 960.f});
+        auto* joystickView = joystickArea->gameObject()->AddComponent<View>();
+        Picture(joystickArea, Vec4(0.f))->raycastTarget = true;
+        RectTransform* base = Node("Background", joystickArea->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 300.f});
+        Picture(base, Vec4(1.f, 1.f, 1.f, 0.25f))->raycastTarget = false;
+        RectTransform* knob = Node("Handle", base->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f});
+        Picture(knob, Vec4(1.f, 1.f, 1.f, 0.6f))->raycastTarget = false;
+        auto* stick = joystickArea->gameObject()->AddComponent<VirtualJoystick>();
+        stick->background = base;
+        stick->handle = knob;
+        joystickArea->gameObject()->AddComponent<JoystickGUI>()->_view = joystickView;
+
+        GameObject* start = Fill("StartTrain", hud)->gameObject();
+        View* startPanel = Panel(start, {0.5f, 0.f}, {0.f, 1100.f}, {620.f, 220.f});
+        auto* startGui = start->AddComponent<StartTrainGUI>();
+        startGui->_view = startPanel;
+        startGui->_startTrainButton = ButtonNode(startPanel->gameObject(), {0.f, 0.f}, {560.f, 160.f}, kOrange, "START");
+
+        GameObject* win = Fill("WinScreen", hud)->gameObject();
+        View* winPanel = Panel(win, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 900.f});
+        Label(winPanel->gameObject(), "Title", {0.f, 300.f}, {800.f, 140.f}, "LEVEL COMPLETE", 84.f, kYellow);
+        Label(winPanel->gameObject(), "RewardCaption", {0.f, 120.f}, {800.f, 80.f}, "REWARD", 52.f);
+        auto* winGui = win->AddComponent<WinGUI>();
+        winGui->_view = winPanel;
+        winGui->_moneyText = Label(winPanel->gameObject(), "Reward", {0.f, 20.f}, {800.f, 120.f}, "0", 96.f, kYellow);
+        winGui->_button = ButtonNode(winPanel->gameObject(), {0.f, -280.f}, {560.f, 170.f}, kYellow, "CONTINUE");
+        winGui->_rewardsConfigs = std::move(rewards);
+
+        GameObject* fail = Fill("FailScreen", hud)->gameObject();
+        View* failPanel = Panel(fail, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 800.f});
+        Label(failPanel->gameObject(), "Title", {0.f, 250.f}, {800.f, 140.f}, "TRAIN LOST", 84.f, Vec4(0.9f, 0.3f, 0.2f, 1.f));
+        auto* failGui = fail->AddComponent<FailGUI>();
+        failGui->_view = failPanel;
+        failGui->_levelText = Label(failPanel->gameObject(), "Level", {0.f, 60.f}, {800.f, 120.f}, "LEVEL 1", 72.f);
+        failGui->_button = ButtonNode(failPanel->gameObject(), {0.f, -230.f}, {560.f, 170.f}, kYellow, "RETRY");
+    }
+};
+}  // namespace
+
+namespace HudBuilder {
+void Build(Scene& scene, std::shared_ptr<const LevelMoneyReward> rewards) { Hud{scene}.Build(std::move(rewards)); }
+}  // namespace HudBuilder
