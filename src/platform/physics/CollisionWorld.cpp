@@ -4,6 +4,7 @@
 //   3. broadphase pair filter
 #include "platform/physics/CollisionWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -25,6 +26,11 @@ btTransform Pose(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
 constexpr float kMinExtent = 1e-4f;
 constexpr float kBoxMargin = 0.04f;
 constexpr float kTouchTolerance = 1e-5f;
+constexpr float kWorldHalfSize = 20000.f;      // broadphase bounds, world units
+constexpr unsigned kMaxColliders = 65535;      // broadphase handles
+// The broadphase holds bounds grown by this much, so a collider that moves a little costs no
+// broadphase update; exact shape tests follow every broadphase answer.
+constexpr float kFatMargin = 0.3f;
 
 void FitBoxMargin(btBoxShape& box, Vec3 half) {
     const float smallest = std::min({half.x, half.y, half.z});
@@ -84,6 +90,7 @@ struct CollisionWorld::Impl {
         bool live = false;
         bool trigger = false;
         Vec3 aabbMin{0.f}, aabbMax{0.f};  // tight world bounds
+        Vec3 fatMin{0.f}, fatMax{0.f};    // bounds the broadphase holds
     };
     struct Pair {
         uint64_t serialA, serialB;
@@ -103,7 +110,12 @@ struct CollisionWorld::Impl {
         }
     };
 
-    explicit Impl(Scene& s) : scene(s), dispatcher(&config), world(&dispatcher, &broadphase, &config) {
+    explicit Impl(Scene& s)
+        : scene(s),
+          dispatcher(&config),
+          broadphase(btVector3(-kWorldHalfSize, -kWorldHalfSize, -kWorldHalfSize),
+                     btVector3(kWorldHalfSize, kWorldHalfSize, kWorldHalfSize), kMaxColliders),
+          world(&dispatcher, &broadphase, &config) {
         filter.impl = this;
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
@@ -133,17 +145,36 @@ struct CollisionWorld::Impl {
         p.shape->getAabb(pose, lo, hi);
         p.aabbMin = FromBt(lo);
         p.aabbMax = FromBt(hi);
-        if (p.body->getBroadphaseHandle()) world.updateSingleAabb(p.body.get());
+        if (btBroadphaseProxy* handle = p.body->getBroadphaseHandle()) {
+            const bool inside = glm::all(glm::greaterThanEqual(p.aabbMin, p.fatMin)) &&
+                                glm::all(glm::lessThanEqual(p.aabbMax, p.fatMax));
+            if (!inside) {
+                p.fatMin = p.aabbMin - Vec3(kFatMargin);
+                p.fatMax = p.aabbMax + Vec3(kFatMargin);
+                broadphase.setAabb(handle, ToBt(p.fatMin), ToBt(p.fatMax), &dispatcher);
+            }
+        }
     }
 
     void MarkDirty(GameObject* go) { dirty.emplace_back(go); }
 
+    // First proxy of an object's colliders (-1: none), indexed by the object's registry slot.
+    int& HeadOf(const GameObject* go) {
+        const uint32_t slot = go->ObjectId().index;
+        if (slot >= heads.size()) heads.resize(slot + 1, -1);
+        return heads[slot];
+    }
+    int HeadOrNone(const GameObject* go) const {
+        const uint32_t slot = go->ObjectId().index;
+        return slot < heads.size() ? heads[slot] : -1;
+    }
+
     void Sync() {
         if (dirty.empty()) return;
         ++syncCounter;
-        auto list = std::move(dirty);
+        std::swap(list, dirty);
         dirty.clear();
-        std::vector<GameObject*> stack;
+        std::vector<GameObject*>& stack = walkStack;
         for (auto& h : list) {
             GameObject* root = h.Get();
             if (!root) continue;
@@ -152,12 +183,12 @@ struct CollisionWorld::Impl {
             while (!stack.empty()) {
                 GameObject* go = stack.back();
                 stack.pop_back();
-                if (auto it = byObject.find(go); it != byObject.end())
-                    for (int i = it->second; i >= 0; i = proxies[i].nextOnObject)
-                        if (proxies[i].syncStamp != syncCounter) UpdateProxy(i);
+                for (int i = HeadOrNone(go); i >= 0; i = proxies[i].nextOnObject)
+                    if (proxies[i].syncStamp != syncCounter) UpdateProxy(i);
                 for (Transform* child : go->transform().children()) stack.push_back(child->gameObject());
             }
         }
+        list.clear();
     }
 
     int Allocate() {
@@ -185,29 +216,27 @@ struct CollisionWorld::Impl {
         p.syncStamp = 0;
         UpdateProxy(index);
         world.addCollisionObject(p.body.get());
-        auto [it, fresh] = byObject.try_emplace(p.object, index);
-        p.nextOnObject = fresh ? -1 : it->second;
-        it->second = index;
+        p.fatMin = p.aabbMin - Vec3(kFatMargin);
+        p.fatMax = p.aabbMax + Vec3(kFatMargin);
+        broadphase.setAabb(p.body->getBroadphaseHandle(), ToBt(p.fatMin), ToBt(p.fatMax), &dispatcher);
+        int& head = HeadOf(p.object);
+        p.nextOnObject = head;
+        head = index;
         ++liveCount;
     }
 
     void Remove(int index) {
         Proxy& p = proxies[index];
         world.removeCollisionObject(p.body.get());
-        auto it = byObject.find(p.object);
-        if (it != byObject.end()) {
-            if (it->second == index) {
-                if (p.nextOnObject >= 0)
-                    it->second = p.nextOnObject;
-                else
-                    byObject.erase(it);
-            } else {
-                for (int i = it->second; i >= 0; i = proxies[i].nextOnObject)
-                    if (proxies[i].nextOnObject == index) {
-                        proxies[i].nextOnObject = p.nextOnObject;
-                        break;
-                    }
-            }
+        int& head = HeadOf(p.object);
+        if (head == index) {
+            head = p.nextOnObject;
+        } else {
+            for (int i = head; i >= 0; i = proxies[i].nextOnObject)
+                if (proxies[i].nextOnObject == index) {
+                    proxies[i].nextOnObject = p.nextOnObject;
+                    break;
+                }
         }
         p.body.reset();
         p.shape.reset();
@@ -241,13 +270,17 @@ struct CollisionWorld::Impl {
     Scene& scene;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher;
-    btDbvtBroadphase broadphase;
+    // Sweep and prune: moving colliders cost only their own endpoint moves, and long-lived pairs
+    // (everything inside a large trigger volume) are not re-found every step. Its internal tree
+    // answers rays and box queries.
+    bt32BitAxisSweep3 broadphase;
     btCollisionWorld world;
     PairFilter filter;
     std::vector<Proxy> proxies;
     std::vector<int> freeSlots;
-    std::unordered_map<const GameObject*, int> byObject;
-    std::vector<Handle<GameObject>> dirty;
+    std::vector<int> heads;
+    std::vector<Handle<GameObject>> dirty, list;
+    std::vector<GameObject*> walkStack;
     std::vector<Pair> current, next;
     std::vector<Handle<Component>> controllers;
     uint32_t syncCounter = 0;
@@ -590,6 +623,22 @@ struct PairTouch : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Boolean overlap of two convex shapes: GJK on the shapes' cores, then their margins (a sphere's
+// or capsule's margin is its radius). No penetration depth is computed.
+bool ShapesOverlap(CollisionWorld::Impl& w, const CollisionWorld::Impl::Proxy& a, const CollisionWorld::Impl::Proxy& b) {
+    const auto* sa = static_cast<const btConvexShape*>(a.shape.get());
+    const auto* sb = static_cast<const btConvexShape*>(b.shape.get());
+    const btTransform& ta = a.body->getWorldTransform();
+    const btTransform& tb = b.body->getWorldTransform();
+    btGjkEpaSolver2::sResults r;
+    if (btGjkEpaSolver2::Distance(sa, ta, sb, tb, tb.getOrigin() - ta.getOrigin(), r))
+        return r.distance <= sa->getMargin() + sb->getMargin() + kTouchTolerance;
+    if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    PairTouch touch;  // GJK gave up (shapes just touching): ask the full narrow phase
+    w.world.contactPairTest(a.body.get(), b.body.get(), touch);
+    return touch.touching;
+}
+
 void Deliver(GameObject* target, Collider& other, bool enter, std::vector<Handle<Component>>& scratch) {
     if (!target) return;
     scratch.clear();
@@ -623,11 +672,7 @@ void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
         if (!settings.LayersCollide(a.object->layer(), b.object->layer())) continue;
         if (!AabbOverlap(a, b)) continue;
         bool touching = BoxContains(a, b) || BoxContains(b, a);
-        if (!touching) {
-            PairTouch touch;
-            w.world.contactPairTest(a.body.get(), b.body.get(), touch);
-            touching = touch.touching;
-        }
+        if (!touching) touching = ShapesOverlap(w, a, b);
         if (!touching) continue;
         const bool aFirst = a.serial < b.serial;
         const Impl::Proxy& first = aFirst ? a : b;
