@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/camera/Camera.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -12,6 +13,11 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 // The palette: warm train and station, dusty ground, teal holograms and zones, yellow prices.
@@ -36,11 +42,12 @@ MeshRenderer* Mesh(Scene& s, const std::string& name, MeshKind kind, Vec3 positi
     return r;
 }
 
-void Camera(Scene& s, Vec3 position, Vec3 target) {
+void AddMainCamera(Scene& s, Vec3 position, Vec3 target) {
     GameObject* cam = s.CreateObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition(position);
     cam->transform().LookAt(target);
+    cam->AddComponent<Camera>()->fieldOfView = 50.f;
 }
 
 void Sun(Scene& s) {
@@ -89,12 +96,58 @@ GameObject* Zombie(Scene& s, Vec3 position, float yaw, Vec4 shirt, const std::st
     return z;
 }
 
+RectTransform* UiRect(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* go = s.CreateObject(name, parent ? &parent->transform() : nullptr);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+Text* UiLabel(Scene& s, GameObject* parent, const std::string& text, float size, Vec4 color) {
+    RectTransform* rt = UiRect(s, "Label", parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    auto* label = rt->gameObject()->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->color = color;
+    label->bold = true;
+    return label;
+}
+
+// A portrait canvas (reference 1080 x 1920) with the money counter and two buttons.
+void TestUi(Scene& s) {
+    GameObject* canvas = s.CreateObject("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>()->referenceResolution = {1080, 1920};
+    RectTransform* money = UiRect(s, "Money", canvas, {0, 1}, {40, -40}, {360, 110});
+    money->gameObject()->AddComponent<Image>()->color = {0.1f, 0.09f, 0.08f, 0.7f};
+    UiLabel(s, money->gameObject(), "$ 1,250", 64, PriceYellow)->alignment = TextAnchor::MiddleCenter;
+    const struct {
+        const char* name;
+        Vec2 position;
+        Vec4 color;
+        bool interactable;
+    } buttons[] = {{"START", {-250, 90}, {0.93f, 0.5f, 0.14f, 1.f}, true}, {"UPGRADE", {250, 90}, {0.15f, 0.7f, 0.68f, 1.f}, false}};
+    for (const auto& b : buttons) {
+        RectTransform* rt = UiRect(s, b.name, canvas, {0.5f, 0}, b.position, {440, 150});
+        auto* image = rt->gameObject()->AddComponent<Image>();
+        image->color = b.color;
+        auto* button = rt->gameObject()->AddComponent<Button>();
+        button->targetGraphic = image;
+        button->interactable = b.interactable;
+        UiLabel(s, rt->gameObject(), b.name, 60, {1, 1, 1, 1});
+    }
+}
+
 void BuildRenderTest(Scene& s) {
     using namespace TestScenes::RenderTest;
     RenderSettings& rs = s.Module<RenderSettings>();
     rs.fogStart = 18.f;
     rs.fogEnd = 70.f;
-    Camera(s, CameraPosition, CameraTarget);
+    AddMainCamera(s, CameraPosition, CameraTarget);
     Sun(s);
     Ground(s, 200.f);
     Track(s, -20.f, 60.f);
@@ -127,7 +180,7 @@ void BuildRenderTest(Scene& s) {
     price->transform().SetEulerAngles({90, 0, 0});
     auto* text = price->AddComponent<TextRenderer>();
     text->text = "$150";
-    text->fontSize = 0.9f;
+    text->fontSize = 0.75f;
     text->color = PriceYellow;
     text->outlineColor = {0.1f, 0.08f, 0.05f, 0.9f};
     GameObject* icon = s.CreateObject("Icon");
@@ -145,6 +198,8 @@ void BuildRenderTest(Scene& s) {
     auto* line = bolt->AddComponent<LineRenderer>();
     line->positions = {{-0.9f, 1.4f, 1.5f}, {-0.5f, 1.7f, 2.0f}, {-0.1f, 1.3f, 2.3f}, {0.4f, 1.6f, 2.7f}, {0.9f, 1.3f, 3.f}};
     line->width = 0.08f;
+
+    TestUi(s);
 }
 }  // namespace
 
@@ -153,7 +208,7 @@ void BuildZombieScene(Scene& s, int zombies) {
     RenderSettings& rs = s.Module<RenderSettings>();
     rs.fogStart = 30.f;
     rs.fogEnd = 110.f;
-    Camera(s, {7.f, 17.f, -42.f}, {0.f, 0.f, -12.f});
+    AddMainCamera(s, {7.f, 17.f, -42.f}, {0.f, 0.f, -12.f});
     Sun(s);
     Ground(s, 300.f);
     Track(s, -60.f, 60.f);

@@ -16,12 +16,12 @@ std::vector<std::string> Names();
 
 // Points of the render-test scene that tests look at in its screenshot.
 namespace RenderTest {
-inline const Vec3 CameraPosition{0.f, 9.5f, -8.5f};
-inline const Vec3 CameraTarget{0.f, 0.f, 4.5f};
+inline const Vec3 CameraPosition{0.8f, 9.5f, -8.5f};
+inline const Vec3 CameraTarget{0.8f, 0.f, 4.5f};
 inline const Vec3 WagonTop{-2.4f, 2.1f, 5.5f};       // rust box
 inline const Vec3 HologramCenter{2.6f, 1.2f, 10.5f};  // teal hologram
-inline const Vec3 ZoneCenter{2.3f, 0.02f, -0.6f};     // teal zone on the ground
-inline const Vec3 PriceLabel{2.3f, 0.06f, -0.6f};      // yellow price
+inline const Vec3 ZoneCenter{2.5f, 0.02f, -0.9f};     // teal zone on the ground
+inline const Vec3 PriceLabel{2.5f, 0.06f, -0.9f};      // yellow price
 inline const Vec3 Ground{-2.8f, 0.f, -1.6f};           // dusty ground
 }  // namespace RenderTest
 

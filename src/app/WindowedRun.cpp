@@ -1,8 +1,8 @@
 #include "app/WindowedRun.h"
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,18 +14,25 @@
 #include "app/HeadlessRun.h"
 #include "app/SaveDirectory.h"
 #include "app/SdlHaptics.h"
+#include "app/SdlInput.h"
 #include "app/SdlUrlOpener.h"
 #include "app/StartScene.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/Screenshot.h"
+#include "app/render/UiPainter.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
+#include "platform/ScreenSettings.h"
 #include "platform/Time.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/InputDevices.h"
 #include "scenes/BuildList.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr double TargetFrameSeconds = 1.0 / 60.0;
+constexpr int DefaultFrameRate = 60;
+constexpr int ShadowMapTexels = 2048;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -36,7 +43,9 @@ double Median(std::vector<double> v) {
 }
 
 void PrintFrameLine(int frame, const FrameStats& s, const FrameData& f) {
-    std::fprintf(stderr, "ironhaul: frame %d: %d draw calls (%d scene, %d ui), %d mesh instances, %d bodies, %d quads, prepare %.2f ms\n",
+    std::fprintf(stderr,
+                 "ironhaul: frame %d: %d draw calls (%d scene, %d ui), %d mesh instances, %d bodies, %d quads, "
+                 "prepare %.2f ms\n",
                  frame, s.drawCalls(), s.render.drawCalls, s.uiDrawCalls, s.render.instances, f.bodies, s.render.quads,
                  s.prepareMs);
 }
@@ -58,8 +67,7 @@ public:
     explicit ImGuiSession(GameWindow& w) {
         IMGUI_CHECKVERSION();
         ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;  // nothing written next to the binary
+        ImGui::GetIO().IniFilename = nullptr;  // nothing written next to the binary
         ImGui::StyleColorsDark();
         ImGui_ImplSDL2_InitForOpenGL(w.sdl(), w.context());
     }
@@ -68,6 +76,26 @@ public:
         ImGui::DestroyContext();
     }
 };
+
+// Applies what game code asked of the screen: screensaver, shadows, frame cap.
+class ScreenSettingsApplier {
+public:
+    explicit ScreenSettingsApplier(SceneRenderer& renderer) : _renderer(renderer) {}
+    void Apply(const ScreenSettings& s) {
+        if (s.revision() == _revision) return;
+        _revision = s.revision();
+        if (s.sleepTimeout() == ScreenSettings::NeverSleep) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+        _renderer.SetShadows(s.shadows() == ShadowQuality::Disable ? 0 : ShadowMapTexels, s.shadows() == ShadowQuality::All);
+        frameRate = s.targetFrameRate() > 0 ? s.targetFrameRate() : DefaultFrameRate;
+    }
+    int frameRate = DefaultFrameRate;
+
+private:
+    SceneRenderer& _renderer;
+    uint64_t _revision = ~0ull;
+};
+
 }  // namespace
 
 int RunWindowed(const PlayOptions& o) {
@@ -101,11 +129,20 @@ int RunWindowed(const PlayOptions& o) {
         std::fprintf(stderr, "ironhaul: renderer: %s\n", error.c_str());
         return 1;
     }
+    UiPainter painter(renderer.textures(), renderer.uiFont(), renderer.boldFont());
 
     Random::InitState(o.common.seed);
     InstallPlayerPrefs(o.common);
     DesktopServices desktopServices;
     Engine engine;
+    SdlInput input;
+    InputDevices& devices = InputDevices::Current();
+    input.Start(devices);
+    ScreenSettingsApplier settings(renderer);
+    int w = 0, h = 0;
+    window.DrawableSize(w, h);
+    Screen::SetSize(w, h);
+    Camera::SetScreenSize(w, h);
     try {
         engine.SetBuildList(BuildList::Create());
     } catch (const BuildListError& e) {
@@ -128,6 +165,7 @@ int RunWindowed(const PlayOptions& o) {
     int exitCode = 0;
     for (int frame = 1; running; ++frame) {
         const auto frameStart = Clock::now();
+        const WindowGeometry geometry = WindowGeometry::Of(window.sdl());
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             ImGui_ImplSDL2_ProcessEvent(&e);
@@ -136,17 +174,24 @@ int RunWindowed(const PlayOptions& o) {
                 if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
                 if (e.key.keysym.sym == SDLK_F1) overlay.Toggle();
             }
+            // The overlay keeps the pointer while it is under it.
+            const bool overlayHasPointer = overlay.visible() && ImGui::GetIO().WantCaptureMouse &&
+                                           (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEWHEEL);
+            if (!overlayHasPointer) input.Handle(e, geometry, devices);
         }
-        // Screenshots step a fixed 1/60 s so the same frame count shows the same picture.
-        const float dt = !o.screenshot.empty() ? static_cast<float>(TargetFrameSeconds)
-                                               : static_cast<float>(Ms(frameStart - previous) / 1000.0);
-        previous = frameStart;
-        engine.Tick(dt);
-
-        int w = 0, h = 0;
         window.DrawableSize(w, h);
+        Screen::SetSize(w, h);
+        Camera::SetScreenSize(w, h);
+        settings.Apply(ScreenSettings::Current());
+
+        // Screenshots step a fixed 1/60 s so the same frame count shows the same picture.
+        const float dt = !o.screenshot.empty() ? 1.f / DefaultFrameRate : static_cast<float>(Ms(frameStart - previous) / 1000.0);
+        previous = frameStart;
+        engine.Tick(dt);  // the engine clamps long frames
+
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
+        if (Scene* scene = engine.scene()) painter.Paint(*scene, *ImGui::GetBackgroundDrawList(), static_cast<float>(h));
         overlay.Draw(engine, last, lastFrameMs);
         ImGui::Render();
         renderer.Prepare(engine.scene(), w, h, Time::time());
@@ -162,8 +207,8 @@ int RunWindowed(const PlayOptions& o) {
             }
             PrintFrameLine(frame, last, renderer.frame());
         }
-        if (o.benchFrames > 0) SDL_GL_SwapWindow(window.sdl()), glFinish();
-        else window.Swap();
+        window.Swap();
+        if (o.benchFrames > 0) glFinish();  // count the whole frame, not just its submission
         const auto frameEnd = Clock::now();
         lastFrameMs = Ms(frameEnd - frameStart);
         if (o.benchFrames > 0 && frame > warmup) {
@@ -171,14 +216,14 @@ int RunWindowed(const PlayOptions& o) {
             prepareTimes.push_back(last.prepareMs);
         }
         if (final) running = false;
-        // Cap at 60 fps when the display does not pace the loop.
-        if (running && o.benchFrames == 0 && o.screenshot.empty() && lastFrameMs < TargetFrameSeconds * 1000.0 - 0.5)
-            SDL_Delay(static_cast<Uint32>(TargetFrameSeconds * 1000.0 - lastFrameMs));
+        // Cap the frame rate when the display does not pace the loop.
+        const double budget = 1000.0 / settings.frameRate;
+        if (running && !offline && lastFrameMs < budget - 0.5) SDL_Delay(static_cast<Uint32>(budget - lastFrameMs));
     }
     if (o.benchFrames > 0) {
         std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median prepare %.3f ms, %d draw calls\n",
-                    o.scene.c_str(), o.width, o.height, static_cast<int>(frameTimes.size()), Median(frameTimes),
-                    Median(prepareTimes), last.drawCalls());
+                    o.scene.c_str(), w, h, static_cast<int>(frameTimes.size()), Median(frameTimes), Median(prepareTimes),
+                    last.drawCalls());
     }
     return exitCode;
 }

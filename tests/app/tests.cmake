@@ -1,1 +1,3 @@
-add_test(NAME prefs_cli COMMAND ${CMAKE_SOURCE_DIR}/tests/app/prefs_cli.sh $<TARGET_FILE:ironhaul>)
+# The screenshot tests run the game binary under Xvfb.
+add_dependencies(test_app ironhaul)
+target_compile_definitions(test_app PRIVATE IRONHAUL_BINARY="$<TARGET_FILE:ironhaul>")

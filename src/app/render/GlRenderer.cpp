@@ -219,7 +219,7 @@ void GlRenderer::SetSceneUniforms(GlProgram& p, const FrameData& frame) {
     glUniform2f(p.Uniform("uFog"), env.fog ? env.fogStart : 0.f, env.fog ? env.fogEnd : 0.f);
     glUniform1f(p.Uniform("uTime"), frame.time);
     const bool shadows = env.shadows && _shadowFbo;
-    glUniform1f(p.Uniform("uShadowOn"), shadows ? 1.f : 0.f);
+    glUniform1f(p.Uniform("uShadowOn"), shadows ? (_softShadows ? 2.f : 1.f) : 0.f);
     glUniform2f(p.Uniform("uShadowTexel"), 1.f / std::max(_shadowSize, 1), 1.f / std::max(_shadowSize, 1));
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, _shadowTex);

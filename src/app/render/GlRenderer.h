@@ -30,6 +30,7 @@ public:
     bool Init(std::string& error);
     // Shadow map edge in texels; 0 turns shadows off.
     void SetShadowResolution(int texels);
+    void SetSoftShadows(bool soft) { _softShadows = soft; }
     RenderStats Render(const FrameData& frame, TextureCache& textures);
 
 private:
@@ -54,6 +55,7 @@ private:
     GLuint _skyVao = 0;
     GLuint _shadowFbo = 0, _shadowTex = 0;
     int _shadowSize = 2048;
+    bool _softShadows = true;
     Mat4 _lightMatrix{1.f};
     // [0] static meshes, [1] bodies
     GlProgram _lit[2], _hologram[2], _shadow[2];

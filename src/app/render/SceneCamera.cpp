@@ -1,17 +1,29 @@
 #include "app/render/SceneCamera.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/camera/Camera.h"
 
 namespace SceneCamera {
 CameraView ViewOf(const Scene* scene, int width, int height) {
-    const GameObject* main = nullptr;
     if (scene)
-        scene->ForEachObject([&](GameObject& go) {
-            if (!main && go.activeInHierarchy() && go.CompareTag("MainCamera")) main = &go;
-        });
-    if (!main) return CameraView::LookAt({0, 12, -14}, {0, 0, 4}, DefaultFieldOfView, width, height);
-    const Transform& t = main->transform();
-    return CameraView::LookAt(t.position(), t.position() + t.forward(), DefaultFieldOfView, width, height);
+        for (Camera* cam : scene->FindAll<Camera>())
+            if (cam->isActiveAndEnabled() && cam->gameObject()->CompareTag("MainCamera")) {
+                CameraView c;
+                c.width = std::max(width, 1);
+                c.height = std::max(height, 1);
+                c.position = cam->transform().position();
+                c.forward = cam->transform().forward();
+                c.nearPlane = cam->nearClipPlane;
+                c.farPlane = cam->farClipPlane;
+                c.view = cam->ViewMatrix();
+                c.projection = glm::perspective(glm::radians(cam->fieldOfView), static_cast<float>(c.width) / c.height,
+                                                c.nearPlane, c.farPlane);
+                c.viewProjection = c.projection * c.view;
+                return c;
+            }
+    return CameraView::LookAt({0, 12, -14}, {0, 0, 4}, DefaultFieldOfView, width, height);
 }
 }  // namespace SceneCamera

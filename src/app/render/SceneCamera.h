@@ -1,6 +1,6 @@
 #pragma once
-// Picks the view to draw a scene from: the active object tagged "MainCamera" (looking along its
-// forward axis), or a default view over the origin when the scene has none.
+// Picks the view to draw a scene from: the first active, enabled Camera tagged "MainCamera" (as the
+// camera rig has blended it this frame), or a default view over the origin when the scene has none.
 #include "app/render/CameraView.h"
 
 class Scene;

@@ -25,7 +25,11 @@ class SceneRenderer {
 public:
     // Loads the fonts into the current ImGui context, compiles shaders, uploads meshes.
     bool Init(const std::string& contentDir, std::string& error);
-    void SetShadowResolution(int texels) { _gl.SetShadowResolution(texels); }
+    // Shadow map edge in texels (0: no shadows); soft shadows filter four taps, hard ones one.
+    void SetShadows(int texels, bool soft) {
+        _gl.SetShadowResolution(texels);
+        _gl.SetSoftShadows(soft);
+    }
 
     // Builds the frame data of `scene` (null: sky only) for a viewport of width x height pixels.
     void Prepare(const Scene* scene, int width, int height, float time);
@@ -35,6 +39,7 @@ public:
     const FrameData& frame() const { return _frame; }
     TextureCache& textures() { return *_textures; }
     ImFont* uiFont() const { return _uiFont; }
+    ImFont* boldFont() const { return _worldFont; }
 
 private:
     std::unique_ptr<TextureCache> _textures;

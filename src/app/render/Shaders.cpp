@@ -70,6 +70,7 @@ float Shadow(vec3 n) {
     vec3 c = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0) return 1.0;
     float bias = 0.0008 + 0.002 * (1.0 - max(dot(n, -uLightDir), 0.0));
+    if (uShadowOn < 1.5) return texture(uShadow, vec3(c.xy, c.z - bias));
     float s = 0.0;
     s += texture(uShadow, vec3(c.xy + vec2(-0.7, -0.3) * uShadowTexel, c.z - bias));
     s += texture(uShadow, vec3(c.xy + vec2(0.3, -0.7) * uShadowTexel, c.z - bias));
@@ -88,8 +89,8 @@ void main() {
 #ifdef HOLOGRAM
     float rim = 1.0 - abs(dot(n, normalize(toCam)));
     float scan = 0.82 + 0.18 * sin(vWorld.y * 28.0 - uTime * 3.0);
-    color = uTint * vColor.rgb * (0.9 + 0.9 * rim);
-    alpha = clamp(vColor.a * (0.5 + 0.6 * rim) * scan, 0.0, 1.0);
+    color = uTint * vColor.rgb * (0.85 + 0.6 * rim);
+    alpha = clamp(vColor.a * (0.8 + 0.6 * rim) * scan, 0.0, 1.0);
 #else
     if (uUnlit > 0.5) {
         color = vColor.rgb;

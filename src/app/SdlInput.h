@@ -1,0 +1,38 @@
+#pragma once
+// Feeds SDL events into the engine's InputDevices: keyboard, mouse (position, buttons, wheel),
+// multi-touch fingers, the first game controller (left stick, buttons) and focus loss. Window
+// coordinates (top-left origin) become screen pixels of the drawable (bottom-left origin).
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+class InputDevices;
+
+// Window size in points and drawable size in pixels (they differ on high-density screens).
+struct WindowGeometry {
+    int windowWidth = 1, windowHeight = 1;
+    int drawableWidth = 1, drawableHeight = 1;
+    static WindowGeometry Of(SDL_Window* window);
+};
+
+class SdlInput {
+public:
+    SdlInput() = default;
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    // Opens the controllers already plugged in.
+    void Start(InputDevices& devices);
+    void Handle(const SDL_Event& e, const WindowGeometry& window, InputDevices& devices);
+    SDL_GameController* controller() const { return _controller; }
+
+private:
+    int FingerSlot(SDL_FingerID finger, bool allocate);
+    void OpenController(int deviceIndex, InputDevices& devices);
+
+    SDL_GameController* _controller = nullptr;
+    std::vector<SDL_FingerID> _fingers;  // slot index = touch id the engine sees
+    int16_t _axes[2] = {0, 0};
+};

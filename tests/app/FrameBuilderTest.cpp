@@ -1,0 +1,204 @@
+#include "app/render/FrameBuilder.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "app/TestScenes.h"
+#include "app/render/BodyRig.h"
+#include "app/render/ISpriteSource.h"
+#include "app/render/SceneCamera.h"
+#include "platform/render/HealthBarRenderer.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "support/TestWorld.h"
+
+namespace {
+class FakeSprites : public ISpriteSource {
+public:
+    int SpriteTexture(const std::string& name) override {
+        requests.push_back(name);
+        return name == "coin" ? 2 : 3;
+    }
+    std::vector<std::string> requests;
+};
+
+struct Fixture {
+    TestWorld world;
+    FrameData frame;
+    const CameraView camera = CameraView::LookAt({0, 10, -10}, {0, 0, 0}, 50.f, 540, 960);
+
+    MeshRenderer* Mesh(Vec3 position, MeshKind kind = MeshKind::Box, Vec4 color = Vec4(1)) {
+        auto* go = world.scene().CreateObject("Mesh");
+        go->transform().SetPosition(position);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = kind;
+        r->color = color;
+        return r;
+    }
+    void Build(const ImFont* font = nullptr, ISpriteSource* sprites = nullptr) {
+        world.Load();
+        FrameBuilder(font, sprites).Build(world.scene(), camera, 0.f, frame);
+    }
+};
+
+int Instances(const std::vector<MeshBatch>& batches) {
+    int n = 0;
+    for (const MeshBatch& b : batches) n += b.count;
+    return n;
+}
+}  // namespace
+
+TEST(FrameBuilder, BatchCountDoesNotGrowWithTheCrowd) {
+    int batches[2] = {}, bodies[2] = {};
+    const int crowds[2] = {10, 1000};
+    for (int i = 0; i < 2; ++i) {
+        TestWorld w;
+        TestScenes::BuildZombieScene(w.scene(), crowds[i]);
+        w.Load();
+        FrameData frame;
+        FrameBuilder(nullptr, nullptr).Build(w.scene(), SceneCamera::ViewOf(&w.scene(), 540, 960), 0.f, frame);
+        batches[i] = static_cast<int>(frame.opaque.size() + frame.transparent.size());
+        bodies[i] = frame.bodies;
+        EXPECT_EQ(Instances(frame.opaque) + Instances(frame.transparent), static_cast<int>(frame.instances.size()));
+    }
+    EXPECT_EQ(bodies[0], 10);
+    EXPECT_EQ(bodies[1], 1000);
+    EXPECT_EQ(batches[0], batches[1]);
+}
+
+TEST(FrameBuilder, OneOpaqueBatchPerMeshMaterialAndShadowFlag) {
+    Fixture f;
+    f.Mesh({0, 0, 1});
+    f.Mesh({0, 0, 2});
+    f.Mesh({0, 0, 3})->castShadows = false;
+    f.Mesh({0, 0, 4})->material = MeshMaterial::Unlit;
+    f.Mesh({0, 0, 5}, MeshKind::Sphere);
+    f.Mesh({0, 0, 6}, MeshKind::Sphere);
+    f.Build();
+    ASSERT_EQ(f.frame.opaque.size(), 4u);
+    EXPECT_TRUE(f.frame.transparent.empty());
+    int boxesWithShadow = 0;
+    for (const MeshBatch& b : f.frame.opaque)
+        if (b.mesh == static_cast<int>(MeshKind::Box) && b.material == MeshMaterial::Lit && b.castShadows) boxesWithShadow = b.count;
+    EXPECT_EQ(boxesWithShadow, 2);
+}
+
+TEST(FrameBuilder, TransparentOnesComeBackToFrontWithNeighboursMerged) {
+    Fixture f;
+    // Camera at z = -10 looking at the origin: larger z is farther.
+    f.Mesh({0, 0, 1}, MeshKind::Box, {1, 0, 0, 0.5f});
+    f.Mesh({0, 0, 9}, MeshKind::Box, {0, 1, 0, 0.5f});
+    f.Mesh({0, 0, 8}, MeshKind::Box, {0, 0, 1, 0.5f});
+    f.Mesh({0, 0, 5}, MeshKind::Sphere, {1, 1, 0, 0.5f});
+    f.Build();
+    ASSERT_EQ(f.frame.transparent.size(), 3u);
+    EXPECT_EQ(f.frame.transparent[0].count, 2);  // the two far boxes in one draw
+    EXPECT_EQ(f.frame.transparent[1].mesh, static_cast<int>(MeshKind::Sphere));
+    EXPECT_EQ(f.frame.transparent[2].count, 1);
+    const int first = f.frame.transparent[0].first;
+    EXPECT_FLOAT_EQ(f.frame.instances[first].model[3].z, 9.f);
+    EXPECT_FLOAT_EQ(f.frame.instances[first + 1].model[3].z, 8.f);
+    EXPECT_FLOAT_EQ(f.frame.instances[f.frame.transparent[2].first].model[3].z, 1.f);
+}
+
+TEST(FrameBuilder, PropertyBlockColourReplacesTheRendererColour) {
+    Fixture f;
+    auto* solid = f.Mesh({0, 0, 0}, MeshKind::Box, {1, 0, 0, 1});
+    MaterialPropertyBlock block;
+    solid->GetPropertyBlock(block);
+    block.SetColor("_Color", {0, 1, 0, 0.25f});
+    solid->SetPropertyBlock(block);
+    auto* holo = f.Mesh({0, 0, 2}, MeshKind::Box, {1, 1, 1, 1});
+    holo->material = MeshMaterial::Hologram;
+    f.Build();
+    ASSERT_EQ(f.frame.transparent.size(), 2u) << "an alpha override and a hologram are both transparent";
+    bool sawOverride = false;
+    for (const MeshInstance& i : f.frame.instances)
+        if (i.color == Vec4(0, 1, 0, 0.25f)) sawOverride = true;
+    EXPECT_TRUE(sawOverride);
+}
+
+TEST(FrameBuilder, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
+    Fixture f;
+    f.Mesh({0, 0, 0});
+    f.Mesh({0, 0, 1})->SetEnabled(false);
+    auto* parent = f.world.scene().CreateObject("Hidden");
+    auto* child = f.Mesh({0, 0, 2});
+    child->transform().SetParent(&parent->transform());
+    parent->SetActive(false);
+    f.Build();
+    EXPECT_EQ(f.frame.instances.size(), 1u);
+}
+
+TEST(FrameBuilder, BodiesPoseFromTheirRigAndUnknownRigsAreSkippedWithOneWarning) {
+    Fixture f;
+    auto* zombie = f.Mesh({0, 0, 0}, MeshKind::Body);
+    zombie->bodyRig = "Zombie";
+    f.Mesh({0, 0, 1}, MeshKind::Body)->bodyRig = "Dragon";
+    f.Mesh({0, 0, 2}, MeshKind::Body)->bodyRig = "Dragon";
+    f.Build();
+    ASSERT_EQ(f.frame.opaque.size(), 1u);
+    EXPECT_EQ(f.frame.opaque[0].mesh, BodyMeshSlot(BodyRigs::Find("Zombie")));
+    EXPECT_EQ(f.frame.bodies, 1);
+    EXPECT_EQ(f.world.log().Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(f.world.log().Contains(LogLevel::Warning, "unknown body rig \"Dragon\""));
+}
+
+TEST(FrameBuilder, HealthBarsFillFromTheLeftAndHideWhenFullIfAsked) {
+    const struct {
+        float fill;
+        bool hideWhenFull;
+        int quads;
+    } cases[] = {{1.f, true, 0}, {1.f, false, 2}, {0.5f, true, 2}, {0.f, false, 1}, {-3.f, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fill);
+        Fixture f;
+        auto* go = f.world.scene().CreateObject("Enemy");
+        auto* bar = go->AddComponent<HealthBarRenderer>();
+        bar->fill = c.fill;
+        bar->hideWhenFull = c.hideWhenFull;
+        f.Build();
+        ASSERT_EQ(static_cast<int>(f.frame.quadVertices.size() / 4), c.quads);
+        if (c.quads == 2) {
+            // Back plate and fill: the fill's width is `fill` of the inner width.
+            const float back = glm::length(f.frame.quadVertices[1].position - f.frame.quadVertices[0].position);
+            const float front = glm::length(f.frame.quadVertices[5].position - f.frame.quadVertices[4].position);
+            EXPECT_NEAR(front / back, 0.94f * c.fill, 1e-3f);
+        }
+    }
+}
+
+TEST(FrameBuilder, TextAndSpritesBecomeQuadsBatchedByTexture) {
+    ImFontAtlas atlas;
+    ImFont* font = atlas.AddFontDefault();
+    unsigned char* px;
+    int w, h;
+    atlas.GetTexDataAsRGBA32(&px, &w, &h);
+    FakeSprites sprites;
+    Fixture f;
+    auto* label = f.world.scene().CreateObject("Price")->AddComponent<TextRenderer>();
+    label->text = "$150";
+    label->outlineColor = {0, 0, 0, 1};
+    auto* icon = f.world.scene().CreateObject("Icon")->AddComponent<SpriteRenderer>();
+    icon->sprite = "coin";
+    auto* line = f.world.scene().CreateObject("Bolt")->AddComponent<LineRenderer>();
+    line->positions = {{0, 1, 0}, {1, 1, 1}, {2, 1, 0}};
+    f.Build(font, &sprites);
+    // Four glyphs, drawn four times for the outline and once on top; two line segments in two layers.
+    ASSERT_EQ(f.frame.quadBatches.size(), 3u);
+    EXPECT_EQ(f.frame.quadBatches[0].texture, FontTexture);
+    EXPECT_EQ(f.frame.quadBatches[0].count, 4 * 5);
+    EXPECT_EQ(f.frame.quadBatches[1].texture, 2);
+    EXPECT_EQ(f.frame.quadBatches[2].texture, FontTexture);
+    EXPECT_EQ(f.frame.quadBatches[2].count, 4);
+    EXPECT_EQ(sprites.requests, std::vector<std::string>{"coin"});
+    // Centred text: the quads straddle the anchor.
+    float minX = 1e9f, maxX = -1e9f;
+    for (int v = 0; v < 4 * 4 * 5; ++v) {
+        minX = std::min(minX, f.frame.quadVertices[v].position.x);
+        maxX = std::max(maxX, f.frame.quadVertices[v].position.x);
+    }
+    EXPECT_NEAR(minX, -maxX, 0.1f);
+}
