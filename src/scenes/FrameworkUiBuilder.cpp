@@ -1,9 +1,6 @@
 #include "scenes/FrameworkUiBuilder.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "platform/Log.h"
+#include "scenes/ConfigData.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -112,24 +109,10 @@ struct Ui {
 };
 }  // namespace
 
-std::string FrameworkUiBuilder::LoadPrivacyPolicyUrl(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("CONTENT: " + path + ": cannot open the file");
-        return {};
-    }
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-    if (root.is_discarded()) {
-        Log::Error("CONTENT: " + path + ": not valid JSON");
-        return {};
-    }
-    if (!root.is_object() || !root.contains("privacyPolicyUrl") || !root["privacyPolicyUrl"].is_string()) {
-        Log::Error("CONTENT: " + path + ": /privacyPolicyUrl: expected a string (an http or https address)");
-        return {};
-    }
-    return root["privacyPolicyUrl"].get<std::string>();
-}
-
 void FrameworkUiBuilder::Build(Scene& scene) {
-    Ui{scene}.Build(LoadPrivacyPolicyUrl(std::string(IRONHAUL_CONTENT_DIR) + "/" + ConfigFile));
+    // A broken file is logged with its path; the panel then has no address to open.
+    ContentIssues issues;
+    auto settings = ConfigFiles::LoadFrameworkSettings(ConfigFile, issues);
+    if (!issues.Empty()) issues.Log("CONTENT");
+    Ui{scene}.Build(settings ? settings->privacyPolicyUrl : std::string());
 }

@@ -13,7 +13,4 @@ public:
     static constexpr const char* ConfigFile = "config/framework.json";
 
     static void Build(Scene& scene);
-    // The privacy-policy address of `path` (a JSON file); empty, with an error naming the file and
-    // the JSON path, when it is missing or malformed.
-    static std::string LoadPrivacyPolicyUrl(const std::string& path);
 };
