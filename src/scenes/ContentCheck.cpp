@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "scenes/AnimationContentCheck.h"
 #include "scenes/ConfigData.h"
 #include "scenes/ContentFiles.h"
 #include "scenes/LevelParser.h"
@@ -20,6 +21,8 @@ void File(const std::string& file, ContentIssues& issues) {
         PrefabFiles::Load(path, issues);
     } else if (folder == "config") {
         ConfigFiles::Check(path, issues);
+    } else if (AnimationContentCheck::Handles(path)) {
+        AnimationContentCheck::File(path, issues);
     } else {
         ContentFiles::Load(path, issues);
     }
