@@ -40,6 +40,7 @@
 #include "platform/render/TextRenderer.h"
 #include "scenes/ContentNode.h"
 #include "scenes/FrameworkSystemBuilder.h"
+#include "scenes/FrameworkUiBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LevelParser.h"
 #include "scenes/SaveKeyNames.h"
@@ -411,7 +412,10 @@ struct Builder {
         sun->AddComponent<Light>();
     }
 
-    void Hud() { HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable)); }
+    void Hud() {
+        HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable));
+        FrameworkUiBuilder::Build(scene);
+    }
 
     void Services() { bootstrap->GetComponent<GameBootstrapper>()->FindAllServices(); }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/physics/CollisionWorld.h"
 
@@ -119,6 +120,10 @@ bool CharacterController::StepAllowed(Vec3 capsuleCenter, float startBottom) con
 }
 
 uint32_t CharacterController::Move(Vec3 displacement) {
+    if (!std::isfinite(displacement.x) || !std::isfinite(displacement.y) || !std::isfinite(displacement.z)) {
+        Log::Error("PHYSICS: CharacterController.Move on " + gameObject()->Path() + ": non-finite displacement ignored");
+        return _flags;
+    }
     Scene* s = scene();
     if (!s || !isInWorld()) {
         transform().SetPosition(transform().position() + displacement);
