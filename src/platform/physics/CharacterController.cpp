@@ -54,6 +54,9 @@ void CharacterController::FollowGround() {
     const Vec3 delta = now - _groundPosition;
     _groundPosition = now;
     if (!moveWithGround || !g->isInWorld()) return;
+    // Under the same root as the ground (seated, or placed below the train), the hierarchy already
+    // carries the controller: moving it again would double the motion.
+    if (transform().root() == g->transform().root()) return;
     if (glm::dot(delta, delta) > 0.f) transform().SetPosition(transform().position() + delta);
 }
 
