@@ -108,8 +108,10 @@ struct Builder {
         GameObject* ground = Object(scene, "Ground", nullptr, {0.f, 0.f, (r.introStart + r.finish) * 0.5f});
         Mesh(ground, MeshKind::Plane, Ground, {160.f, 1.f, r.finish - r.introStart + 200.f})->castShadows = false;
         Solid(ground, {160.f, 1.f, r.finish - r.introStart + 200.f}, "Ground", {0.f, -0.5f, 0.f});
+        const float trackLength = r.finish - r.introStart + 160.f;
         GameObject* track = Object(scene, "Track", nullptr, {0.f, 0.1f, (r.introStart + r.finish) * 0.5f});
-        Mesh(track, MeshKind::Box, Steel, {3.f, 0.2f, r.finish - r.introStart + 160.f});
+        Mesh(track, MeshKind::Box, Vec4(0.42f, 0.36f, 0.30f, 1.f), {3.2f, 0.2f, trackLength})->castShadows = false;
+        for (float x : {-0.75f, 0.75f}) Mesh(track, MeshKind::Box, Steel, {0.12f, 0.12f, trackLength}, {x, 0.16f, 0.f});
 
         GameObject* route = Object(scene, "Route", nullptr);
         Object(scene, "IntroStart", route, {0.f, 0.f, r.introStart});
@@ -301,10 +303,11 @@ struct Builder {
             bought->_platformView = pview->AddComponent<View>();
             bought->_platformHologram = Hologram(platform, "platform", user + "/platforms");
             Sale(*bought, p.purchase, p.zone);
-            GameObject* containers = Object(scene, "Containers", platform);
+            GameObject* containers = Object(scene, "Containers", pview);
             for (const WeaponContainerData& c : p.containers) Container(containers, c);
         }
-        GameObject* containers = Object(scene, "Containers", wagon);
+        // Weapon places ride on the carriage's body, so they show only once it is bought.
+        GameObject* containers = Object(scene, "Containers", view);
         for (const WeaponContainerData& c : w.containers) Container(containers, c);
     }
 
@@ -402,7 +405,7 @@ struct Builder {
         GameObject* shots = Object(scene, "CameraShots", nullptr);
         GameObject* player = scene.Find("Player");
         GameObject* intro = Shot(shots, "Intro", train, {9.f, 13.f, -20.f}, 30)->gameObject();
-        Shot(shots, "Station", player, {0.f, 9.f, -7.5f}, 10);
+        Shot(shots, "Station", player, {0.f, 11.f, -9.f}, 10);
         GameObject* drive = Shot(shots, "Drive", player, {0.f, 13.f, -11.f}, 20)->gameObject();
         drive->SetActive(false);
         OnPhase(shots, "EndIntro", GameProgressionState::Intro, true, intro, false);
