@@ -8,18 +8,20 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/MeshBody.h"
 #include "platform/animation/MeshRig.h"
+#include "platform/particles/ParticleEffects.h"
 #include "scenes/ContentFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-enum class Kind { None, Controller, Rig, Body };
+enum class Kind { None, Controller, Rig, Body, Particles };
 
 Kind KindOf(const std::string& path) {
     const fs::path p(path);
     const std::string folder = p.parent_path().filename().string();
     const std::string above = p.parent_path().parent_path().filename().string();
     if (folder == "animation") return Kind::Controller;
+    if (folder == "particles") return Kind::Particles;
     if (above == "animation" && folder == "rigs") return Kind::Rig;
     if (above == "animation" && folder == "bodies") return Kind::Body;
     return Kind::None;
@@ -40,6 +42,21 @@ namespace AnimationContentCheck {
 bool Handles(const std::string& relativePath) { return KindOf(relativePath) != Kind::None; }
 
 void File(const std::string& path, ContentIssues& issues) {
+    if (KindOf(path) == Kind::Particles) {
+        ParticleEffects::SetContentFolder(ContentFiles::Resolve("particles"));
+        std::vector<std::string> errors;
+        ParticleEffects::Load(fs::path(path).stem().string(), errors);
+        for (const std::string& e : errors) {
+            // "<file>/<key>: <what>" or "<file>: <what>"
+            const std::string rest = e.rfind(path, 0) == 0 ? e.substr(path.size()) : e;
+            const size_t colon = rest.find(": ");
+            if (!rest.empty() && rest[0] == '/' && colon != std::string::npos)
+                issues.Add(path, rest.substr(0, colon), rest.substr(colon + 2));
+            else
+                issues.Add(path, "", colon != std::string::npos ? rest.substr(colon + 2) : rest);
+        }
+        return;
+    }
     AnimatorController::SetContentFolder(ContentFiles::Resolve("animation"));  // bodies load their rigs from here
     std::ifstream in(ContentFiles::Resolve(path));
     if (!in) {
@@ -63,7 +80,8 @@ void File(const std::string& path, ContentIssues& issues) {
         }
         case Kind::Rig: MeshRig::Parse(text.str(), path, errors); break;
         case Kind::Body: MeshBody::Parse(text.str(), path, errors); break;
-        case Kind::None: return;
+        case Kind::None:
+        case Kind::Particles: return;
     }
     AddAll(errors, path, issues);
 }

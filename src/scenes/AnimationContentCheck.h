@@ -1,6 +1,7 @@
 #pragma once
 // check-content for the animation files: controllers (animation/*.json), rigs (animation/rigs/*.json)
-// and bodies (animation/bodies/*.json), through the same parsers the game loads them with.
+// bodies (animation/bodies/*.json) and particle effects (particles/*.json), through the same parsers the
+// game loads them with.
 #include <string>
 
 #include "scenes/ContentIssues.h"

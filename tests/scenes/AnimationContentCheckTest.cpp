@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/particles/ParticleEffects.h"
 #include "scenes/ContentCheck.h"
 #include "scenes/ContentFiles.h"
 #include "support/TempDir.h"
@@ -20,6 +21,7 @@ TEST(AnimationContentCheck, ReportsEachKindOfFileAtItsPath) {
     TempDir dir;
     Write(dir, "animation/rigs/stick.json", R"({"parts": [{"name": "Body"}], "clips": [{"name": "Idle", "length": -1}]})");
     Write(dir, "animation/bodies/ghost.json", R"({"rig": "nothing_here"})");
+    Write(dir, "particles/smoke.json", R"({"startLifetime": [2, 1], "sparkle": true})");
     Write(dir, "animation/walker.json",
           R"({"parameters": [{"name": "Go", "type": "bool"}], "layers": [{"states": [{"name": "A"}],
               "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Go"}]}]}]})");
@@ -34,6 +36,8 @@ TEST(AnimationContentCheck, ReportsEachKindOfFileAtItsPath) {
         {"animation/rigs/stick.json", "animation/rigs/stick.json: /clips/0/length"},
         {"animation/bodies/ghost.json", "animation/bodies/ghost.json: /rig"},
         {"animation/walker.json", "animation/walker.json: /layers/0/transitions/0/to"},
+        {"particles/smoke.json", "particles/smoke.json: /startLifetime"},
+        {"particles/smoke.json", "particles/smoke.json: /sparkle: unknown setting"},
     };
     for (const auto& c : cases) {
         ContentIssues issues;
@@ -42,4 +46,5 @@ TEST(AnimationContentCheck, ReportsEachKindOfFileAtItsPath) {
     }
     ContentFiles::SetRoot(previousRoot);
     AnimatorController::SetContentFolder(previousFolder);
+    ParticleEffects::SetContentFolder(previousRoot + "/particles");
 }
