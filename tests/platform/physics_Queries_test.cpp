@@ -168,3 +168,16 @@ TEST_F(QueryFixture, NonFiniteInputIsRefusedWithoutHarm) {
     ball->transform().SetPosition(Vec3(0, 0, 5));
     EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(0, 0, 5), 1.f)), (std::vector<std::string>{"Ball"}));
 }
+
+TEST_F(QueryFixture, RaysSkipTheIgnoreRaycastLayerUnlessAskedFor) {
+    const int ignore = LayerMask::NameToLayer("Ignore Raycast");
+    ASSERT_GE(ignore, 0) << "the shipped physics.json names it";
+    Add<BoxCollider>("Hidden", Vec3(0, 0, 3), ignore);
+    Add<BoxCollider>("Wall", Vec3(0, 0, 6));
+    world.Load();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Wall");
+    ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit, 100.f, LayerMask::Everything()));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Hidden");
+}
