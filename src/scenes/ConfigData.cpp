@@ -2,6 +2,7 @@
 
 #include "characters/player/PlayerUpgradeConfig.h"
 #include "level/LevelMoneyReward.h"
+#include "platform/Browser.h"
 #include "scenes/ContentFiles.h"
 #include "scenes/ContentNode.h"
 #include "scenes/SaveKeyNames.h"
@@ -77,6 +78,23 @@ std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, Co
     return data;
 }
 
+std::optional<FrameworkSettingsData> LoadFrameworkSettings(const std::string& file, ContentIssues& issues) {
+    const size_t before = issues.Count();
+    auto json = Open(file, "FrameworkSettings", issues);
+    if (!json) return std::nullopt;
+    ContentNode root(&*json, file, "", &issues);
+    root.AllowKeys({"kind", "privacyPolicyUrl"});
+    FrameworkSettingsData data;
+    data.file = file;
+    if (root["privacyPolicyUrl"].Require("expected an http or https address")) {
+        data.privacyPolicyUrl = root["privacyPolicyUrl"].String();
+        if (!Browser::IsWebAddress(data.privacyPolicyUrl))
+            root["privacyPolicyUrl"].Fail("expected an http or https address without spaces");
+    }
+    if (issues.Count() != before) return std::nullopt;
+    return data;
+}
+
 std::shared_ptr<PlayerUpgradeConfig> ToAsset(const PlayerUpgradesData& data) {
     auto config = std::make_shared<PlayerUpgradeConfig>();
     for (const PlayerUpgradeRow& r : data.levels) {
@@ -102,9 +120,10 @@ void Check(const std::string& file, ContentIssues& issues) {
     if (!json) return;
     ContentNode root(&*json, file, "", &issues);
     if (!root.ExpectObject()) return;
-    const int kind = root["kind"].Choice({"LevelMoneyReward", "PlayerUpgradeConfig"}, -1);
+    const int kind = root["kind"].Choice({"LevelMoneyReward", "PlayerUpgradeConfig", "FrameworkSettings"}, -1);
     if (kind == 0) LoadLevelRewards(file, issues);
     else if (kind == 1) LoadPlayerUpgrades(file, issues);
+    else if (kind == 2) LoadFrameworkSettings(file, issues);
     else if (!root["kind"].Exists()) root["kind"].Require("expected the config's kind");
 }
 }  // namespace ConfigFiles

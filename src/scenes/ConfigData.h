@@ -2,6 +2,7 @@
 // Configuration files (content/config/*.json): tables shared by every level.
 //   level_rewards.json    money paid for winning each level number
 //   player_upgrades.json  the player's health and damage tracks
+//   framework.json        the settings panel's privacy-policy address
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ struct PlayerUpgradesData {
     std::vector<PlayerUpgradeRow> levels;
 };
 
+struct FrameworkSettingsData {
+    std::string file;
+    std::string privacyPolicyUrl;  // an http or https address
+};
+
 class PlayerUpgradeConfig;
 class LevelMoneyReward;
 
@@ -38,6 +44,7 @@ namespace ConfigFiles {
 std::string PathOf(const std::string& name);  // "config/<name>.json"
 std::optional<LevelRewardsData> LoadLevelRewards(const std::string& file, ContentIssues& issues);
 std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, ContentIssues& issues);
+std::optional<FrameworkSettingsData> LoadFrameworkSettings(const std::string& file, ContentIssues& issues);
 // The game's configuration assets from validated data.
 std::shared_ptr<PlayerUpgradeConfig> ToAsset(const PlayerUpgradesData& data);
 std::shared_ptr<LevelMoneyReward> ToAsset(const LevelRewardsData& data);

@@ -3,23 +3,53 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "scenes/AnimationContentCheck.h"
+#include "scenes/BuildList.h"
 #include "scenes/ConfigData.h"
+#include "scenes/ContentNode.h"
 #include "scenes/ContentFiles.h"
 #include "scenes/LevelParser.h"
 #include "scenes/PrefabData.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+// The scene list: its own format (the build list's checks), and every level file it names exists.
+void CheckBuildList(const std::string& path, ContentIssues& issues) {
+    auto json = ContentFiles::Load(path, issues);
+    if (!json) return;
+    try {
+        BuildList::Parse(json->dump(), path, [](Scene&, const std::string&) {});
+    } catch (const BuildListError& e) {
+        // The message already names the file and the JSON path.
+        std::string what = e.what();
+        const std::string prefix = path + ": ";
+        issues.Add(path, "", what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what);
+        return;
+    }
+    ContentNode root(&*json, path, "", &issues);
+    for (const ContentNode& scene : root["scenes"].Elements()) {
+        const ContentNode level = scene["level"];
+        if (level.Exists() && level.json()->is_string() && !ContentFiles::Exists(level.String()))
+            level.Fail("expected an existing level file; there is no " + Quoted(level.String()) + " in the content");
+    }
+}
+}  // namespace
+
 namespace ContentCheck {
 void File(const std::string& file, ContentIssues& issues) {
     const std::string path = ContentFiles::Relative(file);
     const std::string folder = fs::path(path).parent_path().filename().string();
-    if (folder == "levels") {
+    if (fs::path(path).filename() == "build.json") {
+        CheckBuildList(path, issues);
+    } else if (folder == "levels") {
         LevelParser::Load(path, issues);
     } else if (folder == "prefabs") {
         PrefabFiles::Load(path, issues);
     } else if (folder == "config") {
         ConfigFiles::Check(path, issues);
+    } else if (AnimationContentCheck::Handles(path)) {
+        AnimationContentCheck::File(path, issues);
     } else {
         ContentFiles::Load(path, issues);
     }

@@ -34,7 +34,11 @@ void SetRoot(std::string root) { RootRef() = std::move(root); }
 
 std::string Resolve(const std::string& relativePath) {
     if (fs::path(relativePath).is_absolute()) return relativePath;
-    return (fs::path(Root()) / relativePath).string();
+    const fs::path inContent = fs::path(Root()) / relativePath;
+    std::error_code ec;
+    // A file named from the working directory (check-content tests/scenes/broken/x.json) is taken as is.
+    if (!fs::exists(inContent, ec) && fs::exists(relativePath, ec)) return relativePath;
+    return inContent.string();
 }
 
 std::string Relative(const std::string& fileName) {

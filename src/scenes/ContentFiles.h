@@ -11,7 +11,8 @@
 namespace ContentFiles {
 const std::string& Root();
 void SetRoot(std::string root);
-// Absolute (or root-relative) file name of a content path.
+// File name of a content path (under the root); a path that exists only from the working
+// directory is kept as it is.
 std::string Resolve(const std::string& relativePath);
 // Content path of a file name: the part after the content root, or the name as given.
 std::string Relative(const std::string& fileName);

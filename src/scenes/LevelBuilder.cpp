@@ -3,6 +3,25 @@
 #include <map>
 
 #include "characters/mechanics/MechanicsManager.h"
+#include "characters/player/AnyDetector.h"
+#include "characters/player/PlayerController.h"
+#include "characters/player/PlayerMovement.h"
+#include "combat/HealthManager.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/SphereCollider.h"
+#include "props/Button3D.h"
+#include "props/Hologram.h"
+#include "props/PlayerUpgradeZone.h"
+#include "props/SoldierUpgradeZone.h"
+#include "props/SquareZone.h"
+#include "props/TrainWeaponUpgradeZone.h"
+#include "props/TriggerZone.h"
+#include "props/UnitsShopUpgradeZone.h"
+#include "train/BaseBridge.h"
+#include "train/BaseGates.h"
+#include "train/StartTrainTriggerZone.h"
+#include "train/TrainPlatform.h"
+#include "train/TrainWagon.h"
 #include "characters/player/PlayerUpgradeManager.h"
 #include "characters/soldiers/SoldierPlace.h"
 #include "characters/soldiers/SoldierPlacesManager.h"
@@ -11,6 +30,8 @@
 #include "level/LevelMoneyReward.h"
 #include "ui/View.h"
 #include "level/GameManager.h"
+#include "level/GameStateEvent.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/Light.h"
@@ -19,6 +40,7 @@
 #include "platform/render/TextRenderer.h"
 #include "scenes/ContentNode.h"
 #include "scenes/FrameworkSystemBuilder.h"
+#include "scenes/FrameworkUiBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LevelParser.h"
 #include "scenes/SaveKeyNames.h"
@@ -85,8 +107,11 @@ struct Builder {
         const RouteData& r = level.route;
         GameObject* ground = Object(scene, "Ground", nullptr, {0.f, 0.f, (r.introStart + r.finish) * 0.5f});
         Mesh(ground, MeshKind::Plane, Ground, {160.f, 1.f, r.finish - r.introStart + 200.f})->castShadows = false;
+        Solid(ground, {160.f, 1.f, r.finish - r.introStart + 200.f}, "Ground", {0.f, -0.5f, 0.f});
+        const float trackLength = r.finish - r.introStart + 160.f;
         GameObject* track = Object(scene, "Track", nullptr, {0.f, 0.1f, (r.introStart + r.finish) * 0.5f});
-        Mesh(track, MeshKind::Box, Steel, {3.f, 0.2f, r.finish - r.introStart + 160.f});
+        Mesh(track, MeshKind::Box, Vec4(0.42f, 0.36f, 0.30f, 1.f), {3.2f, 0.2f, trackLength})->castShadows = false;
+        for (float x : {-0.75f, 0.75f}) Mesh(track, MeshKind::Box, Steel, {0.12f, 0.12f, trackLength}, {x, 0.16f, 0.f});
 
         GameObject* route = Object(scene, "Route", nullptr);
         Object(scene, "IntroStart", route, {0.f, 0.f, r.introStart});
@@ -108,14 +133,16 @@ struct Builder {
             Object(scene, "Zone_" + std::to_string(i++), zones, {0.f, 0.f, p.z});
     }
 
-    GameObject* Zone(GameObject* parent, const ZoneData& z, Vec4 color) {
+    // A ground marking; with `trigger`, a trigger volume of the zone's size standing on it.
+    GameObject* Zone(GameObject* parent, const ZoneData& z, Vec4 color, bool trigger) {
         GameObject* go = Object(scene, z.name, parent, z.position);
         Mesh(go, MeshKind::Plane, color, {z.size.x, 1.f, z.size.z}, {0.f, 0.02f, 0.f})->material = MeshMaterial::Unlit;
+        if (trigger) Trigger(go, z.size, {0.f, z.size.y * 0.5f, 0.f});
         return go;
     }
 
     void PurchaseZone(GameObject* parent, const ZoneData& z) {
-        GameObject* go = Zone(parent, z, Teal);
+        GameObject* go = Zone(parent, z, Teal, true);
         GameObject* icon = Object(scene, "Icon", go, {0.f, 0.05f, z.size.z * 0.15f});
         icon->transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
         icon->AddComponent<SpriteRenderer>()->size = {0.9f, 0.9f};
@@ -125,14 +152,27 @@ struct Builder {
         label->fontSize = 0.6f;
         label->color = Yellow;
         label->outlineColor = {0.f, 0.f, 0.f, 0.8f};
+        auto* zone = go->AddComponent<TriggerZone>();
+        zone->_icon = icon->GetComponent<SpriteRenderer>();
+        zone->_text = label;
         // The 3D buy button stands in the zone, facing the camera; its two looks.
         GameObject* button = Object(scene, "Button", go, {0.f, 1.6f, 0.f});
         GameObject* canBuy = Object(scene, "CanBuy", button);
         Mesh(canBuy, MeshKind::Cylinder, Yellow, {0.9f, 0.15f, 0.9f})->material = MeshMaterial::Unlit;
         GameObject* cannotBuy = Object(scene, "CannotBuy", button);
         Mesh(cannotBuy, MeshKind::Cylinder, Steel, {0.9f, 0.15f, 0.9f});
+        canBuy->AddComponent<View>();
+        cannotBuy->AddComponent<View>();
         canBuy->SetActive(false);
         cannotBuy->SetActive(false);
+        // The tap target: the camera ray meets this sphere.
+        auto* target = button->AddComponent<SphereCollider>();
+        target->SetRadius(0.7f);
+        target->SetTrigger(true);
+        SetLayer(button, "Ignore Raycast");
+        auto* buy = button->AddComponent<Button3D>();
+        buy->_canBeBoughtView = canBuy->GetComponent<View>();
+        buy->_cannotBeBoughtView = cannotBuy->GetComponent<View>();
         purchaseZones[z.name] = go;
     }
 
@@ -141,23 +181,36 @@ struct Builder {
         GameObject* station = Object(scene, "Station", nullptr);
         GameObject* slab = Object(scene, "Platform", station, s.position);
         Mesh(slab, MeshKind::Box, Concrete, s.size);
+        Solid(slab, s.size, "Ground");
         Mesh(slab, MeshKind::Box, Rust, {0.3f, 0.4f, s.size.z}, {s.size.x * 0.5f - 0.15f, s.size.y * 0.5f + 0.2f, 0.f});
 
         GameObject* bridge = Object(scene, "Bridge", station, s.bridge.position);
         Mesh(bridge, MeshKind::Box, Rust, s.bridge.size);
+        Solid(bridge, s.bridge.size, "Ground");
+        bridge->AddComponent<BaseBridge>()->_finalLocalPosition = s.bridge.finalLocalPosition;
 
         GameObject* gates = Object(scene, "Gates", station, {0.f, 0.f, s.gates.z});
+        auto* swing = gates->AddComponent<BaseGates>();
+        swing->_delay = s.gates.delay;
+        swing->_time = s.gates.time;
+        swing->_targetLeftRotation = s.gates.targetLeftRotation;
+        swing->_targetRightRotation = s.gates.targetRightRotation;
         const float half = level.train.deckHalfWidth + 0.6f;
         for (float side : {-1.f, 1.f}) {
+            // Each leaf turns about its post at the side of the track.
             GameObject* leaf = Object(scene, side < 0 ? "LeftGate" : "RightGate", gates, {side * half, 0.f, 0.f});
             Mesh(leaf, MeshKind::Box, Rust, {half, 3.5f, 0.25f}, {-side * half * 0.5f, 1.75f, 0.f});
-            GameObject* post = Object(scene, "Post", leaf);
+            GameObject* post = Object(scene, "Post", gates, {side * half, 0.f, 0.f});
             Mesh(post, MeshKind::Box, Steel, {0.5f, 4.5f, 0.5f}, {0.f, 2.25f, 0.f});
+            (side < 0 ? swing->_left : swing->_right) = &leaf->transform();
         }
 
         GameObject* upgrade = Object(scene, "UpgradeZones", station);
-        for (const ZoneData* z : {&s.playerUpgradeZone, &s.soldierUpgradeZone, &s.trainWeaponUpgradeZone, &s.unitsShopZone})
-            Zone(upgrade, *z, Vec4(0.25f, 0.55f, 0.95f, 0.5f));
+        const Vec4 blue(0.25f, 0.55f, 0.95f, 0.5f);
+        Zone(upgrade, s.playerUpgradeZone, blue, true)->AddComponent<PlayerUpgradeZone>();
+        Zone(upgrade, s.soldierUpgradeZone, blue, true)->AddComponent<SoldierUpgradeZone>();
+        Zone(upgrade, s.trainWeaponUpgradeZone, blue, true)->AddComponent<TrainWeaponUpgradeZone>();
+        Zone(upgrade, s.unitsShopZone, blue, true)->AddComponent<UnitsShopUpgradeZone>();
 
         GameObject* purchase = Object(scene, "PurchaseZones", station);
         for (const ZoneData& z : s.zones) PurchaseZone(purchase, z);
@@ -169,15 +222,34 @@ struct Builder {
         if (const PrefabData* p = Prefab(prefab, user)) AddPrefabParts(scene, *p, parent);
     }
 
-    void Hologram(GameObject* owner, const std::string& prefab, const std::string& user) {
+    ::Hologram* Hologram(GameObject* owner, const std::string& prefab, const std::string& user) {
         GameObject* holo = Object(scene, "Hologram", owner);
         GameObject* preview = Object(scene, "Preview", holo);
         if (const PrefabData* p = Prefab(prefab, user)) AddPrefabParts(scene, *p, preview, &Teal);
+        auto* pulse = holo->AddComponent<::Hologram>();
         for (MeshRenderer* m : preview->GetComponentsInChildren<MeshRenderer>(true)) {
             m->material = MeshMaterial::Hologram;
             m->castShadows = false;
+            pulse->_renderers.push_back(m);
         }
+        pulse->_view = preview->AddComponent<View>();
+        pulse->_minMaxAlpha = {0.25f, 0.65f};
+        pulse->_speed = 2.5f;
         preview->SetActive(false);
+        return pulse;
+    }
+
+    // The purchase's zone and button on the station (the parser has checked the name).
+    void Sale(TrainPurchase& purchase, const PurchaseData& data, const std::string& zoneName) {
+        purchase._purchasableData = RecordOf<PurchasableObject>(data.save, data.mode);
+        purchase._purchasableData._isDefaultPurchased = data.defaultPurchased;
+        purchase._purchasableData.Price = data.price;
+        purchase._purchasableData.Icon = data.icon;
+        purchase._purchasableData._dependencies = Dependencies(data.dependencies);
+        auto it = purchaseZones.find(zoneName);
+        if (it == purchaseZones.end()) return;  // bought by default: no zone
+        purchase._triggerZone = it->second->GetComponent<TriggerZone>();
+        purchase._button3D = it->second->GetComponentInChildren<Button3D>(true);
     }
 
     void Container(GameObject* parent, const WeaponContainerData& c) {
@@ -195,7 +267,10 @@ struct Builder {
         GameObject* wagon = Object(scene, w.id, trainRoot, {0.f, 0.f, w.z});
         GameObject* view = Object(scene, "View", wagon);
         Body(view, w.prefab, user + "/prefab");
-        if (!w.purchase.defaultPurchased) Hologram(wagon, w.prefab, user + "/prefab");
+        auto* carriage = wagon->AddComponent<TrainWagon>();
+        carriage->_wagonView = view->AddComponent<View>();
+        if (!w.purchase.defaultPurchased) carriage->_wagonHologram = Hologram(wagon, w.prefab, user + "/prefab");
+        Sale(*carriage, w.purchase, w.zone);
 
         // Navigation points ride below the view, so an unbought carriage offers none.
         GameObject* jumps = Object(scene, "JumpPoints", view);
@@ -224,11 +299,15 @@ struct Builder {
             GameObject* platform = Object(scene, p.id, platforms, p.position);
             GameObject* pview = Object(scene, "View", platform);
             Body(pview, "platform", user + "/platforms");
-            Hologram(platform, "platform", user + "/platforms");
-            GameObject* containers = Object(scene, "Containers", platform);
+            auto* bought = platform->AddComponent<TrainPlatform>();
+            bought->_platformView = pview->AddComponent<View>();
+            bought->_platformHologram = Hologram(platform, "platform", user + "/platforms");
+            Sale(*bought, p.purchase, p.zone);
+            GameObject* containers = Object(scene, "Containers", pview);
             for (const WeaponContainerData& c : p.containers) Container(containers, c);
         }
-        GameObject* containers = Object(scene, "Containers", wagon);
+        // Weapon places ride on the carriage's body, so they show only once it is bought.
+        GameObject* containers = Object(scene, "Containers", view);
         for (const WeaponContainerData& c : w.containers) Container(containers, c);
     }
 
@@ -240,10 +319,17 @@ struct Builder {
         controller->_accelerationSpeed = t.accelerationSpeed;
         for (size_t i = 0; i < t.wagons.size(); ++i) Wagon(train, t.wagons[i], i);
         // The start zone sits on the locomotive by the bridge, so starting leaves the player aboard.
-        Zone(train, t.startZone, Vec4(0.95f, 0.55f, 0.15f, 0.55f));
+        GameObject* start = Object(scene, t.startZone.name, train, t.startZone.position);
+        Trigger(start, t.startZone.size, {0.f, t.startZone.size.y * 0.5f, 0.f});
+        ZoneData marking = t.startZone;
+        marking.name = "Marking";
+        marking.position = Vec3(0.f);
+        start->AddComponent<StartTrainTriggerZone>()->_view =
+            Zone(start, marking, Vec4(0.95f, 0.55f, 0.15f, 0.6f), false)->AddComponent<View>();
         const WagonData& rear = t.wagons.back();
         const float rearEnd = rear.z - rear.length * 0.5f;
-        Object(scene, "SpawnerZone", train, {0.f, 0.f, rearEnd - level.spawner.zoneBehind});
+        GameObject* spawnArea = Object(scene, "SpawnerZone", train, {0.f, 0.f, rearEnd - level.spawner.zoneBehind});
+        spawnArea->AddComponent<SquareZone>()->_size = level.spawner.zoneSize;
         // The boarding markers and soldier places are gathered once everything below the train exists.
         train->AddComponent<TrainJumpPoints>()->Fix();
         train->AddComponent<SoldierPlacesManager>();
@@ -253,6 +339,25 @@ struct Builder {
         GameObject* player = Object(scene, "Player", nullptr, level.player.position);
         player->SetTag("Player");
         Body(player, "player", "/player");
+        SetLayer(player, "Player");
+        auto* capsule = player->AddComponent<CharacterController>();
+        capsule->SetRadius(0.35f);
+        capsule->SetHeight(1.8f);
+        capsule->SetCenter({0.f, 0.9f, 0.f});
+        capsule->stepOffset = 0.35f;
+        // On the train's deck the player rides along with it.
+        capsule->moveWithGround = true;
+        auto* health = player->AddComponent<HealthManager>();
+        health->_damageableType = DamageableType::Player;
+        health->_priority = 10;
+        GameObject* aim = Object(scene, "AimPoint", player, {0.f, 1.2f, 0.f});
+        health->_damagePoint = &aim->transform();
+        player->AddComponent<PlayerController>();
+        player->AddComponent<PlayerMovement>()->_speed = level.player.speed;
+        GameObject* detector = Object(scene, "Detector", player, {0.f, 1.f, 0.f});
+        auto* near = detector->AddComponent<AnyDetector>();
+        near->_layerMask = LayerMask::GetMask({"Enemy"});
+        near->_radius = 1.6f;
         auto* upgrades = player->AddComponent<PlayerUpgradeManager>();
         upgrades->_healthLevel = RecordOf<IntSaveData>(level.player.healthLevelSave, "Temporary");
         upgrades->_damageLevel = RecordOf<IntSaveData>(level.player.damageLevelSave, "Temporary");
@@ -271,17 +376,49 @@ struct Builder {
         m->_buyUnitsPrice = {level.crew.mechanicHirePrice.x, level.crew.mechanicHirePrice.y};
     }
 
+    VirtualCamera* Shot(GameObject* parent, const char* name, GameObject* target, Vec3 offset, int priority) {
+        GameObject* go = Object(scene, name, parent);
+        auto* shot = go->AddComponent<VirtualCamera>();
+        shot->SetFollow(&target->transform());
+        shot->SetLookAt(&target->transform());
+        shot->followOffset = offset;
+        shot->priority = priority;
+        return shot;
+    }
+
+    // Runs `action` when `state` starts (or stops, with onEnd).
+    void OnPhase(GameObject* parent, const char* name, GameProgressionState state, bool onEnd, GameObject* target,
+                 bool activate) {
+        auto* e = Object(scene, name, parent)->AddComponent<GameStateEvent>();
+        e->_state = state;
+        (onEnd ? e->_onEnd : e->_onStart) = true;
+        (onEnd ? e->_onEndState : e->_onStartState).AddSetActive(target, activate);
+    }
+
     void CameraAndLight() {
-        GameObject* camera = Object(scene, "MainCamera", nullptr, level.player.position + Vec3(0.f, 11.f, -9.f));
+        GameObject* camera = Object(scene, "MainCamera", nullptr, level.player.position + Vec3(0.f, 9.f, -7.5f));
         camera->SetTag("MainCamera");
         camera->AddComponent<::Camera>()->fieldOfView = 55.f;
         camera->transform().LookAt(level.player.position);
+        // Shots: the intro follows the train into the base; then the camera stands behind and above
+        // the player looking down the route at about 50 degrees, and pulls back for the drive.
+        GameObject* shots = Object(scene, "CameraShots", nullptr);
+        GameObject* player = scene.Find("Player");
+        GameObject* intro = Shot(shots, "Intro", train, {9.f, 13.f, -20.f}, 30)->gameObject();
+        Shot(shots, "Station", player, {0.f, 11.f, -9.f}, 10);
+        GameObject* drive = Shot(shots, "Drive", player, {0.f, 13.f, -11.f}, 20)->gameObject();
+        drive->SetActive(false);
+        OnPhase(shots, "EndIntro", GameProgressionState::Intro, true, intro, false);
+        OnPhase(shots, "StartDrive", GameProgressionState::Defence, false, drive, true);
         GameObject* sun = Object(scene, "Sun", nullptr, {0.f, 30.f, 0.f});
         sun->transform().SetEulerAngles({50.f, 30.f, 0.f});
         sun->AddComponent<Light>();
     }
 
-    void Hud() { HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable)); }
+    void Hud() {
+        HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable));
+        FrameworkUiBuilder::Build(scene);
+    }
 
     void Services() { bootstrap->GetComponent<GameBootstrapper>()->FindAllServices(); }
 };

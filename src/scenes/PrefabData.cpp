@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/physics/LayerMask.h"
+
 #include "scenes/ContentFiles.h"
 #include "scenes/ContentNode.h"
 
@@ -9,7 +11,7 @@ namespace {
 PrefabPart ReadPart(const ContentNode& n) {
     PrefabPart p;
     n.ExpectObject();
-    n.AllowKeys({"name", "mesh", "color", "position", "rotation", "size", "active", "children"});
+    n.AllowKeys({"name", "mesh", "color", "position", "rotation", "size", "active", "collider", "layer", "children"});
     if (n["name"].Require("expected a string")) p.name = n["name"].String();
     if (n["mesh"].Exists()) {
         p.hasMesh = true;
@@ -21,6 +23,10 @@ PrefabPart ReadPart(const ContentNode& n) {
     p.rotation = n["rotation"].Vector3(p.rotation);
     p.size = n["size"].Vector3(p.size);
     p.active = n["active"].Bool(true);
+    p.collider = n["collider"].Bool(false);
+    p.layer = n["layer"].String(p.layer);
+    if (n["layer"].Exists() && LayerMask::NameToLayer(p.layer) < 0)
+        n["layer"].Fail("expected a layer named in physics.json, got " + Quoted(p.layer));
     for (const ContentNode& c : n["children"].Elements()) p.children.push_back(ReadPart(c));
     return p;
 }

@@ -19,6 +19,9 @@ struct PrefabPart {
     Vec3 rotation{0.f};  // local Euler angles, degrees
     Vec3 size{1.f};      // mesh size (the object itself keeps scale 1)
     bool active = true;
+    // A solid box collider of the mesh's size (walkable decks, walls), on this physics layer.
+    bool collider = false;
+    std::string layer = "Default";
     std::vector<PrefabPart> children;
 };
 

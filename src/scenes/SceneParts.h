@@ -6,6 +6,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/PrefabData.h"
 
+class Collider;
+
 namespace SceneParts {
 // Palette of the station, the train and the props.
 inline const Vec4 Ground{0.62f, 0.55f, 0.42f, 1.f};
@@ -19,6 +21,12 @@ inline const Vec4 Red{0.80f, 0.20f, 0.15f, 1.f};
 
 GameObject* Object(Scene& scene, const std::string& name, GameObject* parent, Vec3 localPosition = Vec3(0.f));
 MeshRenderer* Mesh(GameObject* go, MeshKind kind, Vec4 color, Vec3 size, Vec3 offset = Vec3(0.f));
+// A solid box collider (walkable, blocking) of `size` on the named physics layer.
+GameObject* Solid(GameObject* go, Vec3 size, const std::string& layer, Vec3 center = Vec3(0.f));
+// A trigger box (zones); returns the collider.
+Collider* Trigger(GameObject* go, Vec3 size, Vec3 center, const std::string& layer = "Zone");
+// Puts the object on a layer named in physics.json (left as it is when the name is unknown).
+void SetLayer(GameObject* go, const std::string& layer);
 // Instantiates the prefab's parts below `parent`; with `tint` every mesh takes that colour
 // (holograms are the bought look in translucent teal).
 void AddPrefabParts(Scene& scene, const PrefabData& prefab, GameObject* parent, const Vec4* tint = nullptr);

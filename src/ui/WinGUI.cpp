@@ -23,6 +23,9 @@ int WinGUI::Reward() const {
 
 void WinGUI::OnEnableWonGUI(const WonGUIData& data) {
     if (_button) _button->onClick.AddListener([this, next = data.OnClickNext] {
+            // The level ends with the first press; a second one (two fingers) must not pay again.
+            if (_continued) return;
+            _continued = true;
             _playerMoney.AddMoney(Reward());
             if (next) next();
         });

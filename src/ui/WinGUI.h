@@ -30,4 +30,5 @@ private:
     int Reward() const;
     SceneProgression* _sceneProgression = nullptr;
     PlayerMoney _playerMoney{SaveMode::Temporary};
+    bool _continued = false;
 };

@@ -5,6 +5,7 @@
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
 #include "platform/KeyValueStore.h"
+#include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/InputDevices.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,6 +20,7 @@ struct Walk {
     GameObject* player;
     PlayerController* controller;
     TrainController* train;
+    Animator* animator;
     Walk() {
         PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
         w.scene().CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
@@ -35,6 +37,8 @@ struct Walk {
         player = w.scene().CreateObject("Player");
         player->transform().SetPosition({0, 1.05f, 0});
         player->AddComponent<CharacterController>();
+        animator = player->AddComponent<Animator>();
+        animator->controller = "player";
         controller = player->AddComponent<PlayerController>();
         player->AddComponent<PlayerMovement>();
         w.Frames(10);  // settle on the deck
@@ -68,6 +72,7 @@ TEST(PlayerMovement, HalfDeflectionWalksAtHalfSpeedAndTurnsThePlayer) {
         InputDevices::Current().SendValue("<AndroidJoystick>/stick", {0.5f, 0.f});
         t.w.Frame();
     }
+    EXPECT_FLOAT_EQ(t.animator->GetFloat("Speed"), 0.5f);
     InputDevices::Current().SendValue("<AndroidJoystick>/stick", {0.f, 0.f});
     EXPECT_NEAR(t.Pos().x - before.x, 2.5f, 0.1f);
     EXPECT_NEAR(t.player->transform().forward().x, 1.f, 1e-3f);
@@ -76,10 +81,20 @@ TEST(PlayerMovement, HalfDeflectionWalksAtHalfSpeedAndTurnsThePlayer) {
 TEST(PlayerMovement, TurretSeatStopsWalkingAndLeavingItAllowsIt) {
     Walk t;
     GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+    InputDevices::Current().SendValue("<AndroidJoystick>/stick", {1.f, 0.f});
     t.controller->StartTrainWeaponInteract();
     EXPECT_FALSE(t.controller->CanMove);
+    EXPECT_TRUE(t.animator->GetBool("IsTrainWeaponInteract"));
+    const Vec3 seated = t.Pos();
+    t.w.Seconds(0.5f);
+    EXPECT_NEAR(glm::distance(t.Pos(), seated), 0.f, 1e-4f);
+    EXPECT_FLOAT_EQ(t.animator->GetFloat("Speed"), 0.f);
     t.controller->EndTrainWeaponInteract();
     EXPECT_TRUE(t.controller->CanMove);
+    EXPECT_FALSE(t.animator->GetBool("IsTrainWeaponInteract"));
+    t.w.Seconds(0.5f);
+    EXPECT_GT(t.Pos().x - seated.x, 2.f);
+    InputDevices::Current().SendValue("<AndroidJoystick>/stick", {0.f, 0.f});
 }
 
 TEST(PlayerMovement, TheDrivingTrainCarriesThePlayerOnItsDeck) {

@@ -90,6 +90,10 @@ TEST(MeshRigTest, BrokenRigsNameThePlace) {
         {R"({"parts": [{"name": "A"}], "clips": [{"name": "C", "length": 1, "keys": [{"time": 0, "parts": {"Z": {}}}]}]})",
          "/clips/0/keys/0/parts/Z: no part named 'Z'"},
         {R"({"parts": [{"name": "A", "size": [1, 2]}]})", "/parts/0/size: expected [x, y, z]"},
+        {R"({"parts": [{"name": "A"}], "clips": [{"name": "C", "length": 1, "keys": {"time": 0}}]})", "/clips/0/keys: expected an array"},
+        {R"({"parts": [{"name": "A"}], "clips": [{"name": "C", "length": 1, "keys": [{"time": 0, "parts": [1]}]}]})",
+         "/clips/0/keys/0/parts: expected an object"},
+        {R"({"parts": [{"name": "A", "parent": 7}]})", "test.json: /: unexpected value"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> errors;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Plane.h"
+#include "platform/Screen.h"
 #include "platform/camera/Camera.h"
 #include "support/TestWorld.h"
 
@@ -102,9 +103,9 @@ TEST(CameraScreen, DefaultRectFollowsTheHostScreenSize) {
     TestWorld world;
     auto* cam = world.scene().CreateObject("Cam")->AddComponent<Camera>();
     world.Load();
-    const int w = Camera::screenWidth(), h = Camera::screenHeight();
-    Camera::SetScreenSize(1280, 720);
+    const int w = Screen::width(), h = Screen::height();
+    Screen::SetSize(1280, 720);
     EXPECT_FLOAT_EQ(cam->aspect(), 1280.f / 720.f);
     EXPECT_NEAR(cam->WorldToScreenPoint(Vec3(0, 0, 5)).x, 640.f, 1e-3f);
-    Camera::SetScreenSize(w, h);
+    Screen::SetSize(w, h);
 }

@@ -84,6 +84,7 @@ TEST(InputDevicesTest, ControlPaths) {
         {"<Touchscreen>/touch*/Press", true},
         {"<Touchscreen>/touch1/press", true},
         {"<Touchscreen>/touchx/press", false},
+        {"<Touchscreen>/touch99999999999999/press", false},
         {"<Gamepad>/leftStick/up", true},
         {"<Gamepad>/leftStick/sideways", false},
         {"<Gamepad>/select", true},

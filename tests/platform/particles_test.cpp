@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/particles/ParticleEffects.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/TestWorld.h"
 
@@ -123,4 +124,22 @@ TEST(ParticleSystemTest, ConfigureReadsSettingsAndNamesBadOnes) {
     EXPECT_EQ(errors[0], "fx.json/colour: unknown setting");
     EXPECT_EQ(errors[1], "fx.json/maxParticles: expected a whole number above 0");
     EXPECT_EQ(errors[2], "fx.json/startSpeed: expected a number or [min, max]");
+}
+
+TEST(ParticleEffectsTest, TemplatesFromContentAreSharedAndConfigured) {
+    TestWorld w;
+    const Prefab* blood = ParticleEffects::Template("hit_blood");
+    ASSERT_NE(blood, nullptr);
+    EXPECT_EQ(ParticleEffects::Template("hit_blood"), blood) << "one template per name";
+    for (const char* name : {"zombie_death", "explosion", "muzzle_flash", "tesla_spark"})
+        EXPECT_NE(ParticleEffects::Template(name), nullptr) << name;
+    w.Load();
+    GameObject* fx = w.scene().Instantiate(*blood);
+    auto* ps = fx->GetComponent<ParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    EXPECT_FLOAT_EQ(ps->gravityModifier, 1.f);
+    ps->Emit(20);
+    EXPECT_EQ(ps->particleCount(), 20);
+    EXPECT_EQ(ParticleEffects::Template("no_such_effect"), nullptr);
+    EXPECT_TRUE(w.log().Contains(LogLevel::Error, "particles/no_such_effect.json: file not found"));
 }

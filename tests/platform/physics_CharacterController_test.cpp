@@ -142,6 +142,19 @@ TEST_F(ControllerFixture, CarriedByAMovingDeckWhenAsked) {
     EXPECT_NEAR(Feet().z, before, 0.01f) << "left behind without moveWithGround";
 }
 
+TEST_F(ControllerFixture, ControllerUnderTheTrainIsNotCarriedTwice) {
+    auto* train = world.scene().CreateObject("Train");
+    train->AddComponent<Mover>()->velocity = Vec3(0, 0, 6);
+    Box("Deck", Vec3(0, 1, 0), Vec3(4, 1, 20), &train->transform());
+    Player(Vec3(0, 1.6f, 0));
+    cc->moveWithGround = true;
+    world.Seconds(0.5f);
+    cc->transform().SetParent(&train->transform());  // as after leaving a turret's seat
+    const float offset = Feet().z - train->transform().position().z;
+    world.Seconds(2.f);
+    EXPECT_NEAR(Feet().z - train->transform().position().z, offset, 0.15f);
+}
+
 TEST_F(ControllerFixture, TriggersHearTheControllerButDoNotBlockIt) {
     struct Probe : Component {
         int enters = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -152,4 +153,31 @@ TEST_F(QueryFixture, ColliderShapeSettingsApply) {
     EXPECT_FALSE(Physics::CheckSphere(Vec3(10, 0, 0), 0.1f));
     ball->SetRadius(5.5f);
     EXPECT_TRUE(Physics::CheckSphere(Vec3(10, 0, 0), 0.1f));
+}
+
+TEST_F(QueryFixture, NonFiniteInputIsRefusedWithoutHarm) {
+    auto* ball = Add<SphereCollider>("Ball", Vec3(0));
+    world.Load();
+    const float nan = std::nanf("");
+    ball->transform().SetPosition(Vec3(nan, 0, 0));
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(0), 1.f)), (std::vector<std::string>{"Ball"})) << "keeps its last pose";
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error, "PHYSICS: Ball has a non-finite position"));
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Vec3(nan, 0, -5), Vec3(0, 0, 1), hit));
+    EXPECT_TRUE(Physics::OverlapSphere(Vec3(0, nan, 0), 1.f).empty());
+    ball->transform().SetPosition(Vec3(0, 0, 5));
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(0, 0, 5), 1.f)), (std::vector<std::string>{"Ball"}));
+}
+
+TEST_F(QueryFixture, RaysSkipTheIgnoreRaycastLayerUnlessAskedFor) {
+    const int ignore = LayerMask::NameToLayer("Ignore Raycast");
+    ASSERT_GE(ignore, 0) << "the shipped physics.json names it";
+    Add<BoxCollider>("Hidden", Vec3(0, 0, 3), ignore);
+    Add<BoxCollider>("Wall", Vec3(0, 0, 6));
+    world.Load();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Wall");
+    ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit, 100.f, LayerMask::Everything()));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Hidden");
 }

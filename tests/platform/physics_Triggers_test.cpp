@@ -176,3 +176,38 @@ TEST_F(TriggerFixture, LargeVolumeHoldsManyCollidersAndCountsPairsExactly) {
     world.Frame();
     EXPECT_EQ(cw.triggerPairCount(), 49);
 }
+
+namespace {
+// A crowd walking through a few zones; returns every trigger call in delivery order.
+std::vector<std::string> RunCrowd() {
+    TestWorld world(1.f / 60.f, 42);
+    std::vector<std::string> events;
+    Scene& s = world.scene();
+    for (int z = 0; z < 4; ++z) {
+        auto* go = s.CreateObject("Zone" + std::to_string(z));
+        go->transform().SetPosition(Vec3(z * 6.f - 9.f, 0, 0));
+        go->AddComponent<TriggerProbe>()->log = &events;
+        auto* box = go->AddComponent<BoxCollider>();
+        box->SetSize(Vec3(3, 2, 3));
+        box->SetTrigger(true);
+    }
+    std::vector<std::pair<Transform*, Vec3>> walkers;
+    for (int i = 0; i < 30; ++i) {
+        auto* go = s.CreateObject("W" + std::to_string(i));
+        go->transform().SetPosition(Vec3(Random::Range(-12.f, 12.f), 0, Random::Range(-12.f, 12.f)));
+        go->AddComponent<SphereCollider>()->SetRadius(0.4f);
+        walkers.emplace_back(&go->transform(), Vec3(Random::Range(-3.f, 3.f), 0, Random::Range(-3.f, 3.f)));
+    }
+    for (int frame = 0; frame < 240; ++frame) {
+        for (auto& [t, v] : walkers) t->Translate(v * world.dt());
+        world.Frame();
+    }
+    return events;
+}
+}  // namespace
+
+TEST(TriggerDeterminism, TheSameRunDeliversTheSameEventsInTheSameOrder) {
+    const auto first = RunCrowd();
+    EXPECT_GT(first.size(), 20u) << "the crowd crosses the zones";
+    EXPECT_EQ(RunCrowd(), first);
+}

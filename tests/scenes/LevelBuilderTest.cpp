@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
+#include "props/Button3D.h"
+#include "props/TriggerZone.h"
+#include "train/TrainController.h"
+#include "train/TrainJumpPoints.h"
+#include "train/TrainPlatform.h"
+#include "train/TrainWagon.h"
+#include "ui/View.h"
 #include "scenes/LevelBuilder.h"
 #include "support/TestWorld.h"
 
@@ -69,4 +77,57 @@ TEST(LevelBuilder, BrokenLevelBuildsNothingAndSaysWhy) {
     EXPECT_TRUE(w.log().Contains(LogLevel::Error, "LEVEL: levels/does_not_exist.json: cannot be read"));
     EXPECT_TRUE(w.log().Contains(LogLevel::Error, "the level is not started"));
     EXPECT_TRUE(w.scene().roots().empty());
+}
+
+// The purchase components carry the file's records and are wired to their zone, button and views.
+TEST(LevelBuilder, PurchasesAreWiredToTheirZonesAndRecords) {
+    TestWorld w;
+    BuildLevel(w.scene(), "levels/level_1.json");
+    Scene& s = w.scene();
+    auto* wagon = s.Find("Train/Wagon_2")->GetComponent<TrainWagon>();
+    ASSERT_NE(wagon, nullptr);
+    EXPECT_EQ(wagon->_purchasableData.SavableStringID(), "Wagon_Bought_Wagon_2");
+    EXPECT_EQ(wagon->_purchasableData.Price, 150);
+    EXPECT_EQ(wagon->_purchasableData.SaveMode, SaveMode::Temporary);
+    ASSERT_EQ(wagon->_purchasableData._dependencies._dependencies.size(), 1u);
+    EXPECT_EQ(wagon->_purchasableData._dependencies._dependencies[0].SavableStringID(), "Wagon_Bought_Wagon_1");
+    EXPECT_EQ(wagon->_triggerZone, s.Find("Station/PurchaseZones/Wagon_2")->GetComponent<TriggerZone>());
+    EXPECT_EQ(wagon->_button3D, s.Find("Station/PurchaseZones/Wagon_2/Button")->GetComponent<Button3D>());
+    EXPECT_EQ(wagon->_wagonView, s.Find("Train/Wagon_2/View")->GetComponent<View>());
+    EXPECT_NE(wagon->_wagonHologram, nullptr);
+
+    auto* platform = s.Find("Train/Wagon_2/Platforms/Wagon_2_BL")->GetComponent<TrainPlatform>();
+    ASSERT_NE(platform, nullptr);
+    EXPECT_EQ(platform->_purchasableData.SavableStringID(), "Platform_Bought_Wagon_2_BL");
+    EXPECT_EQ(platform->_purchasableData._dependencies._dependencies[0].SavableStringID(), "Wagon_Bought_Wagon_2");
+    EXPECT_EQ(platform->_triggerZone, s.Find("Station/PurchaseZones/Wagon_2_BL")->GetComponent<TriggerZone>());
+
+    // The locomotive is bought by default and sells nowhere.
+    auto* locomotive = s.Find("Train/Wagon_1")->GetComponent<TrainWagon>();
+    EXPECT_TRUE(locomotive->_purchasableData._isDefaultPurchased);
+    EXPECT_EQ(locomotive->_triggerZone, nullptr);
+    // The train keeps the file's speeds; the boarding markers are gathered, inactive ones included.
+    auto* train = s.Find("Train")->GetComponent<TrainController>();
+    EXPECT_FLOAT_EQ(train->_maxSpeed, 6.f);
+    EXPECT_EQ(s.Find("Train")->GetComponent<TrainJumpPoints>()->_jumpPoints.size(), 3u * 4u);
+}
+
+// Bought on an earlier level (the flag is stored): the carriage shows from the first frame and
+// opens no zone; a carriage not bought stays hidden.
+TEST(LevelBuilder, StoredPurchasesShowFromTheFirstFrame) {
+    InMemoryKeyValueStore* store = nullptr;
+    {
+        auto owned = std::make_unique<InMemoryKeyValueStore>();
+        store = owned.get();
+        owned->SetInt("Wagon_Bought_Wagon_2", 1);
+        PlayerPrefs::Install(std::move(owned));
+    }
+    TestWorld w;
+    BuildLevel(w.scene(), "levels/level_1.json");
+    w.Frame();
+    EXPECT_TRUE(w.scene().Find("Train/Wagon_2/View")->activeInHierarchy());
+    EXPECT_FALSE(w.scene().Find("Train/Wagon_3/View")->activeInHierarchy());
+    EXPECT_FALSE(w.scene().Find("Station/PurchaseZones/Wagon_2")->activeSelf());
+    EXPECT_EQ(store->GetInt("Wagon_Bought_Wagon_2"), 1);
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
 }

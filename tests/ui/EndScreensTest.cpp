@@ -86,6 +86,8 @@ TEST(WinGUI, ShowsTheRewardAndCreditsItBeforeTheNextStep) {
     EXPECT_EQ(h.rewardText->text, "150");
     h.winButton->Press();
     EXPECT_EQ(balanceSeenByNext, 190);
+    h.winButton->Press();  // the level already ended: no second reward
+    EXPECT_EQ(PlayerMoney().GetValue(), 190);
 }
 
 TEST(WinGUI, LevelBeyondTheTablePaysTheLastEntry) {

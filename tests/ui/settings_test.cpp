@@ -108,3 +108,38 @@ TEST(SettingsHandler, OnlyWebAddressesAreOpened) {
     EXPECT_EQ(s.f.world.log().Count(LogLevel::Error), 8);
     Browser::Install(std::move(previous));
 }
+
+#include <fstream>
+
+#include "scenes/ConfigData.h"
+#include "scenes/ContentFiles.h"
+#include "support/TempDir.h"
+
+TEST(FrameworkSettingsContent, ThePrivacyAddressMustBeAWebAddress) {
+    const struct {
+        const char* json;
+        const char* issue;  // empty: valid
+    } cases[] = {
+        {R"({"kind":"FrameworkSettings","privacyPolicyUrl":"https://a.example/p"})", ""},
+        {R"({"kind":"FrameworkSettings","privacyPolicyUrl":"file:///etc/passwd"})", "/privacyPolicyUrl"},
+        {R"({"kind":"FrameworkSettings","privacyPolicyUrl":7})", "/privacyPolicyUrl"},
+        {R"({"kind":"FrameworkSettings"})", "/privacyPolicyUrl"},
+        {R"({"kind":"FrameworkSettings","privacyPolicyUrl":"https://a.example","url":"x"})", "/url"},
+    };
+    TempDir dir;
+    const std::string previousRoot = ContentFiles::Root();
+    ContentFiles::SetRoot(dir.str());
+    for (const auto& c : cases) {
+        std::ofstream(dir / "framework.json") << c.json;
+        ContentIssues issues;
+        auto data = ConfigFiles::LoadFrameworkSettings("framework.json", issues);
+        if (*c.issue == '\0') {
+            EXPECT_TRUE(data.has_value()) << c.json;
+            EXPECT_TRUE(issues.Empty()) << c.json;
+        } else {
+            EXPECT_FALSE(data.has_value()) << c.json;
+            EXPECT_TRUE(issues.Contains(c.issue)) << c.json;
+        }
+    }
+    ContentFiles::SetRoot(previousRoot);
+}

@@ -106,13 +106,22 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
         } else if (s.target == "scene") {
             Scene* scene = ActiveScene();
             value = scene ? scene->buildIndex() : -1;
+        } else if (s.target == "active") {
+            Scene* scene = ActiveScene();
+            GameObject* go = scene ? scene->Find(s.key) : nullptr;
+            if (!go) {
+                Fail("no object " + s.key + " in the scene");
+                return false;
+            }
+            value = go->activeInHierarchy() ? 1 : 0;
         } else {
             value = PlayerPrefs::GetInt(s.key, 0);
         }
         actual = std::to_string(static_cast<long long>(value));
         ok = Compare(value, s.op, s.number);
     }
-    if (!ok) Fail("expected " + (s.target == "pref" ? "pref " + s.key : s.target) + " " + s.op + " " + s.value +
+    const bool keyed = s.target == "pref" || s.target == "active";
+    if (!ok) Fail("expected " + (keyed ? s.target + " " + s.key : s.target) + " " + s.op + " " + s.value +
                   ", actual " + actual);
     return ok;
 }

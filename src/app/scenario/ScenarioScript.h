@@ -9,6 +9,7 @@
 //   key KEY                       press a key for one frame (space, w, escape...)
 //   joystick X Y                  hold the joystick at (X, Y), each in -1..1; "joystick 0 0" lets go
 //   expect money|phase|scene OP VALUE,  expect pref KEY OP VALUE   (OP: == != < <= > >=)
+//   expect active OBJECT OP 0|1   whether the object is active in the hierarchy (shown)
 // Objects are named by their scene path ("Station/PurchaseZones/Wagon_2/Button").
 #include <optional>
 #include <string>

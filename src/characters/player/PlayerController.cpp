@@ -7,6 +7,7 @@
 #include "core/Updater.h"
 #include "level/GameManager.h"
 #include "platform/Scene.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 
 PlayerController* PlayerController::Of(const Collider& collider) {
@@ -14,6 +15,7 @@ PlayerController* PlayerController::Of(const Collider& collider) {
 }
 
 void PlayerController::Awake() {
+    _animator = GetComponent<Animator>();
     _healthManager = GetComponent<HealthManager>();
     _playerUpgradeManager = GetComponent<PlayerUpgradeManager>();
 }
@@ -47,20 +49,17 @@ void PlayerController::OnStartState(GameProgressionState state) {
     }
 }
 
-void PlayerController::SetAnimatorBool(const char*, bool) {}
-void PlayerController::SetAnimatorTrigger(const char*) {}
-
 void PlayerController::StartTrainWeaponInteract() {
     CanMove = false;
-    SetAnimatorBool(AnimatorParameters::IsTrainWeaponInteract, true);
+    if (_animator) _animator->SetBool(AnimatorParameters::IsTrainWeaponInteract, true);
 }
 
 void PlayerController::EndTrainWeaponInteract() {
     CanMove = true;
-    SetAnimatorBool(AnimatorParameters::IsTrainWeaponInteract, false);
+    if (_animator) _animator->SetBool(AnimatorParameters::IsTrainWeaponInteract, false);
 }
 
 void PlayerController::OnDeath() {
-    SetAnimatorTrigger(AnimatorParameters::Death);
+    if (_animator) _animator->SetTrigger(AnimatorParameters::Death);
     if (auto* level = scene()->FindFirst<GameManager>()) level->OnLose();
 }

@@ -5,6 +5,7 @@
 #include "core/IGameState.h"
 #include "platform/Component.h"
 
+class Animator;
 class Collider;
 class HealthManager;
 class PlayerUpgradeManager;
@@ -29,9 +30,8 @@ public:
 private:
     void ApplyStats();
     void OnDeath();
-    void SetAnimatorBool(const char* name, bool value);
-    void SetAnimatorTrigger(const char* name);
 
+    Animator* _animator = nullptr;
     PlayerUpgradeManager* _playerUpgradeManager = nullptr;
     HealthManager* _healthManager = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "characters/player/PlayerController.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
@@ -15,6 +16,7 @@ PlayerMovement::~PlayerMovement() = default;
 void PlayerMovement::Start() {
     _base = GetComponent<PlayerController>();
     _controller = GetComponent<CharacterController>();
+    _animator = GetComponent<Animator>();
     // The deck carries the player while the train drives.
     if (_controller) _controller->moveWithGround = true;
     _camera = Camera::main();
@@ -22,7 +24,9 @@ void PlayerMovement::Start() {
     _input->Enable();
 }
 
-void PlayerMovement::SetSpeedParameter(float) {}
+void PlayerMovement::SetSpeedParameter(float speed) {
+    if (_animator) _animator->SetFloat(AnimatorParameters::Speed, speed);
+}
 
 void PlayerMovement::Update() {
     if (!_controller || !_base) return;

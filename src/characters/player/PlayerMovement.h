@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+class Animator;
 class Camera;
 class CharacterController;
 class PlayerController;
@@ -24,6 +25,7 @@ public:
 private:
     void SetSpeedParameter(float speed);
     std::unique_ptr<PlayerInput> _input;
+    Animator* _animator = nullptr;
     CharacterController* _controller = nullptr;
     PlayerController* _base = nullptr;
     Vec3 _playerVelocity{0.f};

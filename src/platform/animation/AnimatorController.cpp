@@ -95,8 +95,9 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
 }
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& root, const std::string& file,
-                                                                    std::vector<std::string>& errors) {
+namespace {
+std::shared_ptr<const AnimatorController> ParseController(const json& root, const std::string& file,
+                                                          std::vector<std::string>& errors) {
     const size_t errorsBefore = errors.size();
     Reader r{file, errors};
     if (!root.is_object()) {
@@ -243,6 +244,18 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& 
         }
     if (errors.size() != errorsBefore) return nullptr;
     return c;
+}
+}  // namespace
+
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& root, const std::string& file,
+                                                                    std::vector<std::string>& errors) {
+    try {
+        return ParseController(root, file, errors);
+    } catch (const json::exception& e) {
+        // A value of the wrong type somewhere the checks do not look.
+        errors.push_back(file + ": /: unexpected value (" + e.what() + ")");
+        return nullptr;
+    }
 }
 
 namespace {

@@ -74,10 +74,12 @@ void MeshAnimationPlayer::Sample() {
 void MeshAnimationPlayer::LateUpdate() { Advance(Time::deltaTime()); }
 
 Mat4 MeshAnimationPlayer::PartMatrix(int part) const {
+    if (part < 0 || part >= partCount()) return Mat4(1.f);
     const Mat4 m = rig()->PartMatrix(part, _pose[part]);
     return _body->scale == 1.f ? m : glm::scale(Mat4(1.f), Vec3(_body->scale)) * m;
 }
 
 Vec4 MeshAnimationPlayer::PartColor(int part) const {
-    return part >= 0 && part < static_cast<int>(_body->partColors.size()) ? _body->partColors[part] : Vec4(1.f);
+    if (!_body || part < 0 || part >= static_cast<int>(_body->partColors.size())) return Vec4(1.f);
+    return _body->partColors[part];
 }

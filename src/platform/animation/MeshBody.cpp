@@ -10,8 +10,9 @@
 
 using nlohmann::json;
 
-std::shared_ptr<const MeshBody> MeshBody::Parse(const std::string& text, const std::string& file,
-                                                std::vector<std::string>& errors) {
+namespace {
+std::shared_ptr<const MeshBody> ParseBody(const std::string& text, const std::string& file,
+                                          std::vector<std::string>& errors) {
     const size_t before = errors.size();
     auto error = [&](const std::string& path, const std::string& what) { errors.push_back(file + ": " + path + ": " + what); };
     json root;
@@ -34,7 +35,11 @@ std::shared_ptr<const MeshBody> MeshBody::Parse(const std::string& text, const s
         else body->scale = root["scale"].get<float>();
     }
     std::map<std::string, Vec4> colors;
-    const json jc = root.value("colors", json::object());
+    json jc = root.value("colors", json::object());
+    if (!jc.is_object()) {
+        error("/colors", "expected an object of role colours");
+        jc = json::object();
+    }
     for (auto it = jc.begin(); it != jc.end(); ++it) {
         const json& c = *it;
         if (!c.is_array() || (c.size() != 3 && c.size() != 4)) {
@@ -54,6 +59,17 @@ std::shared_ptr<const MeshBody> MeshBody::Parse(const std::string& text, const s
     }
     if (errors.size() != before) return nullptr;
     return body;
+}
+}  // namespace
+
+std::shared_ptr<const MeshBody> MeshBody::Parse(const std::string& text, const std::string& file,
+                                                std::vector<std::string>& errors) {
+    try {
+        return ParseBody(text, file, errors);
+    } catch (const nlohmann::json::exception& e) {
+        errors.push_back(file + ": /: unexpected value (" + e.what() + ")");
+        return nullptr;
+    }
 }
 
 std::shared_ptr<const MeshBody> MeshBody::Load(const std::string& bodyName) {

@@ -99,8 +99,8 @@ T Evaluate(const std::vector<float>& times, const std::vector<T>& values, float 
 }
 }  // namespace
 
-std::shared_ptr<const MeshRig> MeshRig::Parse(const std::string& text, const std::string& file,
-                                              std::vector<std::string>& errors) {
+namespace {
+std::shared_ptr<const MeshRig> ParseRig(const std::string& text, const std::string& file, std::vector<std::string>& errors) {
     const size_t before = errors.size();
     Reader r{file, errors};
     json root;
@@ -189,6 +189,10 @@ std::shared_ptr<const MeshRig> MeshRig::Parse(const std::string& text, const std
         clip.startTime = jc.value("startTime", 0.f);
         std::vector<Track> tracks(n);
         const json keys = jc.value("keys", json::array());
+        if (!keys.is_array()) {
+            r.Error(path + "/keys", "expected an array");
+            continue;
+        }
         float lastTime = -1.f;
         for (size_t ki = 0; ki < keys.size(); ++ki) {
             const std::string kpath = path + "/keys/" + std::to_string(ki);
@@ -202,6 +206,10 @@ std::shared_ptr<const MeshRig> MeshRig::Parse(const std::string& text, const std
                 r.Error(kpath + "/time", "expected times in order within the clip length");
             lastTime = t;
             const json kparts = jk.value("parts", json::object());
+            if (!kparts.is_object()) {
+                r.Error(kpath + "/parts", "expected an object of part names");
+                continue;
+            }
             for (auto it = kparts.begin(); it != kparts.end(); ++it) {
                 const int part = rig->FindPart(it.key());
                 const std::string ppath = kpath + "/parts/" + it.key();
@@ -220,7 +228,7 @@ std::shared_ptr<const MeshRig> MeshRig::Parse(const std::string& text, const std
                 }
             }
         }
-        clip.frameCount = std::max(2, static_cast<int>(std::ceil(clip.length * kBakeRate)) + 1);
+        clip.frameCount = std::max(2, static_cast<int>(std::ceil(clip.length * MeshRig::kBakeRate)) + 1);
         clip.frames.resize(static_cast<size_t>(clip.frameCount) * n);
         std::vector<Vec3> lp(n);
         std::vector<Quat> lr(n);
@@ -238,6 +246,18 @@ std::shared_ptr<const MeshRig> MeshRig::Parse(const std::string& text, const std
     }
     if (errors.size() != before) return nullptr;
     return rig;
+}
+}  // namespace
+
+std::shared_ptr<const MeshRig> MeshRig::Parse(const std::string& text, const std::string& file,
+                                              std::vector<std::string>& errors) {
+    try {
+        return ParseRig(text, file, errors);
+    } catch (const nlohmann::json::exception& e) {
+        // A value of the wrong type somewhere the checks above do not look.
+        errors.push_back(file + ": /: unexpected value (" + e.what() + ")");
+        return nullptr;
+    }
 }
 
 std::shared_ptr<const MeshRig> MeshRig::Load(const std::string& rigName) {

@@ -3,19 +3,12 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Screen.h"
 #include "platform/camera/CameraRig.h"
 
-namespace {
-int g_screenWidth = 1080;
-int g_screenHeight = 1920;
-}  // namespace
-
-void Camera::SetScreenSize(int width, int height) {
-    if (width > 0) g_screenWidth = width;
-    if (height > 0) g_screenHeight = height;
-}
-int Camera::screenWidth() { return g_screenWidth; }
-int Camera::screenHeight() { return g_screenHeight; }
+void Camera::SetScreenSize(int width, int height) { Screen::SetSize(width, height); }
+int Camera::screenWidth() { return Screen::width(); }
+int Camera::screenHeight() { return Screen::height(); }
 
 Camera* Camera::main() {
     Engine* engine = Engine::Current();
@@ -27,7 +20,7 @@ Camera* Camera::main() {
 
 PixelRect Camera::pixelRect() const {
     if (_hasRect) return _rect;
-    return {0.f, 0.f, static_cast<float>(g_screenWidth), static_cast<float>(g_screenHeight)};
+    return {0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 void Camera::SetPixelRect(PixelRect rect) {

@@ -2,7 +2,8 @@
 // A perspective camera. The main camera is the first enabled camera tagged "MainCamera".
 //
 // Conventions (the world is left-handed: +x right, +y up, +z forward):
-//   screen points are pixels with the origin at the bottom-left corner of the screen and y up; the z
+//   screen points are pixels with the origin at the bottom-left corner of the screen and y up (as in
+//   Screen, the input devices and the UI tree); the z
 //   of a screen point is the depth in world units along the camera's forward axis (negative = behind);
 //   ViewMatrix() maps world space to a right-handed GL eye space (x right, y up, looking down -z) by
 //   flipping z, and ProjectionMatrix() is the usual GL perspective (clip z in [-w, w]). So
@@ -23,7 +24,7 @@ public:
     float nearClipPlane = 0.3f;   // world units
     float farClipPlane = 1000.f;  // world units
 
-    // The host reports the drawable size in pixels (headless runs keep the portrait default 1080x1920).
+    // The screen size in pixels: the same as Screen (platform/Screen.h); SetScreenSize is Screen::SetSize.
     static void SetScreenSize(int width, int height);
     static int screenWidth();
     static int screenHeight();

@@ -91,7 +91,7 @@ std::optional<InputControl> InputControl::Parse(std::string_view path) {
             c._what = -1;
         } else if (parts[0] == "primarytouch") {
             c._what = -2;
-        } else if (parts[0].rfind("touch", 0) == 0 && parts[0].size() > 5 &&
+        } else if (parts[0].rfind("touch", 0) == 0 && parts[0].size() > 5 && parts[0].size() <= 7 &&
                    std::all_of(parts[0].begin() + 5, parts[0].end(), [](char ch) { return std::isdigit(ch); })) {
             c._index = std::stoi(parts[0].substr(5));
         } else {

@@ -259,7 +259,8 @@ bool ParticleSystem::Configure(const json& settings, const std::string& where, s
             }
             for (size_t i = 0; i < v.size(); ++i) {
                 const json& b = v[i];
-                if (!b.is_object() || !b.value("count", json()).is_number_integer()) {
+                if (!b.is_object() || !b.value("count", json()).is_number_integer() ||
+                    !b.value("time", json(0)).is_number()) {
                     c.Error(k + "/" + std::to_string(i), "expected {\"time\": seconds, \"count\": particles}");
                     continue;
                 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/physics/CollisionWorld.h"
 
@@ -53,6 +54,9 @@ void CharacterController::FollowGround() {
     const Vec3 delta = now - _groundPosition;
     _groundPosition = now;
     if (!moveWithGround || !g->isInWorld()) return;
+    // Under the same root as the ground (seated, or placed below the train), the hierarchy already
+    // carries the controller: moving it again would double the motion.
+    if (transform().root() == g->transform().root()) return;
     if (glm::dot(delta, delta) > 0.f) transform().SetPosition(transform().position() + delta);
 }
 
@@ -119,6 +123,10 @@ bool CharacterController::StepAllowed(Vec3 capsuleCenter, float startBottom) con
 }
 
 uint32_t CharacterController::Move(Vec3 displacement) {
+    if (!std::isfinite(displacement.x) || !std::isfinite(displacement.y) || !std::isfinite(displacement.z)) {
+        Log::Error("PHYSICS: CharacterController.Move on " + gameObject()->Path() + ": non-finite displacement ignored");
+        return _flags;
+    }
     Scene* s = scene();
     if (!s || !isInWorld()) {
         transform().SetPosition(transform().position() + displacement);

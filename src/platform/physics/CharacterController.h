@@ -12,8 +12,9 @@
 // whether that last Move touched something below the capsule.
 //
 // moveWithGround: a controller standing on a collider that moves (a train deck) is carried by that
-// collider's translation before each Move and at each physics step. Off by default: leave it off for
-// a controller that rides along as a child of the moving object (it is carried by the hierarchy then).
+// collider's translation before each Move and at each physics step. A controller that sits below the
+// same root object as its ground (a child of the train) is carried by the hierarchy instead and is not
+// moved twice. Off by default.
 #include <cstdint>
 
 #include "platform/physics/Collider.h"

@@ -8,6 +8,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <unordered_map>
 
@@ -61,6 +62,8 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, Vec3 scale)
     return nullptr;
 }
 
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 template <class Fn>
 void GuardedHook(Component* c, const char* hook, Fn&& fn) {
     try {
@@ -89,6 +92,7 @@ struct CollisionWorld::Impl {
         int nextOnObject = -1;
         bool live = false;
         bool trigger = false;
+        bool reportedBadPose = false;
         Vec3 aabbMin{0.f}, aabbMax{0.f};  // tight world bounds
         Vec3 fatMin{0.f}, fatMax{0.f};    // bounds the broadphase holds
     };
@@ -139,7 +143,16 @@ struct CollisionWorld::Impl {
             p.body->setCollisionShape(p.shape.get());
         }
         const Quat rot = t.rotation();
-        const btTransform pose = Pose(t.position() + rot * (desc.center * scale), rot);
+        const Vec3 origin = t.position() + rot * (desc.center * scale);
+        if (!Finite(origin) || !Finite(Vec3(rot.x, rot.y, rot.z)) || !std::isfinite(rot.w) || !Finite(scale)) {
+            if (!p.reportedBadPose)
+                Log::Error("PHYSICS: " + p.object->Path() + " has a non-finite position, rotation or scale; its " +
+                           p.collider->TypeName() + " keeps its last pose");
+            p.reportedBadPose = true;
+            return;
+        }
+        p.reportedBadPose = false;
+        const btTransform pose = Pose(origin, rot);
         p.body->setWorldTransform(pose);
         btVector3 lo, hi;
         p.shape->getAabb(pose, lo, hi);
@@ -449,7 +462,7 @@ int CollectOverlaps(CollisionWorld::Impl& impl, btCollisionShape& shape, const b
 
 bool CollisionWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
                              QueryTriggerInteraction triggers) {
-    if (!(maxDistance > 0.f)) return false;
+    if (!(maxDistance > 0.f) || !Finite(ray.origin) || !Finite(ray.direction)) return false;
     _impl->Sync();
     const float length = std::min(maxDistance, 1e6f);
     RayCallback cb;
@@ -479,13 +492,14 @@ bool CollisionWorld::RaycastCollider(const Collider& collider, const Ray& ray, R
 
 int CollisionWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, LayerMask mask,
                                   QueryTriggerInteraction triggers) {
-    if (!(radius >= 0.f)) return 0;
+    if (!(radius >= 0.f) || !std::isfinite(radius) || !Finite(center)) return 0;
     btSphereShape sphere(std::max(kMinExtent, radius));
     return CollectOverlaps(*_impl, sphere, Pose(center, Math::Identity()), out, mask, triggers);
 }
 
 int CollisionWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::vector<Collider*>& out,
                                LayerMask mask, QueryTriggerInteraction triggers) {
+    if (!Finite(center) || !Finite(halfExtents) || !Finite(Vec3(rotation.x, rotation.y, rotation.z))) return 0;
     const Vec3 half = glm::max(glm::abs(halfExtents), Vec3(kMinExtent));
     btBoxShape box(ToBt(half));
     FitBoxMargin(box, half);
@@ -556,7 +570,7 @@ struct PushCallback : btCollisionWorld::ContactResultCallback {
 bool CollisionWorld::SweepCapsule(const Collider& mover, Vec3 center, float radius, float height, Vec3 displacement,
                                   RaycastHit& hit) {
     const float length = glm::length(displacement);
-    if (length < 1e-7f) return false;
+    if (!(length >= 1e-7f) || !std::isfinite(length) || !Finite(center)) return false;
     _impl->Sync();
     auto shape = UprightCapsule(radius, height);
     SweepCallback cb;

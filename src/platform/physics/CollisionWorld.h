@@ -28,9 +28,9 @@ public:
     CollisionWorld(const CollisionWorld&) = delete;
     CollisionWorld& operator=(const CollisionWorld&) = delete;
 
-    // Nearest collider along the ray within maxDistance (world units) on the mask's layers. A ray that
-    // starts inside a collider does not hit that collider.
-    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e6f, LayerMask mask = LayerMask::Everything(),
+    // Nearest collider along the ray within maxDistance (world units) on the mask's layers (by default
+    // all but "Ignore Raycast"). A ray that starts inside a collider does not hit that collider.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e6f, LayerMask mask = LayerMask::DefaultRaycastLayers(),
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     // Colliders overlapping the sphere / oriented box (halfExtents in the box's axes), appended to `out`
     // in creation order; returns how many were added.

@@ -26,3 +26,8 @@ std::string LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer >= 32) return "";
     return PhysicsSettings::Current().layerNames[layer];
 }
+
+LayerMask LayerMask::DefaultRaycastLayers() {
+    const int ignored = NameToLayer("Ignore Raycast");
+    return ignored < 0 ? Everything() : LayerMask(~(1u << ignored));
+}

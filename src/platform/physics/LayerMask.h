@@ -14,6 +14,8 @@ public:
     constexpr LayerMask(uint32_t bits) : value(bits) {}
     static constexpr LayerMask Everything() { return LayerMask(0xFFFFFFFFu); }
     static constexpr LayerMask Nothing() { return LayerMask(0u); }
+    // What rays hit unless told otherwise: every layer but the one named "Ignore Raycast".
+    static LayerMask DefaultRaycastLayers();
     static constexpr LayerMask Layer(int layer) { return LayerMask(layer >= 0 && layer < 32 ? 1u << layer : 0u); }
 
     // Mask of the named layers; an unknown name is logged as an error and left out.

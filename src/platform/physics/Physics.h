@@ -18,10 +18,10 @@ public:
     static void SetGravity(Vec3 gravity);
 
     static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = 1e6f,
-                        LayerMask mask = LayerMask::Everything(),
+                        LayerMask mask = LayerMask::DefaultRaycastLayers(),
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e6f,
-                        LayerMask mask = LayerMask::Everything(),
+                        LayerMask mask = LayerMask::DefaultRaycastLayers(),
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::Everything(),
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);

@@ -1,5 +1,6 @@
 #pragma once
 // A text label drawn inside its rectangle. fontSize is in canvas units (pixels = fontSize x scale).
+// Labels let pointers through by default, so a caption never blocks the button under it.
 #include <string>
 
 #include "platform/ui/Graphic.h"

@@ -1,0 +1,118 @@
+#include "scenes/FrameworkUiBuilder.h"
+
+#include "scenes/ConfigData.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/HapticHandler.h"
+#include "ui/LevelText.h"
+#include "ui/SettingsHandler.h"
+#include "ui/StartMenu.h"
+
+// Layout in canvas units of a 1080 x 1920 portrait reference screen.
+namespace {
+const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.88f};
+const Vec4 kButton{0.85f, 0.85f, 0.80f, 1.f};
+const Vec4 kDark{0.1f, 0.1f, 0.1f, 1.f};
+
+struct Ui {
+    Scene& scene;
+
+    RectTransform* Node(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+        GameObject* go = scene.CreateObject(name, parent ? &parent->transform() : nullptr);
+        auto* rect = go->AddComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = anchor;
+        rect->anchoredPosition = position;
+        rect->sizeDelta = size;
+        return rect;
+    }
+    RectTransform* Fill(const char* name, GameObject* parent) {
+        RectTransform* r = Node(name, parent, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+        r->anchorMax = {1.f, 1.f};
+        return r;
+    }
+    Text* Label(GameObject* parent, const char* name, Vec2 position, Vec2 size, const std::string& text, float fontSize,
+                Vec4 color = Vec4(1.f)) {
+        RectTransform* r = Node(name, parent, {0.5f, 0.5f}, position, size);
+        auto* t = r->gameObject()->AddComponent<Text>();
+        t->text = text;
+        t->fontSize = fontSize;
+        t->color = color;
+        t->bold = true;
+        return t;
+    }
+    // A button whose click calls `operation` on `target` (as a scene-bound control does).
+    GameObject* ButtonNode(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
+                           const std::string& text, Component* target, const char* operation) {
+        RectTransform* r = Node(name, parent, anchor, position, size);
+        auto* face = r->gameObject()->AddComponent<Image>();
+        face->color = kButton;
+        auto* button = r->gameObject()->AddComponent<Button>();
+        button->targetGraphic = face;
+        Handle<Component> handle(target);
+        button->onClick.AddPersistentListener([handle, operation] {
+            HapticHandler::SmallHaptic();
+            if (Component* c = handle.Get()) c->InvokeOperation(operation);
+        });
+        Label(r->gameObject(), "Label", {0.f, 0.f}, size, text, 48.f, kDark);
+        return r->gameObject();
+    }
+
+    void Build(const std::string& privacyUrl) {
+        RectTransform* root = Fill("FrameworkUI", nullptr);
+        root->gameObject()->AddComponent<Canvas>()->sortingOrder = 20;
+        GameObject* ui = root->gameObject();
+
+        Label(Node("Level", ui, {0.5f, 1.f}, {0.f, -90.f}, {400.f, 100.f})->gameObject(), "Text", {0.f, 0.f},
+              {400.f, 100.f}, "LEVEL", 60.f)
+            ->gameObject()
+            ->AddComponent<LevelText>();
+
+        // Tap to start: the overlay lets touches through, so the first tap also reaches the game.
+        GameObject* start = Fill("StartMenu", ui)->gameObject();
+        RectTransform* view = Fill("View", start);
+        auto* shade = view->gameObject()->AddComponent<Image>();
+        shade->color = Vec4(0.f, 0.f, 0.f, 0.25f);
+        shade->raycastTarget = false;
+        Text* tap = Label(view->gameObject(), "TapToStart", {0.f, -300.f}, {900.f, 140.f}, "TAP TO START", 84.f,
+                          Vec4(1.f, 0.84f, 0.2f, 1.f));
+        view->gameObject()->SetActive(false);
+        auto* menu = start->AddComponent<StartMenu>();
+        menu->_view = view->gameObject();
+        menu->_squashObject = tap->gameObject();
+
+        GameObject* settings = Fill("Settings", ui)->gameObject();
+        auto* handler = settings->AddComponent<SettingsHandler>();
+        handler->_url = privacyUrl;
+        RectTransform* rootButton = Node("Root", settings, {1.f, 1.f}, {-150.f, -90.f}, {240.f, 110.f});
+        ButtonNode("Button", rootButton->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {240.f, 110.f}, "SETTINGS", handler,
+                   "OpenView");
+        RectTransform* panel = Node("Panel", settings, {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 760.f});
+        panel->gameObject()->AddComponent<Image>()->color = kPanel;
+        Label(panel->gameObject(), "Title", {0.f, 280.f}, {760.f, 110.f}, "SETTINGS", 72.f);
+        GameObject* on = ButtonNode("HapticOn", panel->gameObject(), {0.5f, 0.5f}, {0.f, 110.f}, {640.f, 140.f},
+                                    "VIBRATION: OFF", handler, "OnEnableHaptic");
+        GameObject* off = ButtonNode("HapticOff", panel->gameObject(), {0.5f, 0.5f}, {0.f, 110.f}, {640.f, 140.f},
+                                     "VIBRATION: ON", handler, "OnDisableHaptic");
+        ButtonNode("Privacy", panel->gameObject(), {0.5f, 0.5f}, {0.f, -60.f}, {640.f, 140.f}, "PRIVACY POLICY", handler,
+                   "OpenPrivacyPolicy");
+        ButtonNode("Close", panel->gameObject(), {0.5f, 0.5f}, {0.f, -240.f}, {640.f, 140.f}, "CLOSE", handler,
+                   "CloseView");
+        handler->_view = panel->gameObject();
+        handler->_root = rootButton->gameObject();
+        handler->_hapticOn = on;
+        handler->_hapticOff = off;
+    }
+};
+}  // namespace
+
+void FrameworkUiBuilder::Build(Scene& scene) {
+    // A broken file is logged with its path; the panel then has no address to open.
+    ContentIssues issues;
+    auto settings = ConfigFiles::LoadFrameworkSettings(ConfigFile, issues);
+    if (!issues.Empty()) issues.Log("CONTENT");
+    Ui{scene}.Build(settings ? settings->privacyPolicyUrl : std::string());
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The framework's screens of a level: the tap-to-start overlay, the level label and the settings
+// button with its panel (vibration on/off, privacy policy, close). They sit on their own canvas
+// above the HUD. Paths scenarios tap: "FrameworkUI/Settings/Root/Button",
+// "FrameworkUI/Settings/Panel/HapticOff", "FrameworkUI/Settings/Panel/Privacy".
+// The privacy-policy address comes from content/config/framework.json ("privacyPolicyUrl").
+#include <string>
+
+class Scene;
+
+class FrameworkUiBuilder {
+public:
+    static constexpr const char* ConfigFile = "config/framework.json";
+
+    static void Build(Scene& scene);
+};

@@ -1,0 +1,53 @@
+// The animator event relay riding on a real Animator whose controller comes from JSON: trigger
+// behaviours made from their animation data announce through the manager in playback order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/AnimatorEventsManager.h"
+#include "core/AnimatorTriggerEvent.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/StateMachineBehaviourRegistry.h"
+#include "support/TestWorld.h"
+
+TEST(AnimatorRelayOnAnimator, TriggerEventsFromControllerDataReachTheManager) {
+    StateMachineBehaviourRegistry::Register("AnimatorTriggerEvent", [](const nlohmann::json& j) {
+        auto e = std::make_unique<AnimatorTriggerEvent>();
+        e->_triggerType = static_cast<AnimatorTriggerType>(j.at("_triggerType").get<int>());
+        e->_time = j.value("_time", 0.f);
+        e->_triggerID = static_cast<AnimatorEventTriggerID>(j.at("_triggerID").get<int>());
+        return e;
+    });
+    std::vector<std::string> errors;
+    auto controller = AnimatorController::Parse(nlohmann::json::parse(R"({
+      "parameters": [{"name": "Hit", "type": "trigger"}],
+      "layers": [{"states": [
+        {"name": "Idle", "length": 1, "loop": true},
+        {"name": "Melee_Attack", "length": 0.5, "behaviours": [
+          {"type": "AnimatorTriggerEvent", "_triggerType": 0, "_triggerID": 0},
+          {"type": "AnimatorTriggerEvent", "_triggerType": 2, "_time": 0.5, "_triggerID": 4},
+          {"type": "AnimatorTriggerEvent", "_triggerType": 1, "_triggerID": 1}]}],
+        "transitions": [
+          {"from": "Any", "to": "Melee_Attack", "canTransitionToSelf": false, "conditions": [{"parameter": "Hit", "mode": "If"}]},
+          {"from": "Melee_Attack", "to": "Idle", "hasExitTime": true, "exitTime": 1}]}]})"),
+                                                  "relay.json", errors);
+    ASSERT_TRUE(controller) << (errors.empty() ? "" : errors[0]);
+
+    TestWorld w(0.1f);
+    auto* animator = w.scene().CreateObject("Player")->AddComponent<Animator>();
+    animator->SetController(controller);
+    AnimatorEventsManager events(*animator);
+    std::vector<std::string> heard;
+    events.Sub(AnimatorEventTriggerID::StartMeleeAttack, [&] { heard.push_back("start"); });
+    events.Sub(AnimatorEventTriggerID::Shoot, [&] { heard.push_back("shoot"); });
+    events.Sub(AnimatorEventTriggerID::EndMeleeAttack, [&] { heard.push_back("end"); }, true);
+    w.Frame();
+    animator->SetTrigger("Hit");
+    w.Frames(8);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start", "shoot", "end"}));
+    animator->SetTrigger("Hit");
+    w.Frames(8);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start", "shoot", "end", "start", "shoot"}))
+        << "the auto-unsubscribed end callback ran once";
+}

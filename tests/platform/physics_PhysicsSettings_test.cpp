@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsSettings.h"
+
+TEST(PhysicsSettings, ShippedFileLoadsWithTheGameLayers) {
+    PhysicsSettings s;
+    std::string error;
+    ASSERT_TRUE(PhysicsSettings::LoadFile(std::string(IRONHAUL_CONTENT_DIR) + "/physics.json", s, error)) << error;
+    for (const char* name : {"Default", "Player", "Enemy", "Zone"}) {
+        bool found = false;
+        for (auto& n : s.layerNames) found |= n == name;
+        EXPECT_TRUE(found) << name;
+    }
+    EXPECT_FLOAT_EQ(s.gravity.y, -9.81f);
+}
+
+TEST(PhysicsSettings, ParsesLayersMatrixAndGravity) {
+    PhysicsSettings s;
+    std::string error;
+    ASSERT_TRUE(PhysicsSettings::Parse(
+        R"({"gravity": [0, -20, 0], "layers": {"Default": 0, "Enemy": 9, "Zone": 12},
+            "ignoreCollisions": [["Zone", "Enemy"]]})",
+        "test.json", s, error))
+        << error;
+    EXPECT_EQ(s.layerNames[9], "Enemy");
+    EXPECT_FALSE(s.LayersCollide(12, 9));
+    EXPECT_FALSE(s.LayersCollide(9, 12)) << "the matrix is symmetric";
+    EXPECT_TRUE(s.LayersCollide(9, 9));
+    EXPECT_TRUE(s.LayersCollide(0, 12));
+    EXPECT_FLOAT_EQ(s.gravity.y, -20.f);
+}
+
+TEST(PhysicsSettings, BrokenFilesNameWhatIsWrongAndWhere) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"layers": {"Enemy": 40}})", "physics.json: /layers/Enemy: expected an integer from 0 to 31"},
+        {R"({"layers": {"A": 3, "B": 3}})", "physics.json: /layers/B: layer 3 is already \"A\""},
+        {R"({"layers": {"A": 3}, "ignoreCollisions": [["A", "Ghost"]]})",
+         "physics.json: /ignoreCollisions/0/1: unknown layer \"Ghost\""},
+        {R"({"layers": {"A": 3}, "ignoreCollisions": [["A"]]})", "physics.json: /ignoreCollisions/0: expected a pair"},
+        {R"({"layers": {"A": 3}, "gravity": [0, "down", 0]})", "physics.json: /gravity: expected an array of three numbers"},
+        {R"({"gravity": [0, -9.81, 0]})", "physics.json: /layers: expected an object"},
+        {R"({"layers": {}, "colour": 1})", "physics.json: /colour: unknown key"},
+        {R"({"layers": )", "physics.json: [json.exception.parse_error"},
+    };
+    for (const Case& c : cases) {
+        PhysicsSettings s;
+        s.layerNames[5] = "Untouched";
+        std::string error;
+        EXPECT_FALSE(PhysicsSettings::Parse(c.json, "physics.json", s, error)) << c.json;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(s.layerNames[5], "Untouched") << "a failed parse leaves the output alone";
+    }
+    std::string error;
+    PhysicsSettings s;
+    EXPECT_FALSE(PhysicsSettings::LoadFile("/nonexistent/physics.json", s, error));
+    EXPECT_EQ(error, "/nonexistent/physics.json: cannot open the file");
+}
+
+TEST(LayerMask, NamesMapToTheInstalledLayers) {
+    const PhysicsSettings saved = PhysicsSettings::Current();
+    PhysicsSettings s;
+    s.layerNames[9] = "Enemy";
+    s.layerNames[8] = "Player";
+    PhysicsSettings::SetCurrent(s);
+    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 9);
+    EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(8), "Player");
+    EXPECT_EQ(LayerMask::GetMask({"Enemy", "Player"}).value, (1u << 9) | (1u << 8));
+    EXPECT_EQ(LayerMask::GetMask({"Enemy", "Nope"}).value, 1u << 9) << "unknown names are left out";
+    EXPECT_TRUE(LayerMask::Layer(9).Contains(9));
+    EXPECT_FALSE(LayerMask::Layer(9).Contains(8));
+    PhysicsSettings::SetCurrent(saved);
+}

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "core/GameBootstrapper.h"
+#include "core/GameStatesManager.h"
+#include "core/ServiceLocator.h"
+#include "core/Signal.h"
+#include "core/signals/FailGUIData.h"
+#include "core/signals/InteractData.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Screen.h"
+#include "platform/input/InputDevices.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "support/TestWorld.h"
+#include "ui/AimingGUI.h"
+#include "ui/ButtonGUI.h"
+#include "ui/DirectionIndicator.h"
+#include "ui/InteractionUi.h"
+
+namespace {
+struct Lending {
+    TestWorld w;
+    InteractionUi* ui;
+    std::vector<ButtonGUI*> pool;
+    GameObject* turrets[3];
+    Lending() {
+        PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+        w.scene().CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
+        ui = w.scene().CreateObject("InteractionUi")->AddComponent<InteractionUi>();
+        for (int i = 0; i < 2; ++i) {
+            auto* go = w.scene().CreateObject("Button", &ui->transform());
+            go->AddComponent<Button>();
+            go->SetActive(false);
+            pool.push_back(go->AddComponent<ButtonGUI>());
+        }
+        ui->_buttonsPool = pool;
+        for (auto*& t : turrets) t = w.scene().CreateObject("Turret");
+        w.Frame();
+    }
+    void Offer(GameObject* owner, std::function<void()> action) {
+        InteractData d;
+        d.Owner = owner;
+        d.Enable = true;
+        d.ButtonSprite = "take_turret";
+        d.OnClick = std::move(action);
+        Signal::Current()->Fire(d);
+    }
+    void Withdraw(GameObject* owner) {
+        InteractData d;
+        d.Owner = owner;
+        Signal::Current()->Fire(d);
+    }
+};
+}  // namespace
+
+TEST(InteractionUi, LendsFreeButtonsInOrderAndDropsRequestsWhenAllAreLent) {
+    Lending l;
+    int clicks[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) l.Offer(l.turrets[i], [&clicks, i] { ++clicks[i]; });
+    EXPECT_EQ(l.ui->ButtonOf(l.turrets[0]), l.pool[0]);
+    EXPECT_EQ(l.ui->ButtonOf(l.turrets[1]), l.pool[1]);
+    EXPECT_EQ(l.ui->ButtonOf(l.turrets[2]), nullptr);
+    l.pool[1]->OnClick();
+    EXPECT_EQ(clicks[1], 1);
+    l.Withdraw(l.turrets[1]);
+    EXPECT_FALSE(l.pool[1]->IsActive());
+    EXPECT_FALSE(l.pool[1]->HasAction());
+    l.Withdraw(l.turrets[1]);  // twice: no effect
+    l.Offer(l.turrets[2], [&clicks] { ++clicks[2]; });
+    EXPECT_EQ(l.ui->ButtonOf(l.turrets[2]), l.pool[1]);
+    l.pool[1]->OnClick();
+    EXPECT_EQ(clicks[2], 1);
+}
+
+TEST(InteractionUi, EndOfLevelHidesLentButtonsWithoutReturningThem) {
+    Lending l;
+    l.Offer(l.turrets[0], {});
+    GameStatesManager::Current()->StartState(GameProgressionState::Lose);
+    EXPECT_FALSE(l.pool[0]->IsActive());
+    EXPECT_EQ(l.ui->ButtonOf(l.turrets[0]), l.pool[0]);
+}
+
+namespace {
+struct Aiming {
+    TestWorld w;
+    AimingGUI* aiming;
+    Aiming() {
+        PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+        w.scene().CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
+        auto* canvas = w.scene().CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<RectTransform>();
+        auto* panel = w.scene().CreateObject("AimPanel", &canvas->transform());
+        auto* rect = panel->AddComponent<RectTransform>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+        auto* viewGo = w.scene().CreateObject("AimView", &panel->transform());
+        viewGo->AddComponent<RectTransform>();
+        auto* view = viewGo->AddComponent<View>();
+        auto* aimGo = w.scene().CreateObject("Crosshair", &viewGo->transform());
+        auto* aim = aimGo->AddComponent<RectTransform>();
+        aim->anchoredPosition = {0, 100};  // 100 above the screen centre
+        aiming = panel->AddComponent<AimingGUI>();
+        aiming->_view = view;
+        aiming->_aim = aim;
+        aiming->_image = aimGo->AddComponent<Image>();
+        w.Frame();
+    }
+    void Pointer(Vec2 p) {
+        InputDevices::Current().mouse.SetPosition(p);
+        w.Frame();
+    }
+};
+}  // namespace
+
+TEST(AimingGUI, CrosshairFollowsTheDragKeepsItsOffsetAndStaysOnScreen) {
+    Aiming a;
+    const Vec3 start = a.aiming->ScreenPosition();
+    EXPECT_NEAR(start.x, Screen::width() / 2.f, 1e-3f);
+    PointerEventData e;
+    a.Pointer({100, 100});
+    a.aiming->OnPointerDown(e);
+    a.Pointer({200, 150});
+    a.aiming->OnDrag(e);
+    EXPECT_EQ(a.aiming->ScreenPosition(), start);  // aiming is off: no move
+    a.aiming->Enable();
+    a.aiming->OnPointerDown(e);
+    a.Pointer({250, 170});
+    a.aiming->OnDrag(e);
+    EXPECT_NEAR(a.aiming->ScreenPosition().x, start.x + 50, 1e-2f);
+    EXPECT_NEAR(a.aiming->ScreenPosition().y, start.y + 20, 1e-2f);
+    a.Pointer({-5000, 99999});
+    a.aiming->OnDrag(e);
+    EXPECT_NEAR(a.aiming->ScreenPosition().x, 0.f, 1e-2f);
+    EXPECT_NEAR(a.aiming->ScreenPosition().y, static_cast<float>(Screen::height()), 1e-2f);
+}
+
+TEST(AimingGUI, EveryAimingStartsAtTheCreationPositionAndTheEndScreensHideIt) {
+    Aiming a;
+    ServiceLocator::Initialize();
+    a.aiming->Register();
+    EXPECT_EQ(ServiceLocator::Current()->Get<IAimingGUI>(), a.aiming);
+    const Vec3 start = a.aiming->ScreenPosition();
+    PointerEventData e;
+    a.aiming->Enable();
+    a.aiming->OnPointerDown(e);
+    a.Pointer({400, 400});
+    a.aiming->OnDrag(e);
+    a.aiming->Disable();
+    a.aiming->Enable();
+    EXPECT_NEAR(glm::distance(a.aiming->ScreenPosition(), start), 0.f, 1e-2f);
+    EXPECT_TRUE(a.aiming->_image->enabled());
+    Signal::Current()->Fire(FailGUIData{});
+    EXPECT_FALSE(a.aiming->IsAiming());
+    EXPECT_FALSE(a.aiming->_image->enabled());
+}
+
+TEST(DirectionIndicator, ArrowHidesWithinTheMinimumDistance) {
+    TestWorld w;
+    auto* target = w.scene().CreateObject("Zone");
+    target->transform().SetPosition({0, 0, 10});
+    auto* indicatorGo = w.scene().CreateObject("Indicator");
+    auto* arrowGo = w.scene().CreateObject("Arrow", &indicatorGo->transform());
+    auto* indicator = indicatorGo->AddComponent<DirectionIndicator>();
+    indicator->_arrow = &arrowGo->transform();
+    indicator->_arrowRenderer = arrowGo->AddComponent<SpriteRenderer>();
+    w.Frame();
+    indicator->Enable(&target->transform());
+    w.Frame();
+    EXPECT_TRUE(indicator->_arrowRenderer->enabled());
+    EXPECT_NEAR(arrowGo->transform().forward().z, 1.f, 1e-4f);
+    indicatorGo->transform().SetPosition({0, 0, 8});
+    w.Frame();
+    EXPECT_FALSE(indicator->_arrowRenderer->enabled());
+    indicatorGo->transform().SetPosition({0, 0, 0});
+    w.Frame();
+    EXPECT_TRUE(indicator->_arrowRenderer->enabled());
+    indicator->Disable();
+    EXPECT_FALSE(indicator->_arrowRenderer->enabled());
+}
