@@ -1,5 +1,7 @@
 #include "level/SceneProgression.h"
 
+#include <algorithm>
+
 #include "core/CoreExceptions.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
@@ -64,7 +66,8 @@ void SceneProgression::LoadNextScene(bool isFinalRandom) {
 void SceneProgression::ReloadScene() {
     ClampCurrentScene(SceneManager::sceneCountInBuildSettings());
     Analytics().Restart(TotalFinishedScenes(), ElapsedSeconds());
-    SceneManager::LoadScene(CurrentScene());
+    // A damaged negative index goes to the first scene, which puts the player back on a level.
+    SceneManager::LoadScene(std::max(CurrentScene(), 0));
 }
 
 void SceneProgression::LoadNextSceneFromFirstScene() {

@@ -45,8 +45,8 @@ std::vector<SceneDefinition> Parse(const std::string& text, const std::string& s
         throw BuildListError(source + ": not valid JSON: " + e.what());
     }
     if (!root.is_object()) Fail(source, "/", "expected an object with a \"scenes\" array");
-    if (!root.contains("scenes") || !root["scenes"].is_array() || root["scenes"].empty())
-        Fail(source, "/scenes", "expected a non-empty array of scenes (index 0 the first scene)");
+    if (!root.contains("scenes") || !root["scenes"].is_array() || root["scenes"].size() < 2)
+        Fail(source, "/scenes", "expected an array of the first scene and at least one level");
 
     std::vector<SceneDefinition> scenes;
     const auto& list = root["scenes"];

@@ -66,7 +66,7 @@ struct Ui {
         root->gameObject()->AddComponent<Canvas>()->sortingOrder = 20;
         GameObject* ui = root->gameObject();
 
-        Label(Node("Level", ui, {0.5f, 1.f}, {0.f, -90.f}, {400.f, 100.f})->gameObject(), "Text", {0.f, 0.f},
+        Label(Node("Level", ui, {0.5f, 1.f}, {0.f, -220.f}, {400.f, 100.f})->gameObject(), "Text", {0.f, 0.f},
               {400.f, 100.f}, "LEVEL", 60.f)
             ->gameObject()
             ->AddComponent<LevelText>();

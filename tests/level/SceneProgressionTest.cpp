@@ -166,6 +166,11 @@ TEST(SceneProgression, AReloadDoesNotValidateAStoredZero) {
     EXPECT_EQ(p.StartGame(), 1);
     p.Store("CurrentScene", 0);
     EXPECT_EQ(p.Lose(), 0) << "a reload loads what is stored; only the first scene corrects it";
+    EXPECT_EQ(p.Run(), 1);
+    p.Store("CurrentScene", -7);
+    EXPECT_EQ(p.Lose(), 0) << "a damaged negative index reloads through the first scene";
+    EXPECT_EQ(p.Run(), 1);
+    EXPECT_EQ(p.Stored("CurrentScene"), 1);
 }
 
 TEST(SceneProgression, ASavedRandomLevelIsWhereTheFirstSceneGoesPastTheList) {
