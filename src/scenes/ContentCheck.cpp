@@ -8,6 +8,7 @@
 #include "scenes/ConfigData.h"
 #include "scenes/ContentNode.h"
 #include "scenes/ContentFiles.h"
+#include "scenes/LevelBuilder.h"
 #include "scenes/LevelParser.h"
 #include "scenes/PrefabData.h"
 
@@ -43,7 +44,13 @@ void File(const std::string& file, ContentIssues& issues) {
     if (fs::path(path).filename() == "build.json") {
         CheckBuildList(path, issues);
     } else if (folder == "levels") {
-        LevelParser::Load(path, issues);
+        // The references into the built scene (authored actions) are checked by building it,
+        // never awakened, into a scratch scene.
+        if (std::optional<LevelData> level = LevelParser::Load(path, issues)) {
+            Scene scratch("check-content");
+            scratch.BeginBuild();
+            LevelBuilder::Build(scratch, *level, issues);
+        }
     } else if (folder == "prefabs") {
         PrefabFiles::Load(path, issues);
     } else if (folder == "config") {

@@ -6,7 +6,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/AimingGUI.h"
+#include "ui/ButtonGUI.h"
 #include "ui/FailGUI.h"
+#include "ui/InteractionUi.h"
 #include "ui/JoystickGUI.h"
 #include "ui/MoneyGUI.h"
 #include "ui/StartTrainGUI.h"
@@ -99,6 +102,38 @@ struct Hud {
         stick->background = base;
         stick->handle = knob;
         joystickArea->gameObject()->AddComponent<JoystickGUI>()->_view = joystickView;
+
+        // The turret crosshair: its panel takes the whole screen while aiming.
+        GameObject* aiming = Fill("Aiming", hud)->gameObject();
+        RectTransform* aimPanel = Fill("Panel", aiming);
+        Picture(aimPanel, Vec4(0.f));
+        auto* aimView = aimPanel->gameObject()->AddComponent<View>();
+        RectTransform* crosshair = Node("Crosshair", aimPanel->gameObject(), {0.5f, 0.5f}, {0.f, 200.f}, {120.f, 120.f});
+        Image* crosshairImage = Picture(crosshair, Vec4(1.f, 0.3f, 0.2f, 0.9f), "crosshair");
+        crosshairImage->raycastTarget = false;
+        auto* aim = aimPanel->gameObject()->AddComponent<AimingGUI>();
+        aim->_view = aimView;
+        aim->_aim = crosshair;
+        aim->_image = crosshairImage;
+        aimPanel->gameObject()->SetActive(false);
+
+        // Action buttons that world objects borrow (take or leave a turret), right side.
+        GameObject* interaction = Fill("Interaction", hud)->gameObject();
+        auto* lending = interaction->AddComponent<InteractionUi>();
+        for (int i = 0; i < 2; ++i) {
+            RectTransform* slot = Node(i == 0 ? "Action_1" : "Action_2", interaction, {1.f, 0.f}, {-150.f, 1060.f + 230.f * i},
+                                       {200.f, 200.f});
+            Picture(slot, kPanel);
+            auto* button = slot->gameObject()->AddComponent<Button>();
+            RectTransform* icon = Node("Icon", slot->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
+            Image* iconImage = Picture(icon, Vec4(1.f));
+            iconImage->raycastTarget = false;
+            auto* gui = slot->gameObject()->AddComponent<ButtonGUI>();
+            gui->_button = button;
+            gui->_icon = iconImage;
+            lending->_buttonsPool.push_back(gui);
+            slot->gameObject()->SetActive(false);
+        }
 
         GameObject* start = Fill("StartTrain", hud)->gameObject();
         View* startPanel = Panel(start, {0.5f, 0.f}, {0.f, 1100.f}, {620.f, 220.f});

@@ -6,7 +6,10 @@
 #include "characters/player/AnyDetector.h"
 #include "characters/player/PlayerController.h"
 #include "characters/player/PlayerMovement.h"
+#include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
+#include "platform/render/HealthBarRenderer.h"
+#include "ui/DirectionIndicator.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
 #include "props/Button3D.h"
@@ -31,6 +34,8 @@
 #include "ui/View.h"
 #include "level/GameManager.h"
 #include "level/GameStateEvent.h"
+#include "level/LevelEnabler.h"
+#include "combat/ExplosiveBarrel.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/Log.h"
 #include "platform/camera/Camera.h"
@@ -352,6 +357,27 @@ struct Builder {
         health->_priority = 10;
         GameObject* aim = Object(scene, "AimPoint", player, {0.f, 1.2f, 0.f});
         health->_damagePoint = &aim->transform();
+        // The bar over the player's head shows while health changes and hides after a quiet spell.
+        GameObject* bar = Object(scene, "HealthBar", player);
+        auto* barLook = bar->AddComponent<HealthBarRenderer>();
+        auto* healthBar = bar->AddComponent<HealthBar>();
+        healthBar->_fill = barLook;
+        healthBar->_view = bar->AddComponent<View>();
+        healthBar->_max = barLook->size.x;
+        healthBar->_disable = true;
+        healthBar->_disableAfter = 2.f;
+        // The tutorials point the player at their targets with this arrow.
+        GameObject* pointer = Object(scene, "DirectionIndicator", player, {0.f, 0.1f, 0.f});
+        GameObject* arrow = Object(scene, "Arrow", pointer);
+        GameObject* arrowQuad = Object(scene, "Quad", arrow, {0.f, 0.f, 1.4f});
+        arrowQuad->transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
+        auto* arrowSprite = arrowQuad->AddComponent<SpriteRenderer>();
+        arrowSprite->sprite = "arrow";
+        arrowSprite->size = {0.9f, 0.9f};
+        arrowSprite->SetEnabled(false);
+        auto* indicator = pointer->AddComponent<DirectionIndicator>();
+        indicator->_arrow = &arrow->transform();
+        indicator->_arrowRenderer = arrowSprite;
         player->AddComponent<PlayerController>();
         player->AddComponent<PlayerMovement>()->_speed = level.player.speed;
         GameObject* detector = Object(scene, "Detector", player, {0.f, 1.f, 0.f});
@@ -420,6 +446,83 @@ struct Builder {
         FrameworkUiBuilder::Build(scene);
     }
 
+    // Binds authored operations to the built objects; a path or component that is not there is
+    // reported at the operation's JSON path.
+    void Bind(SceneAction& action, const std::vector<SceneActionData>& ops) {
+        for (const SceneActionData& op : ops) {
+            GameObject* target = scene.Find(op.object);
+            if (!target) {
+                issues.Add(level.file, op.at + "/" + op.kind,
+                           "expected an object of the level; there is no " + Quoted(op.object) +
+                               " (ironhaul sim --list-objects prints them)");
+                continue;
+            }
+            if (op.kind != "call") {
+                action.AddSetActive(target, op.kind == "activate");
+                continue;
+            }
+            Component* component = nullptr;
+            for (const auto& c : target->components())
+                if (!component && c->TypeName() == op.component) component = c.get();
+            if (!component) {
+                issues.Add(level.file, op.at + "/component",
+                           "expected a component of " + op.object + "; it has no " + Quoted(op.component));
+                continue;
+            }
+            action.AddCall(component, op.operation);
+        }
+    }
+
+    static GameProgressionState PhaseOf(const std::string& name) {
+        for (GameProgressionState s : {GameProgressionState::Intro, GameProgressionState::Upgrade, GameProgressionState::Defence,
+                                       GameProgressionState::Win, GameProgressionState::Lose})
+            if (GameProgressionStateName(s) == name) return s;
+        return GameProgressionState::Default;
+    }
+
+    void AuthoredEvents() {
+        GameObject* root = Object(scene, "LevelEvents", nullptr);
+        int i = 1;
+        for (const PhaseEventData& e : level.events) {
+            auto* event = Object(scene, "Event_" + std::to_string(i++), root)->AddComponent<GameStateEvent>();
+            event->_state = PhaseOf(e.phase);
+            event->_onStart = !e.onStart.empty();
+            event->_onEnd = !e.onEnd.empty();
+            Bind(event->_onStartState, e.onStart);
+            Bind(event->_onEndState, e.onEnd);
+        }
+        i = 1;
+        for (const LevelGateData& g : level.levelGates) {
+            auto* gate = Object(scene, "Gate_" + std::to_string(i++), root)->AddComponent<LevelEnabler>();
+            for (const LevelFilterData& f : g.filters) {
+                EnableFilter filter;
+                filter._mode = f.mode == "Before" ? EnableFilterMode::Before : f.mode == "On" ? EnableFilterMode::On : EnableFilterMode::After;
+                filter._beforeLevelExclusive = filter._onLevel = filter._afterLevelInclusive = f.level;
+                gate->_filters.push_back(filter);
+            }
+            Bind(gate->_positive, g.positive);
+            Bind(gate->_negative, g.negative);
+        }
+    }
+
+    void Barrels() {
+        GameObject* props = Object(scene, "Props", nullptr);
+        int i = 1;
+        for (const BarrelData& b : level.barrels) {
+            GameObject* barrel = Object(scene, "Barrel_" + std::to_string(i++), props, b.position);
+            Mesh(barrel, MeshKind::Cylinder, Red, {0.8f, 1.1f, 0.8f}, {0.f, 0.55f, 0.f});
+            Solid(barrel, {0.8f, 1.1f, 0.8f}, "Enemy", {0.f, 0.55f, 0.f});
+            auto* health = barrel->AddComponent<HealthManager>();
+            health->_damageableType = DamageableType::Enemy;
+            auto* boom = barrel->AddComponent<ExplosiveBarrel>();
+            boom->_health = b.health;
+            boom->_damage = b.damage;
+            boom->_damageRange = b.range;
+            // The blast leaves nothing behind.
+            health->_onDeath.AddSetActive(barrel, false);
+        }
+    }
+
     void Services() { bootstrap->GetComponent<GameBootstrapper>()->FindAllServices(); }
 };
 }  // namespace
@@ -436,6 +539,8 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     b.Crew();
     b.CameraAndLight();
     b.Hud();
+    b.Barrels();
+    b.AuthoredEvents();
     b.Services();
     return issues.Count() == before;
 }

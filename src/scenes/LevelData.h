@@ -150,6 +150,40 @@ struct CrewData {
     Vec2 mechanicHirePrice{100.f, 1.5f};
 };
 
+// One operation of a scene-authored action, bound by object path:
+// {"activate": PATH}, {"deactivate": PATH} or {"call": PATH, "component": TYPE, "operation": NAME}.
+struct SceneActionData {
+    std::string kind;  // "activate", "deactivate", "call"
+    std::string object;
+    std::string component;
+    std::string operation;
+    std::string at;  // JSON path of the operation, for messages when the object is missing
+};
+
+// Actions run when a phase starts or stops (GameStateEvent).
+struct PhaseEventData {
+    std::string phase;  // Intro, Upgrade, Defence, Win, Lose
+    std::vector<SceneActionData> onStart, onEnd;
+};
+
+// Actions chosen by the player-facing level number (LevelEnabler).
+struct LevelFilterData {
+    std::string mode;  // Before, On, After
+    int level = 0;
+};
+
+struct LevelGateData {
+    std::vector<LevelFilterData> filters;
+    std::vector<SceneActionData> positive, negative;
+};
+
+struct BarrelData {
+    Vec3 position{0.f};
+    float health = 1.f;
+    float damage = 10.f;
+    float range = 3.f;
+};
+
 struct LevelData {
     std::string file;  // content path, "levels/01.json"
     std::string name;
@@ -159,6 +193,9 @@ struct LevelData {
     PlayerData player;
     SpawnerData spawner;
     CrewData crew;
+    std::vector<PhaseEventData> events;
+    std::vector<LevelGateData> levelGates;
+    std::vector<BarrelData> barrels;
     std::string rewards = "level_rewards";  // config/<name>.json
     // The configuration tables the level names, as loaded and validated with it.
     PlayerUpgradesData playerUpgrades;

@@ -326,6 +326,79 @@ struct Parser {
         }
     }
 
+    std::vector<SceneActionData> Actions(const ContentNode& n) {
+        std::vector<SceneActionData> out;
+        for (const ContentNode& a : n.Elements()) {
+            SceneActionData d;
+            d.at = a.path();
+            a.ExpectObject();
+            a.AllowKeys({"activate", "deactivate", "call", "component", "operation"});
+            for (const char* kind : {"activate", "deactivate", "call"})
+                if (a[kind].Exists()) {
+                    if (!d.kind.empty()) a.Fail("expected one of \"activate\", \"deactivate\", \"call\", not several");
+                    d.kind = kind;
+                    d.object = a[kind].String();
+                }
+            if (d.kind.empty()) a.Fail("expected an operation: {\"activate\": PATH}, {\"deactivate\": PATH} or {\"call\": PATH, ...}");
+            if (d.kind == "call") {
+                if (a["component"].Require("expected the component's type name (\"BaseBridge\")")) d.component = a["component"].String();
+                if (a["operation"].Require("expected the operation's name (\"Open\")")) d.operation = a["operation"].String();
+            }
+            out.push_back(std::move(d));
+        }
+        return out;
+    }
+
+    void Events(const ContentNode& n) {
+        for (const ContentNode& e : n.Elements()) {
+            PhaseEventData d;
+            e.ExpectObject();
+            e.AllowKeys({"phase", "onStart", "onEnd"});
+            e["phase"].Require("expected a phase");
+            const int phase = e["phase"].Choice({"Intro", "Upgrade", "Defence", "Win", "Lose"}, -1);
+            if (phase >= 0) d.phase = e["phase"].String();
+            d.onStart = Actions(e["onStart"]);
+            d.onEnd = Actions(e["onEnd"]);
+            level.events.push_back(std::move(d));
+        }
+    }
+
+    void LevelGates(const ContentNode& n) {
+        for (const ContentNode& g : n.Elements()) {
+            LevelGateData d;
+            g.ExpectObject();
+            g.AllowKeys({"filters", "positive", "negative"});
+            for (const ContentNode& f : g["filters"].Elements()) {
+                LevelFilterData filter;
+                f.ExpectObject();
+                f.AllowKeys({"mode", "level"});
+                f["mode"].Require("expected \"Before\", \"On\" or \"After\"");
+                if (f["mode"].Choice({"Before", "On", "After"}, -1) >= 0) filter.mode = f["mode"].String();
+                if (f["level"].Require("expected a level number")) filter.level = f["level"].Int(0, 0);
+                d.filters.push_back(filter);
+            }
+            d.positive = Actions(g["positive"]);
+            d.negative = Actions(g["negative"]);
+            level.levelGates.push_back(std::move(d));
+        }
+    }
+
+    void Props(const ContentNode& n) {
+        n.ExpectObject();
+        n.AllowKeys({"barrels"});
+        for (const ContentNode& b : n["barrels"].Elements()) {
+            BarrelData d;
+            b.ExpectObject();
+            b.AllowKeys({"position", "health", "damage", "range"});
+            b["position"].Require("expected an array of 3 numbers");
+            d.position = b["position"].Vector3(d.position);
+            d.health = b["health"].Number(d.health, 0.f);
+            d.damage = b["damage"].Number(d.damage, 0.f);
+            d.range = b["range"].Number(d.range, 0.f);
+            level.barrels.push_back(d);
+        }
+    }
+
     void CrossChecks(const ContentNode& root) {
         for (auto& [key, at] : dependencyUses)
             if (!savedKeys.count(key)) at.Fail("expected a purchase of this level; nothing here saves " + Quoted(key));
@@ -362,7 +435,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.level.file = file;
     ContentNode root(&json, file, "", &issues);
     if (!root.ExpectObject()) return std::nullopt;
-    root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner"});
+    root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner", "events", "levelGates", "props"});
     p.level.name = root["name"].String(file);
     p.level.rewards = root["rewards"].String(p.level.rewards);
     p.Route(root["route"]);
@@ -371,6 +444,9 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.Player(root["player"]);
     p.Crew(root["crew"]);
     p.Spawner(root["spawner"]);
+    p.Events(root["events"]);
+    p.LevelGates(root["levelGates"]);
+    p.Props(root["props"]);
     p.CrossChecks(root);
     if (issues.Count() != before) return std::nullopt;
     return std::move(p.level);

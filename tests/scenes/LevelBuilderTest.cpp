@@ -2,7 +2,11 @@
 // broken file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/Engine.h"
+#include "scenes/ContentFiles.h"
+#include "scenes/LevelParser.h"
 #include "platform/KeyValueStore.h"
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
@@ -130,4 +134,58 @@ TEST(LevelBuilder, StoredPurchasesShowFromTheFirstFrame) {
     EXPECT_FALSE(w.scene().Find("Station/PurchaseZones/Wagon_2")->activeSelf());
     EXPECT_EQ(store->GetInt("Wagon_Bought_Wagon_2"), 1);
     PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+}
+
+namespace {
+nlohmann::json LevelOne() {
+    std::ifstream in(ContentFiles::Resolve("levels/level_1.json"));
+    return nlohmann::json::parse(in);
+}
+}  // namespace
+
+// Authored actions name objects by path; a missing object or component is reported where it is named.
+TEST(LevelBuilder, AuthoredActionsReportMissingTargets) {
+    nlohmann::json level = LevelOne();
+    level["events"] = nlohmann::json::parse(R"([{"phase": "Defence", "onStart": [
+        {"deactivate": "Station/Nowhere"},
+        {"call": "Station/Bridge", "component": "BaseGates", "operation": "Open"}]}])");
+    level["levelGates"] = nlohmann::json::parse(R"([{"filters": [{"mode": "Sometimes", "level": 1}], "positive": [{"open": "X"}]}])");
+    ContentIssues issues;
+    auto data = LevelParser::Parse(level, "levels/level_1.json", issues);
+    EXPECT_TRUE(issues.Contains("/levelGates/0/filters/0/mode: expected one of \"Before\", \"On\", \"After\""));
+    EXPECT_TRUE(issues.Contains("/levelGates/0/positive/0/open: unknown key"));
+    ASSERT_FALSE(data);
+    level.erase("levelGates");
+    issues = {};
+    data = LevelParser::Parse(level, "levels/level_1.json", issues);
+    ASSERT_TRUE(data) << issues.All().front().ToString();
+    Scene scratch("scratch");
+    scratch.BeginBuild();
+    EXPECT_FALSE(LevelBuilder::Build(scratch, *data, issues));
+    EXPECT_TRUE(issues.Contains("levels/level_1.json: /events/0/onStart/0/deactivate: expected an object of the level; there is no \"Station/Nowhere\""));
+    EXPECT_TRUE(issues.Contains("/events/0/onStart/1/component: expected a component of Station/Bridge; it has no \"BaseGates\""));
+}
+
+// A level gate runs at the first frame by the level number; a phase event when its phase starts.
+TEST(LevelBuilder, LevelGatesAndPhaseEventsRunTheirActions) {
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());  // level number 1
+    nlohmann::json level = LevelOne();
+    level["levelGates"] = nlohmann::json::parse(R"([
+        {"filters": [{"mode": "On", "level": 1}], "positive": [{"deactivate": "Station/UpgradeZones/UnitsShopUpgradeZone"}]},
+        {"filters": [{"mode": "After", "level": 2}], "negative": [{"deactivate": "Station/UpgradeZones/SoldierUpgradeZone"}],
+         "positive": [{"deactivate": "Station/UpgradeZones/PlayerUpgradeZone"}]}])");
+    level["events"] = nlohmann::json::parse(R"([{"phase": "Upgrade", "onStart": [{"deactivate": "Route/PreFinishPoint"}]}])");
+    ContentIssues issues;
+    auto data = LevelParser::Parse(level, "levels/level_1.json", issues);
+    ASSERT_TRUE(data);
+    TestWorld w;
+    ASSERT_TRUE(LevelBuilder::Build(w.scene(), *data, issues));
+    Scene& s = w.scene();
+    w.Frames(2);
+    EXPECT_FALSE(s.Find("Station/UpgradeZones/UnitsShopUpgradeZone")->activeSelf());
+    EXPECT_FALSE(s.Find("Station/UpgradeZones/SoldierUpgradeZone")->activeSelf());
+    EXPECT_TRUE(s.Find("Station/UpgradeZones/PlayerUpgradeZone")->activeSelf());
+    EXPECT_TRUE(s.Find("Route/PreFinishPoint")->activeSelf());
+    w.Seconds(10);  // the intro drive ends at the base and the upgrade phase starts
+    EXPECT_FALSE(s.Find("Route/PreFinishPoint")->activeSelf());
 }
