@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/animation/MeshAnimationPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "platform/render/Light.h"
@@ -85,14 +86,29 @@ void Wagon(Scene& s, const std::string& name, float z, Vec4 body) {
         }
 }
 
-GameObject* Zombie(Scene& s, Vec3 position, float yaw, Vec4 shirt, const std::string& rig = "Zombie") {
-    GameObject* z = s.CreateObject(rig);
+// Starts its body's clip at a given phase once the body has loaded, so a crowd does not move in step.
+class PoseAtStart : public Component {
+public:
+    std::string clip;
+    float phase = 0.f;
+    void Start() override {
+        if (auto* player = GetComponent<MeshAnimationPlayer>()) player->Play(clip, phase);
+    }
+};
+
+GameObject* Body(Scene& s, const std::string& body, Vec3 position, float yaw, const std::string& clip, float phase,
+                 Vec4 tint = Vec4(1.f)) {
+    GameObject* z = s.CreateObject(body);
     z->transform().SetPosition(position);
     z->transform().SetEulerAngles({0, yaw, 0});
+    auto* player = z->AddComponent<MeshAnimationPlayer>();
+    player->body = body;
+    auto* pose = z->AddComponent<PoseAtStart>();
+    pose->clip = clip;
+    pose->phase = phase;
     auto* r = z->AddComponent<MeshRenderer>();
     r->mesh = MeshKind::Body;
-    r->bodyRig = rig;
-    r->color = shirt;
+    r->color = tint;
     return z;
 }
 
@@ -160,9 +176,9 @@ void BuildRenderTest(Scene& s) {
     Mesh(s, "Capsule", MeshKind::Capsule, {-2.3f, 1.2f, 10.8f}, {0.8f, 0.6f, 0.8f}, Olive);
     auto* barrel = Mesh(s, "Barrel", MeshKind::Cylinder, {2.9f, 0.6f, 2.4f}, {1.f, 1.2f, 1.f}, {0.75f, 0.55f, 0.2f, 1.f});
     (void)barrel;
-    Zombie(s, {0.9f, 0.f, 3.f}, 180.f, {0.45f, 0.35f, 0.55f, 1.f});
-    Zombie(s, {-0.9f, 0.f, 1.5f}, 200.f, {0.35f, 0.45f, 0.6f, 1.f}, "Humanoid");
-    Zombie(s, {1.5f, 0.f, 8.f}, 160.f, {0.5f, 0.25f, 0.2f, 1.f}, "Tank");
+    Body(s, "zombie", {0.9f, 0.f, 3.f}, 200.f, "Attack", 0.3f);
+    Body(s, "player", {-0.9f, 0.f, 1.5f}, 20.f, "Melee_Idle", 0.f);
+    Body(s, "tank", {1.5f, 0.f, 8.f}, 160.f, "Idle", 0.f);
 
     // A hologram of a carriage not yet bought, half transparent.
     auto* holo = Mesh(s, "Hologram", MeshKind::Box, HologramCenter, {2.2f, 2.f, 5.f}, {1, 1, 1, 0.5f});
@@ -206,26 +222,26 @@ void BuildRenderTest(Scene& s) {
 namespace TestScenes {
 void BuildZombieScene(Scene& s, int zombies) {
     RenderSettings& rs = s.Module<RenderSettings>();
-    rs.fogStart = 30.f;
-    rs.fogEnd = 110.f;
-    AddMainCamera(s, {7.f, 17.f, -42.f}, {0.f, 0.f, -12.f});
+    rs.fogStart = 60.f;
+    rs.fogEnd = 220.f;
+    AddMainCamera(s, {0.f, 30.f, -76.f}, {0.f, 0.f, -24.f});
     Sun(s);
     Ground(s, 300.f);
     Track(s, -60.f, 60.f);
     Wagon(s, "Wagon_1", 14.f, Rust);
     Wagon(s, "Wagon_2", 5.f, Olive);
     Wagon(s, "Wagon_3", -4.f, Rust);
-    const Vec4 shirts[] = {{0.45f, 0.35f, 0.55f, 1.f}, {0.35f, 0.45f, 0.6f, 1.f}, {0.55f, 0.5f, 0.35f, 1.f},
-                           {0.4f, 0.22f, 0.2f, 1.f}, {0.3f, 0.4f, 0.3f, 1.f}};
+    const Vec4 tints[] = {{1.f, 1.f, 1.f, 1.f}, {0.9f, 0.95f, 1.f, 1.f}, {1.f, 0.9f, 0.85f, 1.f},
+                          {0.85f, 0.9f, 0.8f, 1.f}, {1.f, 1.f, 0.9f, 1.f}};
     // A deterministic crowd chasing the train: a jittered grid behind the rear carriage, 25 across.
     for (int i = 0; i < zombies; ++i) {
         const int col = i % 25, row = i / 25;
         const float jx = static_cast<float>((i * 73) % 100) / 100.f - 0.5f;
         const float jz = static_cast<float>((i * 41) % 100) / 100.f - 0.5f;
         const Vec3 p{-12.f + col * 1.f + jx * 0.6f, 0.f, -10.f - row * 1.1f + jz * 0.6f};
-        GameObject* z = Zombie(s, p, 0.f, shirts[i % 5]);
+        GameObject* z = Body(s, "zombie", p, 0.f, "Run", static_cast<float>((i * 53) % 100) / 100.f, tints[i % 5]);
         auto* bar = z->AddComponent<HealthBarRenderer>();
-        bar->fill = 0.3f + 0.7f * static_cast<float>((i * 37) % 100) / 100.f;
+        bar->fill = i % 4 == 0 ? 0.2f + 0.6f * static_cast<float>((i * 37) % 100) / 100.f : 1.f;
         bar->hideWhenFull = true;
     }
 }

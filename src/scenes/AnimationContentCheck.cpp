@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/AnimatorBehaviours.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/MeshBody.h"
 #include "platform/animation/MeshRig.h"
@@ -42,6 +43,7 @@ namespace AnimationContentCheck {
 bool Handles(const std::string& relativePath) { return KindOf(relativePath) != Kind::None; }
 
 void File(const std::string& path, ContentIssues& issues) {
+    RegisterAnimatorBehaviours();
     if (KindOf(path) == Kind::Particles) {
         ParticleEffects::SetContentFolder(ContentFiles::Resolve("particles"));
         std::vector<std::string> errors;

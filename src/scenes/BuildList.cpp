@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/AnimatorBehaviours.h"
 #include "scenes/FirstSceneBuilder.h"
 #include "scenes/LevelBuilder.h"
 
@@ -26,6 +27,7 @@ bool IsContentRelativePath(const std::string& file) {
 
 namespace BuildList {
 std::vector<SceneDefinition> Create() {
+    RegisterAnimatorBehaviours();
     return Load(std::string(IRONHAUL_CONTENT_DIR) + "/build.json", BuildLevel);
 }
 

@@ -4,7 +4,8 @@
 #include <imgui.h>
 
 #include "app/TestScenes.h"
-#include "app/render/BodyRig.h"
+#include "platform/animation/MeshAnimationPlayer.h"
+#include "platform/particles/ParticleSystem.h"
 #include "app/render/ISpriteSource.h"
 #include "app/render/SceneCamera.h"
 #include "platform/render/HealthBarRenderer.h"
@@ -19,7 +20,7 @@ class FakeSprites : public ISpriteSource {
 public:
     int SpriteTexture(const std::string& name) override {
         requests.push_back(name);
-        return name == "coin" ? 2 : 3;
+        return name == "coin" ? 10 : 11;
     }
     std::vector<std::string> requests;
 };
@@ -64,7 +65,7 @@ TEST(FrameBuilder, BatchCountDoesNotGrowWithTheCrowd) {
         EXPECT_EQ(Instances(frame.opaque) + Instances(frame.transparent), static_cast<int>(frame.instances.size()));
     }
     EXPECT_EQ(bodies[0], 10);
-    EXPECT_EQ(bodies[1], 1000);
+    EXPECT_GT(bodies[1], 900) << "nearly the whole crowd is in view";
     EXPECT_EQ(batches[0], batches[1]);
 }
 
@@ -132,18 +133,68 @@ TEST(FrameBuilder, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
     EXPECT_EQ(f.frame.instances.size(), 1u);
 }
 
-TEST(FrameBuilder, BodiesPoseFromTheirRigAndUnknownRigsAreSkippedWithOneWarning) {
+TEST(FrameBuilder, BodiesAreTheirRigPartsInTheCurrentPoseAndNeedAPlayer) {
     Fixture f;
-    auto* zombie = f.Mesh({0, 0, 0}, MeshKind::Body);
-    zombie->bodyRig = "Zombie";
-    f.Mesh({0, 0, 1}, MeshKind::Body)->bodyRig = "Dragon";
-    f.Mesh({0, 0, 2}, MeshKind::Body)->bodyRig = "Dragon";
+    auto* zombie = f.Mesh({2, 0, 0}, MeshKind::Body, {1, 0.5f, 1, 1});
+    auto* player = zombie->gameObject()->AddComponent<MeshAnimationPlayer>();
+    player->body = "zombie";
+    f.Mesh({0, 0, 1}, MeshKind::Body);  // no player
+    f.Mesh({0, 0, 2}, MeshKind::Body);
     f.Build();
-    ASSERT_EQ(f.frame.opaque.size(), 1u);
-    EXPECT_EQ(f.frame.opaque[0].mesh, BodyMeshSlot(BodyRigs::Find("Zombie")));
+    ASSERT_NE(player->rig(), nullptr);
+    const int parts = player->partCount();
+    ASSERT_GT(parts, 5);
     EXPECT_EQ(f.frame.bodies, 1);
-    EXPECT_EQ(f.world.log().Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(f.world.log().Contains(LogLevel::Warning, "unknown body rig \"Dragon\""));
+    ASSERT_EQ(f.frame.bodyBatches.size(), 1u);
+    EXPECT_EQ(f.frame.bodyBatches[0].count, 1);
+    EXPECT_EQ(f.frame.bodyBatches[0].partsPerBody, parts);
+    EXPECT_EQ(static_cast<int>(f.frame.parts.size()), parts);
+    EXPECT_TRUE(f.frame.instances.empty());
+    EXPECT_EQ(f.world.log().Count(LogLevel::Warning), 1) << "one warning for bodies without a player";
+    // Each part sits where the player puts it, moved with the object, coloured by the body times the tint.
+    for (int i = 0; i < parts; ++i) {
+        const Mat4 expected = zombie->transform().localToWorldMatrix() * player->PartMatrix(i);
+        const Vec4 color = player->PartColor(i) * Vec4(1, 0.5f, 1, 1);
+        bool found;
+        const PartInstance& inst = f.frame.parts[i];
+        found = glm::all(glm::equal(inst.model[3], expected[3], 1e-4f)) && glm::all(glm::equal(inst.color, color, 1e-4f));
+        EXPECT_TRUE(found) << "part " << i;
+    }
+    // A new pose moves the parts.
+    std::vector<Vec4> before;
+    for (const PartInstance& p : f.frame.parts) before.push_back(p.model[3]);
+    player->Play("Run", 0.25f);
+    FrameBuilder(nullptr, nullptr).Build(f.world.scene(), f.camera, 0.f, f.frame);
+    ASSERT_EQ(f.frame.parts.size(), before.size());
+    bool moved = false;
+    for (size_t i = 0; i < before.size(); ++i) moved |= !glm::all(glm::equal(f.frame.parts[i].model[3], before[i], 1e-4f));
+    EXPECT_TRUE(moved);
+}
+
+TEST(FrameBuilder, SeeThroughBodiesAreDrawnPartByPartWithTheTransparentOnes) {
+    Fixture f;
+    auto* ghost = f.Mesh({0, 0, 0}, MeshKind::Body, {1, 1, 1, 0.5f});
+    ghost->gameObject()->AddComponent<MeshAnimationPlayer>()->body = "zombie";
+    f.Build();
+    EXPECT_TRUE(f.frame.bodyBatches.empty());
+    EXPECT_EQ(Instances(f.frame.transparent), static_cast<int>(ghost->GetComponent<MeshAnimationPlayer>()->partCount()));
+}
+
+TEST(FrameBuilder, ParticlesAreSoftDotsFacingTheCamera) {
+    Fixture f;
+    auto* fx = f.world.scene().CreateObject("Sparks")->AddComponent<ParticleSystem>();
+    f.world.Load();
+    fx->Emit(20);
+    f.Build();
+    EXPECT_EQ(f.frame.particles, 20);
+    ASSERT_EQ(f.frame.quadBatches.size(), 1u);
+    EXPECT_EQ(f.frame.quadBatches[0].texture, ParticleTexture);
+    EXPECT_EQ(f.frame.quadBatches[0].count, 20);
+    // Camera-facing: each quad's edges are perpendicular to the view direction.
+    const Vec3 edge = f.frame.quadVertices[1].position - f.frame.quadVertices[0].position;
+    const Vec3 up = f.frame.quadVertices[3].position - f.frame.quadVertices[0].position;
+    EXPECT_NEAR(glm::dot(glm::normalize(edge), f.camera.forward), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::dot(glm::normalize(up), f.camera.forward), 0.f, 1e-4f);
 }
 
 TEST(FrameBuilder, HealthBarsFillFromTheLeftAndHideWhenFullIfAsked) {
@@ -190,7 +241,7 @@ TEST(FrameBuilder, TextAndSpritesBecomeQuadsBatchedByTexture) {
     ASSERT_EQ(f.frame.quadBatches.size(), 3u);
     EXPECT_EQ(f.frame.quadBatches[0].texture, FontTexture);
     EXPECT_EQ(f.frame.quadBatches[0].count, 4 * 5);
-    EXPECT_EQ(f.frame.quadBatches[1].texture, 2);
+    EXPECT_EQ(f.frame.quadBatches[1].texture, 10);
     EXPECT_EQ(f.frame.quadBatches[2].texture, FontTexture);
     EXPECT_EQ(f.frame.quadBatches[2].count, 4);
     EXPECT_EQ(sprites.requests, std::vector<std::string>{"coin"});

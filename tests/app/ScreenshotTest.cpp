@@ -182,7 +182,9 @@ TEST_F(Screenshots, DrawCallsStayFlatFromTenToAThousandZombies) {
     ASSERT_GT(a, 0) << few.stderrText;
     ASSERT_GT(b, 0) << many.stderrText;
     EXPECT_LE(b, a + 2) << "10 zombies: " << a << " draw calls, 1000 zombies: " << b;
-    EXPECT_NE(many.stderrText.find("1000 bodies"), std::string::npos) << many.stderrText;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(many.stderrText, m, std::regex(R"((\d+) bodies)"))) << many.stderrText;
+    EXPECT_GT(std::stoi(m[1]), 900) << "the crowd is in view";
 }
 
 TEST(ScreenshotCommand, WithoutADisplayItFailsWithAClearMessage) {

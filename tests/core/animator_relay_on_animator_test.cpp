@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AnimatorBehaviours.h"
 #include "core/AnimatorEventsManager.h"
 #include "core/AnimatorTriggerEvent.h"
 #include "platform/animation/Animator.h"
@@ -12,13 +13,7 @@
 #include "support/TestWorld.h"
 
 TEST(AnimatorRelayOnAnimator, TriggerEventsFromControllerDataReachTheManager) {
-    StateMachineBehaviourRegistry::Register("AnimatorTriggerEvent", [](const nlohmann::json& j) {
-        auto e = std::make_unique<AnimatorTriggerEvent>();
-        e->_triggerType = static_cast<AnimatorTriggerType>(j.at("_triggerType").get<int>());
-        e->_time = j.value("_time", 0.f);
-        e->_triggerID = static_cast<AnimatorEventTriggerID>(j.at("_triggerID").get<int>());
-        return e;
-    });
+    RegisterAnimatorBehaviours();
     std::vector<std::string> errors;
     auto controller = AnimatorController::Parse(nlohmann::json::parse(R"({
       "parameters": [{"name": "Hit", "type": "trigger"}],

@@ -17,6 +17,8 @@ struct CameraView {
     // A perspective camera at `eye` looking at `target`; fovY in degrees.
     static CameraView LookAt(Vec3 eye, Vec3 target, float fovY, int width, int height, float nearPlane = 0.3f,
                              float farPlane = 300.f);
+    // False when the sphere lies wholly outside the view frustum.
+    bool SphereVisible(Vec3 center, float radius) const;
     // Pixel position (origin top left) of a world point, and its depth along the view axis (< 0 behind).
     Vec3 WorldToScreen(Vec3 world) const;
 };

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "app/render/BodyPose.h"
-#include "app/render/BodyRig.h"
 #include "app/render/ISpriteSource.h"
+#include "app/render/ShadowFrustum.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/animation/MeshAnimationPlayer.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -62,78 +62,172 @@ void FrameBuilder::Build(const Scene& scene, const CameraView& camera, float tim
     out.camera = camera;
     out.time = time;
     out.environment = EnvironmentOf(scene);
+    _light = ShadowFrustum::LightViewProjection(camera, out.environment.lightDirection, 0);
+    _shadowFocus = ShadowFrustum::Focus(camera);
     _camRight = glm::normalize(Vec3(camera.view[0][0], camera.view[1][0], camera.view[2][0]));
     _camUp = glm::normalize(Vec3(camera.view[0][1], camera.view[1][1], camera.view[2][1]));
     _camPos = camera.position;
     _camForward = camera.forward;
-    _opaque.clear();
+    for (Bucket& b : _opaque) b.items.clear();
+    for (BodyBucket& b : _bodyBuckets) b.parts.clear(), b.otherParts.clear(), b.casters = b.others = 0;
     _transparent.clear();
     _bodies = 0;
+    _particleCount = 0;
 
     scene.ForEachObject([&](GameObject& go) {
         if (!go.activeInHierarchy()) return;
         for (const auto& c : go.components()) {
             if (!c->enabled()) continue;
             Component* comp = c.get();
-            if (auto* m = dynamic_cast<MeshRenderer*>(comp)) AddMesh(*m, camera, time);
+            if (auto* m = dynamic_cast<MeshRenderer*>(comp)) AddMesh(*m, camera);
             else if (auto* t = dynamic_cast<TextRenderer*>(comp)) AddText(*t, out);
             else if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) AddSprite(*s, out);
             else if (auto* h = dynamic_cast<HealthBarRenderer*>(comp)) AddHealthBar(*h, out);
             else if (auto* l = dynamic_cast<LineRenderer*>(comp)) AddLine(*l, out);
+            else if (auto* p = dynamic_cast<ParticleSystem*>(comp)) AddParticles(*p, out);
         }
     });
     GroupMeshes(out);
     out.bodies = _bodies;
+    out.particles = _particleCount;
 }
 
-void FrameBuilder::AddMesh(const MeshRenderer& r, const CameraView& camera, float time) {
-    int slot = static_cast<int>(r.mesh);
-    Vec4 frame(0.f);
-    if (r.mesh == MeshKind::Body) {
-        const int rig = BodyRigs::Find(r.bodyRig);
-        if (rig < 0) {
-            static bool warned = false;
-            if (!warned) Log::Warning("RENDER: unknown body rig \"" + r.bodyRig + "\" on " + r.gameObject()->Path());
-            warned = true;
-            return;
-        }
-        const BodyRig& bodyRig = BodyRigs::All()[rig];
-        const BodyPose pose = BodyPoseOf(*r.gameObject(), bodyRig, time);
-        frame = Vec4(bodyRig.Frame(pose.clip, pose.normalizedTime), 0.f);
-        slot = BodyMeshSlot(rig);
-        ++_bodies;
-    }
+void FrameBuilder::AddMesh(const MeshRenderer& r, const CameraView& camera) {
     Mat4 model = r.transform().localToWorldMatrix();
     model = glm::translate(model, r.offset);
     model = glm::scale(model, r.size);
     const Vec4 color = r.EffectiveColor();
-    if (r.IsTransparent()) {
+    if (r.mesh == MeshKind::Body) {
+        AddBody(r, model, color, camera);
+        return;
+    }
+    AddInstance(static_cast<int>(r.mesh), r.material, r.castShadows, r.IsTransparent(), model, color, camera);
+}
+
+void FrameBuilder::AddInstance(int mesh, MeshMaterial material, bool castShadows, bool transparent, const Mat4& model,
+                               Vec4 color, const CameraView& camera) {
+    if (transparent) {
         const float depth = glm::dot(Vec3(model[3]) - camera.position, camera.forward);
-        _transparent.push_back({KeyOf(slot, r.material, false), depth, {model, color, frame}});
+        _transparent.push_back({KeyOf(mesh, material, false), depth, {model, color}});
     } else {
-        _opaque.push_back({KeyOf(slot, r.material, r.castShadows), 0.f, {model, color, frame}});
+        OpaqueBucket(KeyOf(mesh, material, castShadows)).push_back({model, color});
     }
 }
 
+std::vector<MeshInstance>& FrameBuilder::OpaqueBucket(uint32_t key) {
+    for (Bucket& b : _opaque)
+        if (b.key == key) return b.items;
+    _opaque.push_back({key, {}});
+    std::sort(_opaque.begin(), _opaque.end(), [](const Bucket& a, const Bucket& b) { return a.key < b.key; });
+    return OpaqueBucket(key);
+}
+
+FrameBuilder::BodyBucket& FrameBuilder::BodyBucketOf(const MeshRig* rig, MeshMaterial material, bool castShadows) {
+    for (BodyBucket& b : _bodyBuckets)
+        if (b.rig == rig && b.material == material && b.castShadows == castShadows) return b;
+    _bodyBuckets.push_back({rig, material, castShadows, 0, 0, {}, {}});
+    return _bodyBuckets.back();
+}
+
+const std::vector<int>& FrameBuilder::PartMeshes(const MeshRig& rig) {
+    auto it = _partMeshes.find(&rig);
+    if (it != _partMeshes.end()) return it->second;
+    std::vector<int> meshes;
+    for (const RigPart& part : rig.parts) {
+        const MeshKind kind = part.mesh == "Sphere"     ? MeshKind::Sphere
+                              : part.mesh == "Capsule"  ? MeshKind::Capsule
+                              : part.mesh == "Cylinder" ? MeshKind::Cylinder
+                                                        : MeshKind::Box;
+        meshes.push_back(static_cast<int>(kind));
+    }
+    return _partMeshes.emplace(&rig, std::move(meshes)).first->second;
+}
+
+// A body is its rig's parts in the animation player's current pose, each an instance of its mesh
+// kind, coloured by the body and tinted by the renderer's colour.
+void FrameBuilder::AddBody(const MeshRenderer& r, const Mat4& model, Vec4 tint, const CameraView& camera) {
+    const auto* player = r.GetComponent<MeshAnimationPlayer>();
+    const MeshRig* rig = player ? player->rig() : nullptr;
+    if (!rig || player->partCount() != static_cast<int>(rig->parts.size())) {
+        static bool warned = false;
+        if (!warned)
+            Log::Warning("RENDER: " + r.gameObject()->Path() +
+                         " has a Body mesh but no MeshAnimationPlayer with a loaded body; nothing drawn");
+        warned = true;
+        return;
+    }
+    const int parts = player->partCount();
+    // Bounds: a sphere around a standing body, pivot at the feet.
+    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const Vec3 center = Vec3(model * Vec4(0, 1, 0, 1));
+    const float radius = 1.4f * scale;
+    const bool inView = camera.SphereVisible(center, radius);
+    const bool casts = r.castShadows && glm::distance(center, _shadowFocus) < ShadowFrustum::BodyRadius &&
+                       ShadowFrustum::Covers(_light, center, radius);
+    if (!inView && !casts) return;
+    if (!r.IsTransparent() && tint.w >= 0.999f && r.material != MeshMaterial::Hologram) {
+        // Opaque bodies of one rig are drawn together, one instance per body.
+        BodyBucket& bucket = BodyBucketOf(rig, r.material, r.castShadows);
+        std::vector<PartInstance>& list = casts ? bucket.parts : bucket.otherParts;
+        bool opaqueParts = true;
+        const size_t start = list.size();
+        for (int i = 0; i < parts; ++i) {
+            const Vec4 color = player->PartColor(i) * tint;
+            opaqueParts &= color.w >= 0.999f;
+            list.push_back({model * player->PartMatrix(i), color});
+        }
+        if (opaqueParts) {
+            ++(casts ? bucket.casters : bucket.others);
+            ++_bodies;
+            return;
+        }
+        list.resize(start);  // a see-through part: draw this body part by part below
+    }
+    const std::vector<int>& meshes = PartMeshes(*rig);
+    const bool transparent = r.IsTransparent();
+    for (int i = 0; i < parts; ++i) {
+        const Vec4 color = player->PartColor(i) * tint;
+        AddInstance(meshes[i], r.material, r.castShadows, transparent || color.w < 0.999f, model * player->PartMatrix(i),
+                    color, camera);
+    }
+    ++_bodies;
+}
+
 void FrameBuilder::GroupMeshes(FrameData& out) {
-    std::stable_sort(_opaque.begin(), _opaque.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    size_t opaqueCount = 0;
+    for (const Bucket& b : _opaque) opaqueCount += b.items.size();
+    out.instances.reserve(opaqueCount + _transparent.size());
+    // Opaque: one batch per key.
+    for (const Bucket& b : _opaque) {
+        if (b.items.empty()) continue;
+        MeshBatch batch = BatchOf(b.key);
+        batch.first = static_cast<int>(out.instances.size());
+        batch.count = static_cast<int>(b.items.size());
+        out.instances.insert(out.instances.end(), b.items.begin(), b.items.end());
+        out.opaque.push_back(batch);
+    }
+    // Transparent: back to front, neighbours with the same key merged.
     std::stable_sort(_transparent.begin(), _transparent.end(),
                      [](const Keyed& a, const Keyed& b) { return a.depth > b.depth; });
-    out.instances.reserve(_opaque.size() + _transparent.size());
-    // Opaque: one batch per key. Transparent: keep the back-to-front order and merge neighbours.
-    auto emit = [&](const std::vector<Keyed>& list, std::vector<MeshBatch>& batches) {
-        for (size_t i = 0; i < list.size();) {
-            MeshBatch b = BatchOf(list[i].key);
-            b.first = static_cast<int>(out.instances.size());
-            size_t j = i;
-            for (; j < list.size() && list[j].key == list[i].key; ++j) out.instances.push_back(list[j].instance);
-            b.count = static_cast<int>(j - i);
-            batches.push_back(b);
-            i = j;
-        }
-    };
-    emit(_opaque, out.opaque);
-    emit(_transparent, out.transparent);
+    for (size_t i = 0; i < _transparent.size();) {
+        MeshBatch batch = BatchOf(_transparent[i].key);
+        batch.first = static_cast<int>(out.instances.size());
+        size_t j = i;
+        for (; j < _transparent.size() && _transparent[j].key == _transparent[i].key; ++j)
+            out.instances.push_back(_transparent[j].instance);
+        batch.count = static_cast<int>(j - i);
+        out.transparent.push_back(batch);
+        i = j;
+    }
+    // Bodies: one batch per rig, material and shadow flag.
+    for (const BodyBucket& b : _bodyBuckets) {
+        if (b.casters + b.others == 0) continue;
+        BodyBatch batch{b.rig, static_cast<int>(b.rig->parts.size()), b.material, b.castShadows,
+                        static_cast<int>(out.parts.size()), b.casters + b.others, b.casters};
+        out.parts.insert(out.parts.end(), b.parts.begin(), b.parts.end());
+        out.parts.insert(out.parts.end(), b.otherParts.begin(), b.otherParts.end());
+        out.bodyBatches.push_back(batch);
+    }
 }
 
 Vec2 FrameBuilder::WhiteUv() const {
@@ -238,6 +332,19 @@ void FrameBuilder::AddHealthBar(const HealthBarRenderer& h, FrameData& out) {
         const Vec3 bar[4] = {left - u, fillRight - u, fillRight + u, left + u};
         AddQuad(out, PlainTexture(), bar, uv, uv, PackColor(h.fillColor));
     }
+}
+
+void FrameBuilder::AddParticles(const ParticleSystem& p, FrameData& out) {
+    if (p.particleCount() == 0) return;
+    _particles.clear();
+    p.GetRenderParticles(_particles);
+    for (const RenderParticle& particle : _particles) {
+        const Vec3 right = _camRight * (particle.size * 0.5f), up = _camUp * (particle.size * 0.5f);
+        const Vec3 c = particle.position;
+        const Vec3 corners[4] = {c - right - up, c + right - up, c + right + up, c - right + up};
+        AddQuad(out, ParticleTexture, corners, {0, 0}, {1, 1}, PackColor(particle.color));
+    }
+    _particleCount += static_cast<int>(_particles.size());
 }
 
 void FrameBuilder::AddLine(const LineRenderer& l, FrameData& out) {

@@ -1,9 +1,13 @@
 #pragma once
 // Turns a scene into FrameData on the CPU: collects the renderer components of active objects,
 // groups mesh instances into one batch per mesh kind and material (so the draw count does not grow
-// with the number of objects), sorts transparent ones back to front, and lays out world-space text,
-// sprites, health bars and lines as camera-facing or object-aligned quads. Knows no GL.
+// with the number of objects), poses bodies from their MeshAnimationPlayer (one instance per part),
+// sorts transparent ones back to front, and lays out world-space text, sprites, health bars, lines
+// and particles as camera-facing or object-aligned quads. Knows no GL.
+#include <unordered_map>
+
 #include "app/render/FrameData.h"
+#include "platform/particles/ParticleSystem.h"
 
 class Scene;
 class GameObject;
@@ -14,6 +18,7 @@ class SpriteRenderer;
 class TextRenderer;
 class HealthBarRenderer;
 class LineRenderer;
+class MeshRig;
 
 class FrameBuilder {
 public:
@@ -28,7 +33,12 @@ private:
         float depth;
         MeshInstance instance;
     };
-    void AddMesh(const MeshRenderer& r, const CameraView& camera, float time);
+    void AddMesh(const MeshRenderer& r, const CameraView& camera);
+    void AddBody(const MeshRenderer& r, const Mat4& model, Vec4 tint, const CameraView& camera);
+    void AddInstance(int mesh, MeshMaterial material, bool castShadows, bool transparent, const Mat4& model, Vec4 color,
+                     const CameraView& camera);
+    void AddParticles(const ParticleSystem& p, FrameData& out);
+    const std::vector<int>& PartMeshes(const MeshRig& rig);
     void AddSprite(const SpriteRenderer& s, FrameData& out);
     void AddText(const TextRenderer& t, FrameData& out);
     void AddHealthBar(const HealthBarRenderer& h, FrameData& out);
@@ -41,6 +51,28 @@ private:
     const ImFont* _font;
     ISpriteSource* _sprites;
     Vec3 _camRight{1, 0, 0}, _camUp{0, 1, 0}, _camPos{0.f}, _camForward{0, 0, 1};
-    std::vector<Keyed> _opaque, _transparent;
+    struct Bucket {
+        uint32_t key;
+        std::vector<MeshInstance> items;
+    };
+    struct BodyBucket {
+        const MeshRig* rig;
+        MeshMaterial material;
+        bool castShadows;
+        int casters, others;
+        std::vector<PartInstance> parts;        // bodies inside the shadow map
+        std::vector<PartInstance> otherParts;   // bodies only in view
+    };
+    std::vector<MeshInstance>& OpaqueBucket(uint32_t key);
+    BodyBucket& BodyBucketOf(const MeshRig* rig, MeshMaterial material, bool castShadows);
+
+    std::vector<Bucket> _opaque;          // kept between frames for their capacity
+    std::vector<BodyBucket> _bodyBuckets;
+    std::vector<Keyed> _transparent;
+    Mat4 _light{1.f};
+    Vec3 _shadowFocus{0.f};
+    std::unordered_map<const MeshRig*, std::vector<int>> _partMeshes;
+    std::vector<RenderParticle> _particles;
     int _bodies = 0;
+    int _particleCount = 0;
 };

@@ -9,14 +9,12 @@
 #include "platform/Math.h"
 #include "platform/render/MeshRenderer.h"
 
-// Mesh slots: the static kinds first (in MeshKind order), then one per body rig.
+// Mesh slots: the static kinds in MeshKind order (bodies are drawn as their parts).
 inline constexpr int StaticMeshCount = 5;
-inline int BodyMeshSlot(int rigIndex) { return StaticMeshCount + rigIndex; }
 
 struct MeshInstance {
     Mat4 model;
     Vec4 color;
-    Vec4 frame;  // bodies: baked row a, row b, blend weight of b
 };
 
 // One instanced draw: `count` instances starting at `first` in FrameData::instances.
@@ -34,9 +32,32 @@ struct QuadVertex {
     uint32_t color;  // RGBA8, red in the low byte
 };
 
-// Texture ids of quad batches: 0 plain white, 1 the font atlas, 2.. sprites (see ISpriteSource).
+class MeshRig;
+
+// One body part in its pose: world matrix and colour (five texels of the part texture).
+struct PartInstance {
+    Mat4 model;
+    Vec4 color;
+};
+
+// One instanced draw of `count` opaque bodies of one rig; body k's parts are
+// parts[first + k * partsPerBody ...] in rig part order. The first `shadowCasters` bodies are those
+// inside the shadow map; the rest are only in view.
+struct BodyBatch {
+    const MeshRig* rig = nullptr;
+    int partsPerBody = 0;
+    MeshMaterial material = MeshMaterial::Lit;
+    bool castShadows = true;
+    int first = 0;
+    int count = 0;
+    int shadowCasters = 0;
+};
+
+// Texture ids of quad batches: 0 plain white, 1 the font atlas, 2 a soft round particle, 3.. sprites
+// (see ISpriteSource).
 inline constexpr int WhiteTexture = 0;
 inline constexpr int FontTexture = 1;
+inline constexpr int ParticleTexture = 2;
 
 // `count` quads (4 vertices each) from quad `first`.
 struct QuadBatch {
@@ -66,17 +87,23 @@ struct FrameData {
     std::vector<MeshInstance> instances;
     std::vector<MeshBatch> opaque;       // any order
     std::vector<MeshBatch> transparent;  // back to front
+    std::vector<PartInstance> parts;     // of the opaque bodies
+    std::vector<BodyBatch> bodyBatches;
     std::vector<QuadVertex> quadVertices;
     std::vector<QuadBatch> quadBatches;  // drawn after the meshes, in order
     int bodies = 0;                      // posed bodies this frame
+    int particles = 0;
 
     void Clear() {
         instances.clear();
         opaque.clear();
         transparent.clear();
+        parts.clear();
+        bodyBatches.clear();
         quadVertices.clear();
         quadBatches.clear();
         bodies = 0;
+        particles = 0;
     }
 };
 

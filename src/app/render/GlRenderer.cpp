@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/render/BodyRig.h"
 #include "app/render/MeshLibrary.h"
+#include "app/render/ShadowFrustum.h"
 #include "app/render/Shaders.h"
 #include "app/render/TextureCache.h"
+#include "platform/animation/MeshRig.h"
 
 namespace {
-constexpr float ShadowRadius = 32.f;  // half the edge of the shadowed square around the view focus
+constexpr float ShadowRadius = 32.f;
+constexpr int PartTextureWidth = 1024;  // texels per row of the part texture (the shader's constant)
+constexpr int TexelsPerPart = 5;  // half the edge of the shadowed square around the view focus
 
 void Uniform3(GLint loc, Vec3 v) { glUniform3f(loc, v.x, v.y, v.z); }
 }  // namespace
@@ -17,12 +20,14 @@ void Uniform3(GLint loc, Vec3 v) { glUniform3f(loc, v.x, v.y, v.z); }
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
-    for (Mesh& m : _meshes) {
+    auto release = [](Mesh& m) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
-        if (m.vat) glDeleteTextures(1, &m.vat);
-    }
+    };
+    for (Mesh& m : _meshes) release(m);
+    for (auto& [rig, m] : _bodyMeshes) release(m);
+    if (_partTexture) glDeleteTextures(1, &_partTexture);
     glDeleteBuffers(1, &_instanceVbo);
     glDeleteVertexArrays(1, &_quadVao);
     glDeleteBuffers(1, &_quadVbo);
@@ -33,71 +38,28 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-    const char* variants[2] = {"", "#define BODY\n"};
-    for (int i = 0; i < 2; ++i) {
-        const std::string v = variants[i];
-        if (!_lit[i].Build("lit", Shaders::MeshVertex, Shaders::MeshFragment, v, error) ||
-            !_hologram[i].Build("hologram", Shaders::MeshVertex, Shaders::MeshFragment, v + "#define HOLOGRAM\n", error) ||
-            !_shadow[i].Build("shadow", Shaders::MeshVertex, Shaders::MeshFragment, v + "#define SHADOW\n", error))
-            return false;
-    }
-    if (!_sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment, "", error) ||
+    if (!_lit.Build("lit", Shaders::MeshVertex, Shaders::MeshFragment, "", error) ||
+        !_hologram.Build("hologram", Shaders::MeshVertex, Shaders::MeshFragment, "#define HOLOGRAM\n", error) ||
+        !_shadow.Build("shadow", Shaders::MeshVertex, Shaders::MeshFragment, "#define SHADOW\n", error) ||
+        !_litBody.Build("lit body", Shaders::MeshVertex, Shaders::MeshFragment, "#define BODY\n", error) ||
+        !_shadowBody.Build("shadow body", Shaders::MeshVertex, Shaders::MeshFragment, "#define BODY\n#define SHADOW\n", error) ||
+        !_sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment, "", error) ||
         !_quad.Build("quad", Shaders::QuadVertex, Shaders::QuadFragment, "", error))
         return false;
 
     glGenBuffers(1, &_instanceVbo);
     auto bindInstanceAttributes = [&]() {
         glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-        for (int a = 1; a <= 6; ++a) {
+        for (int a = 1; a <= 5; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }
     };
     // Static kinds.
     for (int k = 0; k < StaticMeshCount; ++k) {
-        Mesh m;
-        // Shared corners: the shader shades each face flat from position derivatives, so
-        // vertices need no per-face normal and can be indexed.
-        const std::vector<Vec3> tris = MeshLibrary::Build(static_cast<MeshKind>(k));
-        std::vector<Vec3> corners;
-        std::vector<uint16_t> indices;
-        for (const Vec3& v : tris) {
-            auto it = std::find(corners.begin(), corners.end(), v);
-            if (it == corners.end()) it = corners.insert(corners.end(), v);
-            indices.push_back(static_cast<uint16_t>(it - corners.begin()));
-        }
-        m.indices = static_cast<int>(indices.size());
-        glGenVertexArrays(1, &m.vao);
-        glBindVertexArray(m.vao);
-        glGenBuffers(1, &m.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Vec3), corners.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &m.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+        _meshes.push_back(Upload(MeshLibrary::Build(static_cast<MeshKind>(k)), nullptr));
+        glBindVertexArray(_meshes.back().vao);
         bindInstanceAttributes();
-        _meshes.push_back(m);
-    }
-    // Bodies: positions come from the baked texture, indexed by gl_VertexID.
-    for (const BodyRig& rig : BodyRigs::All()) {
-        Mesh m;
-        m.indices = static_cast<int>(rig.indices.size());
-        for (int i = 0; i < 3; ++i) m.slots[i] = rig.slotColors[i];
-        glGenVertexArrays(1, &m.vao);
-        glBindVertexArray(m.vao);
-        glGenBuffers(1, &m.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, rig.indices.size() * sizeof(uint16_t), rig.indices.data(), GL_STATIC_DRAW);
-        bindInstanceAttributes();
-        glGenTextures(1, &m.vat);
-        glBindTexture(GL_TEXTURE_2D, m.vat);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, rig.vertexCount, rig.rows, 0, GL_RGBA, GL_FLOAT,
-                     rig.vertexAnimation.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        _meshes.push_back(m);
     }
     glBindVertexArray(0);
 
@@ -119,6 +81,96 @@ bool GlRenderer::Init(std::string& error) {
 
     SetShadowResolution(_shadowSize);
     return true;
+}
+
+GlRenderer::Mesh GlRenderer::Upload(const std::vector<Vec3>& tris, const std::vector<float>* partOfVertex) {
+    // Shared corners: the shader shades each face flat from position derivatives, so vertices need
+    // no per-face normal and can be indexed.
+    struct Vertex {
+        Vec3 position;
+        float part;
+    };
+    std::vector<Vertex> corners;
+    std::vector<uint16_t> indices;
+    for (size_t i = 0; i < tris.size(); ++i) {
+        const Vertex v{tris[i], partOfVertex ? (*partOfVertex)[i] : 0.f};
+        auto it = std::find_if(corners.begin(), corners.end(),
+                               [&](const Vertex& c) { return c.position == v.position && c.part == v.part; });
+        if (it == corners.end()) it = corners.insert(corners.end(), v);
+        indices.push_back(static_cast<uint16_t>(it - corners.begin()));
+    }
+    Mesh m;
+    m.indices = static_cast<int>(indices.size());
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Vertex), corners.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, part)));
+    glGenBuffers(1, &m.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+    return m;
+}
+
+// All parts of a rig in one mesh, each vertex tagged with its part index.
+const GlRenderer::Mesh& GlRenderer::BodyMesh(const MeshRig& rig) {
+    auto it = _bodyMeshes.find(&rig);
+    if (it != _bodyMeshes.end()) return it->second;
+    std::vector<Vec3> tris;
+    std::vector<float> parts;
+    for (size_t i = 0; i < rig.parts.size(); ++i) {
+        const std::string& mesh = rig.parts[i].mesh;
+        const MeshKind kind = mesh == "Sphere" ? MeshKind::Sphere : mesh == "Capsule" ? MeshKind::Capsule
+                              : mesh == "Cylinder"                ? MeshKind::Cylinder
+                                                                  : MeshKind::Box;
+        for (const Vec3& v : MeshLibrary::Build(kind, true)) {
+            tris.push_back(v);
+            parts.push_back(static_cast<float>(i));
+        }
+    }
+    Mesh m = Upload(tris, &parts);
+    glBindVertexArray(0);
+    return _bodyMeshes.emplace(&rig, m).first->second;
+}
+
+void GlRenderer::UploadParts(const FrameData& frame) {
+    const size_t texels = frame.parts.size() * TexelsPerPart;
+    if (texels == 0) return;
+    const int rows = static_cast<int>((texels + PartTextureWidth - 1) / PartTextureWidth);
+    if (!_partTexture) glGenTextures(1, &_partTexture);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _partTexture);
+    if (rows > _partTextureRows) {
+        _partTextureRows = std::max(rows, _partTextureRows * 2);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, PartTextureWidth, _partTextureRows, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    static_assert(sizeof(PartInstance) == TexelsPerPart * sizeof(Vec4));
+    const auto* data = reinterpret_cast<const Vec4*>(frame.parts.data());
+    const int fullRows = static_cast<int>(texels / PartTextureWidth);
+    if (fullRows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, PartTextureWidth, fullRows, GL_RGBA, GL_FLOAT, data);
+    const int rest = static_cast<int>(texels % PartTextureWidth);
+    if (rest > 0)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, rest, 1, GL_RGBA, GL_FLOAT,
+                        data + static_cast<size_t>(fullRows) * PartTextureWidth);
+}
+
+void GlRenderer::DrawBodies(const BodyBatch& b, GlProgram& p, RenderStats& stats) {
+    const Mesh& m = BodyMesh(*b.rig);
+    glBindVertexArray(m.vao);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _partTexture);
+    glUniform1i(p.Uniform("uParts"), 1);
+    glUniform1i(p.Uniform("uFirstPart"), b.first);
+    glUniform1i(p.Uniform("uPartsPerBody"), b.partsPerBody);
+    glDrawElementsInstanced(GL_TRIANGLES, m.indices, GL_UNSIGNED_SHORT, nullptr, b.count);
+    stats.drawCalls++;
+    stats.instances += b.count;
 }
 
 void GlRenderer::SetShadowResolution(int texels) {
@@ -146,27 +198,10 @@ void GlRenderer::SetShadowResolution(int texels) {
 }
 
 Mat4 GlRenderer::LightMatrix(const FrameData& frame) const {
-    // Shadow the square around where the camera looks at the ground, snapped to whole texels so
-    // shadows do not shimmer while the camera moves.
-    const CameraView& cam = frame.camera;
-    Vec3 focus = cam.position + cam.forward * 20.f;
-    if (cam.forward.y < -0.05f) {
-        const float t = std::min(-cam.position.y / cam.forward.y, 60.f);
-        focus = cam.position + cam.forward * (t * 0.8f);
-    }
-    const Vec3 dir = glm::normalize(frame.environment.lightDirection);
-    const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-    const float distance = 80.f;
-    Mat4 view = glm::lookAtLH(focus - dir * distance, focus, up);
-    const float texel = 2.f * ShadowRadius / std::max(_shadowSize, 1);
-    Vec4 origin = view * Vec4(0, 0, 0, 1);
-    const Vec2 snapped = glm::floor(Vec2(origin) / texel) * texel;
-    view = glm::translate(Mat4(1.f), Vec3(snapped - Vec2(origin), 0.f)) * view;
-    const Mat4 proj = glm::orthoLH_NO(-ShadowRadius, ShadowRadius, -ShadowRadius, ShadowRadius, 1.f, distance * 2.f);
-    return proj * view;
+    return ShadowFrustum::LightViewProjection(frame.camera, frame.environment.lightDirection, _shadowSize);
 }
 
-void GlRenderer::DrawBatch(const MeshBatch& b, GlProgram& program, RenderStats& stats) {
+void GlRenderer::DrawBatch(const MeshBatch& b, RenderStats& stats) {
     const Mesh& m = _meshes[b.mesh];
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
@@ -175,13 +210,6 @@ void GlRenderer::DrawBatch(const MeshBatch& b, GlProgram& program, RenderStats& 
     for (int c = 0; c < 4; ++c)
         glVertexAttribPointer(1 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + c * sizeof(Vec4)));
     glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(MeshInstance, frame)));
-    if (m.vat) {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, m.vat);
-        glUniform1i(program.Uniform("uVat"), 1);
-        glUniform3fv(program.Uniform("uSlots"), 3, &m.slots[0].x);
-    }
     glDrawElementsInstanced(GL_TRIANGLES, m.indices, GL_UNSIGNED_SHORT, nullptr, b.count);
     stats.drawCalls++;
     stats.instances += b.count;
@@ -195,10 +223,16 @@ void GlRenderer::ShadowPass(const FrameData& frame, RenderStats& stats) {
     glPolygonOffset(1.5f, 3.f);
     for (const MeshBatch& b : frame.opaque) {
         if (!b.castShadows || b.material != MeshMaterial::Lit || b.mesh == static_cast<int>(MeshKind::Plane)) continue;
-        GlProgram& p = _shadow[b.mesh >= StaticMeshCount ? 1 : 0];
+        GlProgram& p = _shadow;
         p.Use();
         glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, &_lightMatrix[0][0]);
-        DrawBatch(b, p, stats);
+        DrawBatch(b, stats);
+    }
+    _shadowBody.Use();
+    glUniformMatrix4fv(_shadowBody.Uniform("uViewProj"), 1, GL_FALSE, &_lightMatrix[0][0]);
+    for (BodyBatch b : frame.bodyBatches) {
+        b.count = b.shadowCasters;  // the casters come first
+        if (b.count > 0 && b.castShadows && b.material == MeshMaterial::Lit) DrawBodies(b, _shadowBody, stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -232,6 +266,7 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, frame.instances.size() * sizeof(MeshInstance), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, frame.instances.size() * sizeof(MeshInstance), frame.instances.data());
+    UploadParts(frame);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -259,25 +294,28 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
     stats.drawCalls++;
     glDepthMask(GL_TRUE);
 
-    for (int i = 0; i < 2; ++i) {
-        SetSceneUniforms(_lit[i], frame);
-        SetSceneUniforms(_hologram[i], frame);
+    SetSceneUniforms(_lit, frame);
+    SetSceneUniforms(_hologram, frame);
+    SetSceneUniforms(_litBody, frame);
+    for (const BodyBatch& b : frame.bodyBatches) {
+        _litBody.Use();
+        glUniform1f(_litBody.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
+        DrawBodies(b, _litBody, stats);
     }
     for (const MeshBatch& b : frame.opaque) {
-        GlProgram& p = _lit[b.mesh >= StaticMeshCount ? 1 : 0];
+        GlProgram& p = _lit;
         p.Use();
         glUniform1f(p.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
-        DrawBatch(b, p, stats);
+        DrawBatch(b, stats);
     }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const MeshBatch& b : frame.transparent) {
-        const int body = b.mesh >= StaticMeshCount ? 1 : 0;
-        GlProgram& p = b.material == MeshMaterial::Hologram ? _hologram[body] : _lit[body];
+        GlProgram& p = b.material == MeshMaterial::Hologram ? _hologram : _lit;
         p.Use();
         glUniform1f(p.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
-        DrawBatch(b, p, stats);
+        DrawBatch(b, stats);
     }
     QuadPass(frame, textures, stats);
     glDepthMask(GL_TRUE);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/render/FrameData.h"
@@ -26,7 +27,7 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Compiles the shaders and uploads meshes and baked bodies; false with `error` on failure.
+    // Compiles the shaders and uploads the meshes; false with `error` on failure.
     bool Init(std::string& error);
     // Shadow map edge in texels; 0 turns shadows off.
     void SetShadowResolution(int texels);
@@ -39,25 +40,29 @@ private:
         GLuint vbo = 0;
         GLuint ibo = 0;
         int indices = 0;
-        GLuint vat = 0;  // bodies: baked poses
-        Vec3 slots[3]{};
     };
-    void DrawBatch(const MeshBatch& b, GlProgram& program, RenderStats& stats);
+    void DrawBatch(const MeshBatch& b, RenderStats& stats);
+    void DrawBodies(const BodyBatch& b, GlProgram& program, RenderStats& stats);
+    const Mesh& BodyMesh(const MeshRig& rig);
+    void UploadParts(const FrameData& frame);
+    static Mesh Upload(const std::vector<Vec3>& tris, const std::vector<float>* partOfVertex);
     void ShadowPass(const FrameData& frame, RenderStats& stats);
     void QuadPass(const FrameData& frame, TextureCache& textures, RenderStats& stats);
     void SetSceneUniforms(GlProgram& p, const FrameData& frame);
     Mat4 LightMatrix(const FrameData& frame) const;
 
     std::vector<Mesh> _meshes;
+    std::unordered_map<const MeshRig*, Mesh> _bodyMeshes;
+    GLuint _partTexture = 0;
+    int _partTextureRows = 0;
     GLuint _instanceVbo = 0;
     GLuint _quadVao = 0, _quadVbo = 0, _quadIbo = 0;
     size_t _quadIndexCapacity = 0;
     GLuint _skyVao = 0;
     GLuint _shadowFbo = 0, _shadowTex = 0;
-    int _shadowSize = 2048;
+    int _shadowSize = 1024;
     bool _softShadows = true;
     Mat4 _lightMatrix{1.f};
-    // [0] static meshes, [1] bodies
-    GlProgram _lit[2], _hologram[2], _shadow[2];
+    GlProgram _lit, _hologram, _shadow, _litBody, _shadowBody;
     GlProgram _sky, _quad;
 };

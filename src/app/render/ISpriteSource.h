@@ -7,6 +7,6 @@
 class ISpriteSource {
 public:
     virtual ~ISpriteSource() = default;
-    // Texture id (>= 2) of the sprite; a missing sprite yields the marked placeholder's id.
+    // Texture id (>= 3) of the sprite; a missing sprite yields the marked placeholder's id.
     virtual int SpriteTexture(const std::string& name) = 0;
 };

@@ -18,8 +18,8 @@ void Quad(std::vector<Vec3>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 inside) {
     Tri(out, a, c, d, inside);
 }
 
-std::vector<Vec3> Sphere() {
-    // Icosahedron subdivided once: 80 faces, a round but clearly faceted ball.
+std::vector<Vec3> Sphere(bool coarse) {
+    // Icosahedron subdivided once: 80 faces, a round but clearly faceted ball (20 when coarse).
     const float t = (1.f + std::sqrt(5.f)) / 2.f;
     std::vector<Vec3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
                            {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
@@ -30,6 +30,12 @@ std::vector<Vec3> Sphere() {
     auto p = [](Vec3 x) { return glm::normalize(x) * 0.5f; };
     for (auto& f : faces) {
         const Vec3 a = p(v[f[0]]), b = p(v[f[1]]), c = p(v[f[2]]);
+        if (coarse) {
+            // Scaled so the faceted ball still spans 1 along each axis, like the fine one.
+            const float k = std::sqrt(1.f + t * t) / t;
+            Tri(out, a * k, b * k, c * k, Vec3(0));
+            continue;
+        }
         const Vec3 ab = p(a + b), bc = p(b + c), ca = p(c + a);
         Tri(out, a, ab, ca, Vec3(0));
         Tri(out, b, bc, ab, Vec3(0));
@@ -65,9 +71,9 @@ std::vector<Vec3> Lathe(const std::vector<std::pair<float, float>>& rings, int s
     return out;
 }
 
-std::vector<Vec3> Capsule() {
+std::vector<Vec3> Capsule(bool coarse) {
     std::vector<std::pair<float, float>> rings;
-    const int cap = 3;
+    const int cap = coarse ? 2 : 3;
     for (int i = 0; i <= cap; ++i) {
         const float a = -Pi / 2 + (Pi / 2) * i / cap;
         rings.emplace_back(0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a));
@@ -76,7 +82,7 @@ std::vector<Vec3> Capsule() {
         const float a = (Pi / 2) * i / cap;
         rings.emplace_back(0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a));
     }
-    return Lathe(rings, 12);
+    return Lathe(rings, coarse ? 8 : 12);
 }
 }  // namespace
 
@@ -93,13 +99,13 @@ void AppendBox(std::vector<Vec3>& out, Vec3 c, Vec3 size) {
     Quad(out, p[2], p[3], p[7], p[6], c);  // +y
 }
 
-std::vector<Vec3> Build(MeshKind kind) {
+std::vector<Vec3> Build(MeshKind kind, bool coarse) {
     std::vector<Vec3> out;
     switch (kind) {
         case MeshKind::Box: AppendBox(out, Vec3(0), Vec3(1)); break;
-        case MeshKind::Sphere: out = Sphere(); break;
-        case MeshKind::Capsule: out = Capsule(); break;
-        case MeshKind::Cylinder: out = Lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, 14); break;
+        case MeshKind::Sphere: out = Sphere(coarse); break;
+        case MeshKind::Capsule: out = Capsule(coarse); break;
+        case MeshKind::Cylinder: out = Lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, coarse ? 8 : 14); break;
         case MeshKind::Plane:
             Quad(out, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, -1, 0});
             break;

@@ -10,7 +10,9 @@
 namespace MeshLibrary {
 // Box 1x1x1, sphere diameter 1, capsule 1 wide and 2 tall, cylinder diameter 1 and 1 tall,
 // plane 1x1 on y = 0 facing +y; all centred on the origin.
-std::vector<Vec3> Build(MeshKind kind);
+// `coarse`: fewer faces for meshes drawn by the thousand (body parts): a plain icosahedron for the
+// sphere, eight sides for the round ones.
+std::vector<Vec3> Build(MeshKind kind, bool coarse = false);
 
 // Appends the 12 triangles of an axis-aligned box.
 void AppendBox(std::vector<Vec3>& out, Vec3 center, Vec3 size);

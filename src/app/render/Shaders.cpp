@@ -9,11 +9,14 @@ layout(location = 2) in vec4 iM1;
 layout(location = 3) in vec4 iM2;
 layout(location = 4) in vec4 iM3;
 layout(location = 5) in vec4 iColor;
-layout(location = 6) in vec4 iFrame;
 uniform mat4 uViewProj;
 #ifdef BODY
-uniform highp sampler2D uVat;
-uniform vec3 uSlots[3];
+// Bodies: each part's world matrix and colour are five texels of uParts, body after body.
+layout(location = 7) in float aPart;
+uniform highp sampler2D uParts;
+uniform int uFirstPart;
+uniform int uPartsPerBody;
+vec4 PartTexel(int i) { return texelFetch(uParts, ivec2(i % 1024, i / 1024), 0); }
 #endif
 #ifndef SHADOW
 uniform mat4 uLightViewProj;
@@ -22,18 +25,15 @@ out vec4 vColor;
 out vec4 vLight;
 #endif
 void main() {
+#ifdef BODY
+    int base = (uFirstPart + gl_InstanceID * uPartsPerBody + int(aPart + 0.5)) * 5;
+    mat4 model = mat4(PartTexel(base), PartTexel(base + 1), PartTexel(base + 2), PartTexel(base + 3));
+    vec4 color = PartTexel(base + 4);
+#else
     mat4 model = mat4(iM0, iM1, iM2, iM3);
     vec4 color = iColor;
-#ifdef BODY
-    vec4 a = texelFetch(uVat, ivec2(gl_VertexID, int(iFrame.x)), 0);
-    vec4 b = texelFetch(uVat, ivec2(gl_VertexID, int(iFrame.y)), 0);
-    vec3 p = mix(a.xyz, b.xyz, iFrame.z);
-    int slot = int(a.w + 0.5);
-    if (slot > 0) color = vec4(uSlots[slot - 1], iColor.a);
-#else
-    vec3 p = aPos;
 #endif
-    vec4 world = model * vec4(p, 1.0);
+    vec4 world = model * vec4(aPos, 1.0);
 #ifndef SHADOW
     vWorld = world.xyz;
     vColor = color;

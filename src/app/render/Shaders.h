@@ -1,8 +1,8 @@
 #pragma once
 // GLSL ES 3.00 sources of the renderer (the version line is added when compiling).
 namespace Shaders {
-// Instanced meshes. Defines: BODY (pose from the vertex animation texture), LIT (light, shadow and
-// fog varyings), HOLOGRAM (the hologram look), SHADOW (depth only).
+// Instanced meshes. Defines: BODY (posed rig parts from the part texture), HOLOGRAM (the hologram
+// look), SHADOW (depth only).
 extern const char* MeshVertex;
 extern const char* MeshFragment;
 extern const char* SkyVertex;

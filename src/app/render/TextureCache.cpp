@@ -2,6 +2,9 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/render/FrameData.h"
 #include "platform/Log.h"
 
@@ -34,6 +37,16 @@ TextureCache::TextureCache(std::string spriteDir) : _spriteDir(std::move(spriteD
     const unsigned char white[4] = {255, 255, 255, 255};
     Add(Upload(white, 1, 1, false), 1, 1);  // WhiteTexture
     Add(Upload(white, 1, 1, false), 1, 1);  // FontTexture until the atlas is set
+    // ParticleTexture: a soft round dot.
+    const int n = 32;
+    std::vector<unsigned char> dot(n * n * 4, 255);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2.f - 1.f, dy = (y + 0.5f) / n * 2.f - 1.f;
+            const float a = std::clamp(1.f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+            dot[(y * n + x) * 4 + 3] = static_cast<unsigned char>(255.f * std::min(1.f, a * 1.6f));
+        }
+    Add(Upload(dot.data(), n, n, true), n, n);
 }
 
 TextureCache::~TextureCache() {

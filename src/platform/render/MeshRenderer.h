@@ -3,12 +3,12 @@
 // world pose. Pure data; the desktop host reads it each frame. Scale the object to size the mesh
 // (unit meshes: box 1x1x1, sphere and cylinder diameter 1 (cylinder 1 tall), capsule 1 wide and 2 tall,
 // plane 1x1 on y=0 facing up; all centred on the pivot).
-#include <string>
-
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/render/MaterialPropertyBlock.h"
 
+// Body: the rig parts of the MeshAnimationPlayer on the same object, in its current pose, each part
+// coloured by the body and tinted by `color`.
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Body };
 
 // Lit: flat-shaded, lit by the scene's directional light, casts and receives shadows.
@@ -24,7 +24,6 @@ public:
     Vec3 offset{0.f};                  // local offset of the mesh from the object's pivot
     Vec3 size{1.f};                    // local size multiplier on top of the object's scale
     bool castShadows = true;
-    std::string bodyRig;               // MeshKind::Body: the rig name of the posed low-poly body
 
     // Per-renderer overrides; a "_Color" set here replaces `color`.
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block; }

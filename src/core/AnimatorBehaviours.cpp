@@ -1,0 +1,14 @@
+#include "core/AnimatorBehaviours.h"
+
+#include "core/AnimatorTriggerEvent.h"
+#include "platform/animation/StateMachineBehaviourRegistry.h"
+
+void RegisterAnimatorBehaviours() {
+    StateMachineBehaviourRegistry::Register("AnimatorTriggerEvent", [](const nlohmann::json& j) {
+        auto e = std::make_unique<AnimatorTriggerEvent>();
+        e->_triggerType = static_cast<AnimatorTriggerType>(j.at("_triggerType").get<int>());
+        e->_time = j.value("_time", 0.f);
+        e->_triggerID = static_cast<AnimatorEventTriggerID>(j.at("_triggerID").get<int>());
+        return e;
+    });
+}
