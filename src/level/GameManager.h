@@ -6,6 +6,7 @@
 // on this object. It also owns the frame updater: cleared at creation, ticked every frame.
 #include "level/GameState.h"
 #include "platform/Component.h"
+#include "core/GameBootstrapper.h"
 #include "core/GameProgressionState.h"
 #include "save/PlayerMoney.h"
 
@@ -24,6 +25,9 @@ public:
 
     GameState CurrentGameState() const { return _currentGameState; }
 
+    // Right after the bootstrap, so the updater is cleared before any component of the level adds
+    // itself to it, whatever the order the level was built in.
+    int ExecutionOrder() const override { return GameBootstrapper::BootstrapExecutionOrder + 1; }
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/HookGuard.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/Time.h"
@@ -11,17 +12,6 @@ namespace {
 bool RunsBefore(const Component* a, const Component* b) {
     const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
     return oa != ob ? oa < ob : a->CreationSerial() < b->CreationSerial();
-}
-
-template <class Fn>
-void Guarded(Component* c, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(c->TypeName() + "." + hook + ": " + e.what());
-    } catch (...) {
-        Log::Error(c->TypeName() + "." + hook + ": unknown exception");
-    }
 }
 }  // namespace
 
@@ -90,7 +80,7 @@ void Scene::WakeComponent(Component* c) {
     if (!_loaded || c->_destroyed || !c->_gameObject->activeInHierarchy()) return;
     if (!c->_awoken) {
         c->_awoken = true;
-        Guarded(c, "Awake", [&] { c->Awake(); });
+        GuardedHook(c, "Awake", [&] { c->Awake(); });
     }
     if (c->_enabled && !c->_destroyed && c->_gameObject->activeInHierarchy()) EnableComponent(c);
 }
@@ -98,14 +88,14 @@ void Scene::WakeComponent(Component* c) {
 void Scene::EnableComponent(Component* c) {
     if (c->_enableCalled) return;
     c->_enableCalled = true;
-    Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+    GuardedHook(c, "OnEnable", [&] { c->OnEnable(); });
     if (!c->_started) _pendingStart.emplace_back(c);
 }
 
 void Scene::DisableComponent(Component* c) {
     if (!c->_enableCalled) return;
     c->_enableCalled = false;
-    Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+    GuardedHook(c, "OnDisable", [&] { c->OnDisable(); });
 }
 
 void Scene::BeginBuild() { ++_buildDepth; }
@@ -176,7 +166,7 @@ void Scene::RunPass(const char* hook, Fn&& fn) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
         if (c->_destroyed || !c->_started || !c->_enableCalled) continue;
-        Guarded(c, hook, [&] { fn(c); });
+        GuardedHook(c, hook, [&] { fn(c); });
     }
 }
 
@@ -195,7 +185,7 @@ void Scene::RunStarts() {
             Component* c = h.Get();
             if (!c || c->_started || c->_destroyed || !c->_enableCalled) continue;
             c->_started = true;
-            Guarded(c, "Start", [&] { c->Start(); });
+            GuardedHook(c, "Start", [&] { c->Start(); });
         }
     }
 }
@@ -249,7 +239,7 @@ void Scene::DestroyNow(GameObject* root) {
     for (GameObject* go : doomed)
         for (auto& c : go->_components) {
             c->_destroyed = true;
-            if (c->_awoken) Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->_awoken) GuardedHook(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
             RoutineScheduler::StopOwnedBy(c.get());
         }
     auto isDoomed = [](Component* c) { return c->_destroyed; };
@@ -268,7 +258,7 @@ void Scene::DestroyComponentNow(Component* c) {
     DisableComponent(c);
     RoutineScheduler::StopOwnedBy(c);
     c->_destroyed = true;
-    if (c->_awoken) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+    if (c->_awoken) GuardedHook(c, "OnDestroy", [&] { c->OnDestroy(); });
     RoutineScheduler::StopOwnedBy(c);
     std::erase(_components, c);
     std::erase(_newComponents, c);

@@ -121,7 +121,6 @@ private:
     void MergeNewComponents();
     template <class Fn>
     void RunPass(const char* hook, Fn&& fn);
-    static void CallHook(Component* c, const char* hook, const std::function<void()>& fn);
 
     std::string _name;
     int _buildIndex;

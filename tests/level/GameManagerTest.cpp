@@ -8,6 +8,7 @@
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
 #include "core/Signal.h"
+#include "core/Updater.h"
 #include "core/signals/FailGUIData.h"
 #include "core/signals/WonGUIData.h"
 #include "framework/MonoDI.h"
@@ -100,6 +101,20 @@ TEST(GameManager, RunsIntroUpgradeDefenceWinInOrder) {
     EXPECT_TRUE(l.train->IsMove());
     l.w.Seconds(10.5f);
     EXPECT_FALSE(l.train->IsMove());
+}
+
+TEST(GameManager, ClearsTheUpdaterBeforeComponentsBuiltAheadOfItAddThemselves) {
+    struct Ticks : Component, IUpdater {
+        int count = 0;
+        void OnEnable() override { Updater::Add(this); }
+        void GlobalUpdate(float) override { ++count; }
+    };
+    TestWorld w;
+    auto* early = w.scene().CreateObject("Barrel")->AddComponent<Ticks>();
+    w.scene().CreateObject("System")->AddComponent<GameManager>();
+    w.Frames(3);
+    EXPECT_EQ(early->count, 3);
+    Updater::Clear();
 }
 
 TEST(GameManager, WinCommitsTemporaryValuesBeforeTheScreenShows) {

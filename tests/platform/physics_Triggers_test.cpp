@@ -211,3 +211,27 @@ TEST(TriggerDeterminism, TheSameRunDeliversTheSameEventsInTheSameOrder) {
     EXPECT_GT(first.size(), 20u) << "the crowd crosses the zones";
     EXPECT_EQ(RunCrowd(), first);
 }
+
+TEST_F(TriggerFixture, HandlersMayDeactivateAndCreateCollidersMidDelivery) {
+    // The zone swallows what enters it (as a pool return would) and spawns more colliders meanwhile.
+    struct Swallower : Component {
+        int spawned = 0;
+        void OnTriggerEnter(Collider& other) override {
+            other.gameObject()->SetActive(false);
+            for (int i = 0; i < 50; ++i, ++spawned)
+                scene()->CreateObject("Spawn")->AddComponent<SphereCollider>()->gameObject()->transform().SetPosition(
+                    Vec3(100.f + spawned, 0, 0));
+        }
+    };
+    BoxCollider* zone = Zone("Zone", Vec3(0));
+    zone->gameObject()->AddComponent<Swallower>();
+    SphereCollider* a = Ball("A", Vec3(0));
+    Ball("B", Vec3(0));
+    world.Frames(3);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Zone enter A", "Zone enter B"}))
+        << "the swallowed objects hear nothing, and no exit follows";
+    a->gameObject()->SetActive(true);
+    world.Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Zone enter A"}));
+    EXPECT_EQ(world.scene().Module<CollisionWorld>().colliderCount(), 1 + 150);
+}

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
-#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimationContentCache.h"
 
 using nlohmann::json;
 
@@ -73,20 +73,5 @@ std::shared_ptr<const MeshBody> MeshBody::Parse(const std::string& text, const s
 }
 
 std::shared_ptr<const MeshBody> MeshBody::Load(const std::string& bodyName) {
-    static std::map<std::string, std::shared_ptr<const MeshBody>> cache;
-    const std::string path = AnimatorController::ContentFolder() + "/bodies/" + bodyName + ".json";
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    const std::string shown = "animation/bodies/" + bodyName + ".json";
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("ANIMATION: " + shown + ": file not found");
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<std::string> errors;
-    auto body = Parse(text.str(), shown, errors);
-    for (const auto& e : errors) Log::Error("ANIMATION: " + e);
-    if (body) cache[path] = body;
-    return body;
+    return LoadAnimationContent<MeshBody>("bodies", bodyName);
 }

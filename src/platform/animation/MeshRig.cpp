@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
-#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimationContentCache.h"
 
 using nlohmann::json;
 
@@ -261,20 +261,5 @@ std::shared_ptr<const MeshRig> MeshRig::Parse(const std::string& text, const std
 }
 
 std::shared_ptr<const MeshRig> MeshRig::Load(const std::string& rigName) {
-    static std::map<std::string, std::shared_ptr<const MeshRig>> cache;
-    const std::string path = AnimatorController::ContentFolder() + "/rigs/" + rigName + ".json";
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    const std::string shown = "animation/rigs/" + rigName + ".json";
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("ANIMATION: " + shown + ": file not found");
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<std::string> errors;
-    auto rig = Parse(text.str(), shown, errors);
-    for (const auto& e : errors) Log::Error("ANIMATION: " + e);
-    if (rig) cache[path] = rig;
-    return rig;
+    return LoadAnimationContent<MeshRig>("rigs", rigName);
 }

@@ -2,6 +2,7 @@
 //   1. conversions and shapes        4. queries (rays, overlaps, sweeps)
 //   2. proxies and transform sync    5. trigger pass and event delivery
 //   3. broadphase pair filter
+#include "platform/HookGuard.h"
 #include "platform/physics/CollisionWorld.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -63,17 +64,6 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, Vec3 scale)
 }
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-template <class Fn>
-void GuardedHook(Component* c, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(c->TypeName() + "." + hook + ": " + e.what());
-    } catch (...) {
-        Log::Error(c->TypeName() + "." + hook + ": unknown exception");
-    }
-}
 }  // namespace
 
 // ---- 2. proxies and transform sync ----
