@@ -161,6 +161,7 @@ int RunWindowed(const PlayOptions& o) {
         return 2;
     }
     DebugOverlay overlay;
+    if (o.overlay) overlay.Show();
     FrameStats last;
     std::vector<double> frameTimes, prepareTimes;
     const int warmup = 10;
