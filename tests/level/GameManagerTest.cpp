@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "characters/mechanics/MechanicsManager.h"
 #include "characters/soldiers/SoldierPlacesManager.h"
@@ -14,7 +18,9 @@
 #include "framework/MonoDI.h"
 #include "level/GameManager.h"
 #include "level/SceneProgression.h"
+#include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
+#include "platform/input/InputDevices.h"
 #include "save/PlayerMoney.h"
 #include "save/SaveManager.h"
 #include "support/TestWorld.h"
@@ -117,6 +123,29 @@ TEST(GameManager, ClearsTheUpdaterBeforeComponentsBuiltAheadOfItAddThemselves) {
     Updater::Clear();
 }
 
+TEST(GameManager, AnnouncesPhasesAndTheOutcomeOnTheEventStream) {
+    const std::string path = testing::TempDir() + "gameplay_events.jsonl";
+    ASSERT_TRUE(EventStream::Open(path));
+    {
+        Level l;
+        l.game->StartTrain();
+        l.RunUntil(GameProgressionState::Win);
+    }
+    EventStream::Close();
+    std::ifstream in(path);
+    std::vector<std::string> seen;
+    for (std::string line; std::getline(in, line);) {
+        const auto e = nlohmann::json::parse(line);
+        const std::string type = e["type"];
+        if (type == "phase_start" || type == "phase_stop") seen.push_back(type + " " + e["phase"].get<std::string>());
+        if (type == "level_end") seen.push_back("level_end " + e["result"].get<std::string>());
+    }
+    std::remove(path.c_str());
+    EXPECT_EQ(seen, (std::vector<std::string>{"phase_start Intro", "phase_stop Intro", "phase_start Upgrade",
+                                              "phase_stop Upgrade", "phase_start Defence", "phase_stop Defence",
+                                              "phase_start Win", "level_end win"}));
+}
+
 TEST(GameManager, WinCommitsTemporaryValuesBeforeTheScreenShows) {
     Level l;
     l.RunUntil(GameProgressionState::Upgrade);
@@ -124,6 +153,18 @@ TEST(GameManager, WinCommitsTemporaryValuesBeforeTheScreenShows) {
     l.game->StartTrain();
     l.RunUntil(GameProgressionState::Win);
     EXPECT_EQ(PlayerPrefs::GetInt("Wagon_Bought_Wagon_2"), 1);
+}
+
+TEST(GameManager, SpaceKeyEndsTheUpgradePhaseToo) {
+    Level l;
+    l.RunUntil(GameProgressionState::Upgrade);
+    auto& keyboard = InputDevices::Current().keyboard;
+    keyboard.SetKey(Key::Space, true);
+    l.w.Frame();
+    keyboard.SetKey(Key::Space, false);
+    l.w.Frame();
+    EXPECT_EQ(l.Phase(), GameProgressionState::Defence);
+    EXPECT_TRUE(l.train->IsMove());
 }
 
 TEST(GameManager, StartTrainBeforeTheUpgradePhaseEndsItAtTheFirstPoll) {
