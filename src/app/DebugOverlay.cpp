@@ -2,29 +2,61 @@
 
 #include <imgui.h>
 
+#include "combat/HealthManager.h"
+#include "core/GameStatesManager.h"
+#include "core/Signal.h"
+#include "core/signals/OnUpdateMoney.h"
+#include "level/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "save/PlayerMoney.h"
+
+namespace {
+constexpr int CheatMoney = 1000;
+
+int LiveEnemies(const Scene& scene) {
+    int n = 0;
+    for (const HealthManager* h : scene.FindAll<HealthManager>())
+        if (h->isActiveAndEnabled() && h->DamageableType() == DamageableType::Enemy && h->IsAlive()) ++n;
+    return n;
+}
+
+void GameSection(Scene& scene) {
+    const GameStatesManager* states = GameStatesManager::Current();
+    const GameProgressionState phase = states ? states->CurrentProgressionState() : GameProgressionState::Default;
+    const PlayerMoney money{SaveMode::Temporary};
+    ImGui::Separator();
+    ImGui::Text("phase %s, money %d, live enemies %d", GameProgressionStateName(phase).c_str(), money.GetValue(),
+                LiveEnemies(scene));
+    // Cheats go through the game's own operations, as a button or the level would.
+    if (ImGui::Button("+1000 money")) {
+        money.AddMoney(CheatMoney);
+        if (Signal* s = Signal::Current()) s->Fire(OnUpdateMoney{});
+    }
+    GameManager* level = scene.FindFirst<GameManager>();
+    if (!level) return;
+    ImGui::SameLine();
+    if (phase == GameProgressionState::Upgrade && ImGui::Button("Skip phase: start the train")) level->StartTrain();
+    if (phase == GameProgressionState::Defence && ImGui::Button("Skip phase: lose the drive")) level->OnLose();
+}
+}  // namespace
 
 void DebugOverlay::Draw(Engine& engine, const FrameStats& last, double frameMs) {
     _history[_cursor] = static_cast<float>(frameMs);
     _cursor = (_cursor + 1) % IM_ARRAYSIZE(_history);
     if (!_visible) return;
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowBgAlpha(0.75f);
-    ImGui::PushFont(ImGui::GetIO().FontDefault);
-    ImGui::SetWindowFontScale(0.6f);
+    ImGui::SetNextWindowBgAlpha(0.8f);
     if (ImGui::Begin("Debug (F1)", &_visible, ImGuiWindowFlags_AlwaysAutoResize)) {
-        ImGui::SetWindowFontScale(0.6f);
+        ImGui::SetWindowFontScale(0.55f);
         ImGui::Text("frame %.2f ms (%.0f fps)", frameMs, frameMs > 0 ? 1000.0 / frameMs : 0.0);
-        ImGui::PlotLines("##frames", _history, IM_ARRAYSIZE(_history), _cursor, nullptr, 0.f, 40.f, ImVec2(220, 40));
+        ImGui::PlotLines("##frames", _history, IM_ARRAYSIZE(_history), _cursor, nullptr, 0.f, 40.f, ImVec2(240, 36));
         ImGui::Text("draw calls %d (scene %d, ui %d)", last.drawCalls(), last.render.drawCalls, last.uiDrawCalls);
-        ImGui::Text("instances %d, quads %d", last.render.instances, last.render.quads);
-        ImGui::Text("prepare %.2f ms", last.prepareMs);
+        ImGui::Text("instances %d, quads %d, prepare %.2f ms", last.render.instances, last.render.quads, last.prepareMs);
         if (Scene* s = engine.scene()) {
-            ImGui::Separator();
             ImGui::Text("scene %s (index %d), %zu objects", s->name().c_str(), s->buildIndex(), s->objectCount());
+            GameSection(*s);
         }
     }
     ImGui::End();
-    ImGui::PopFont();
 }

@@ -7,6 +7,7 @@ class Engine;
 class DebugOverlay {
 public:
     void Toggle() { _visible = !_visible; }
+    void Show() { _visible = true; }
     bool visible() const { return _visible; }
     // Adds the overlay window to the current ImGui frame; `frameMs` is the last frame's wall time.
     void Draw(Engine& engine, const FrameStats& last, double frameMs);

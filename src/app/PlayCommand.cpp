@@ -30,6 +30,7 @@ CommandRun AddPlayCommand(CLI::App& app) {
            "Window size WIDTHxHEIGHT (default 540x960, portrait)")
         ->type_name("WxH");
     sub->add_flag("--fullscreen", o->fullscreen, "Fill the screen");
+    sub->add_flag("--debug-overlay", o->overlay, "Start with the debug overlay (F1) shown");
     sub->add_option("--scene", o->scene, "Build index or test scene name (render-test, zombies-10, zombies-1000)");
     sub->add_option("--screenshot", o->screenshot, "Render --frames frames, write the last one to this PNG, exit");
     sub->add_option("--frames", o->frames, "Frames to render for --screenshot (default 30)")->check(CLI::PositiveNumber);

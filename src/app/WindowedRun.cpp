@@ -155,6 +155,7 @@ int RunWindowed(const PlayOptions& o) {
     }
 
     DebugOverlay overlay;
+    if (o.overlay) overlay.Show();
     FrameStats last;
     std::vector<double> frameTimes, prepareTimes;
     const int warmup = 10;
