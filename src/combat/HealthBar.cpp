@@ -8,7 +8,7 @@
 #include "ui/View.h"
 
 void HealthBar::Awake() {
-    if (Camera* camera = Camera::main()) _cameraTransform = &camera->transform();
+    _camera = Camera::main();
     if (_fill) _fill->size.x = _max;
     if (!_view) return;
     if (_disable)
@@ -26,9 +26,8 @@ void HealthBar::SetFillWidth(float width) {
 }
 
 void HealthBar::UpdateData(float percent) {
-    if (!_cameraTransform)
-        if (Camera* camera = Camera::main()) _cameraTransform = &camera->transform();
-    if (_cameraTransform) transform().LookAt(_cameraTransform->position());
+    if (!_camera) _camera = Camera::main();
+    if (Camera* camera = _camera.Get()) transform().LookAt(camera->transform().position());
     // A NaN fraction (total health 0) fails this test and never redraws the bar.
     if (std::fabs(percent - _currentValue) > 0.01f) {
         SetFillWidth(_max * percent);

@@ -3,6 +3,7 @@
 // the health fraction; it turns to face the camera and can hide itself after a quiet period.
 #include "platform/Component.h"
 
+class Camera;
 class HealthBarRenderer;
 class View;
 
@@ -30,5 +31,5 @@ private:
     float _lastModifyTime = 0;
     float _currentValue = 1;
     bool _isActive = false;
-    Transform* _cameraTransform = nullptr;
+    Handle<Camera> _camera;  // the main camera; the bar faces it
 };

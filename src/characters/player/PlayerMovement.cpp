@@ -37,6 +37,7 @@ void PlayerMovement::Update() {
         return;
     }
     const Vec2 v = _input->Input().Movement()->ReadValue<Vec2>();
+    if (!_camera) _camera = Camera::main();  // a camera made after the player's first frame
     const Vec3 right = _camera ? _camera->transform().right() : Vec3(1, 0, 0);
     const Vec3 d = v.x * right + v.y * glm::cross(right, Vec3(0, 1, 0));
     SetSpeedParameter(glm::length(v));

@@ -29,5 +29,5 @@ private:
     CharacterController* _controller = nullptr;
     PlayerController* _base = nullptr;
     Vec3 _playerVelocity{0.f};
-    Camera* _camera = nullptr;
+    Handle<Camera> _camera;
 };
