@@ -4,7 +4,8 @@
 //   OnEnable    each time it becomes active and enabled
 //   Start       once, before its first Update ("at the first frame")
 //   FixedUpdate every physics step; Update every frame; LateUpdate after the ordinary updates
-//   OnTriggerEnter/Exit  trigger contacts of the object's colliders (or a child's)
+//   OnTriggerEnter/Exit  trigger contacts of the object's colliders (a child's too when its collider names
+//               this object as its event target; see physics/Collider.h)
 //   OnDisable   when it stops being active and enabled; OnDestroy just before it is deleted
 // An exception escaping a hook is logged and the frame goes on.
 #include <string>
