@@ -32,7 +32,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int DefaultFrameRate = 60;
-constexpr int ShadowMapTexels = 2048;
+constexpr int ShadowMapTexels = 1024;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
