@@ -253,3 +253,29 @@ TEST(FrameBuilder, TextAndSpritesBecomeQuadsBatchedByTexture) {
     }
     EXPECT_NEAR(minX, -maxX, 0.1f);
 }
+
+TEST(FrameBuilder, BodiesOutOfViewAreSkippedUnlessTheirShadowFallsInView) {
+    Fixture f;
+    // The camera at (0, 10, -10) looks at the origin; the shadow map is centred near there.
+    const struct {
+        const char* what;
+        Vec3 position;
+        bool drawn;
+    } cases[] = {{"in view", {0, 0, 0}, true}, {"far behind the camera", {0, 0, -200}, false},
+                 {"behind the camera, near the shadow focus", {0, 0, -12}, true}};
+    std::vector<MeshAnimationPlayer*> players;
+    for (const auto& c : cases) {
+        auto* r = f.Mesh(c.position, MeshKind::Body);
+        players.push_back(r->gameObject()->AddComponent<MeshAnimationPlayer>());
+        players.back()->body = "zombie";
+    }
+    f.Build();
+    int expected = 0;
+    for (const auto& c : cases) expected += c.drawn;
+    EXPECT_EQ(f.frame.bodies, expected);
+    ASSERT_EQ(f.frame.bodyBatches.size(), 1u);
+    const BodyBatch& b = f.frame.bodyBatches[0];
+    EXPECT_EQ(b.count, expected);
+    EXPECT_EQ(b.shadowCasters, 2) << "both near bodies cast; the casters come first";
+    EXPECT_FALSE(f.camera.SphereVisible(cases[2].position + Vec3(0, 1, 0), 1.4f));
+}

@@ -64,7 +64,11 @@ protected:
         std::ofstream(dir / "run.sh") << script;
         const std::string command = display ? "sh '" + (dir / "run.sh").string() + "'"
                                             : "xvfb-run -a -s '-screen 0 1280x1024x24' sh '" + (dir / "run.sh").string() + "'";
-        if (std::system(command.c_str()) != 0) std::fprintf(stderr, "screenshot runs: %s failed\n", command.c_str());
+        // xvfb-run -a can lose a race for a display number with another X server starting: retry.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (std::system(command.c_str()) == 0 && fs::exists(dir / "zombies-1000.rc")) break;
+            std::fprintf(stderr, "screenshot runs: %s failed (attempt %d)\n", command.c_str(), attempt + 1);
+        }
         for (ShotRun& r : runs) {
             r.stderrText = ReadFile(dir / (r.scene + ".err"));
             r.exitCode = std::atoi(ReadFile(dir / (r.scene + ".rc")).c_str());
@@ -81,12 +85,6 @@ protected:
             if (r.scene == scene) return r;
         throw std::runtime_error("no run " + scene);
     }
-    static int DrawCalls(const ShotRun& r) {
-        std::smatch m;
-        static const std::regex line(R"(frame \d+: (\d+) draw calls)");
-        return std::regex_search(r.stderrText, m, line) ? std::stoi(m[1]) : -1;
-    }
-
     static inline std::string skipReason;
     static inline fs::path dir;
     static inline std::vector<ShotRun> runs;
@@ -121,8 +119,20 @@ std::string Describe(Vec3 c) {
 }
 }  // namespace
 
-TEST_F(Screenshots, RenderTestSceneShowsEachPartInItsColour) {
-    const ShotRun& r = Of("render-test");
+// One test case, so that CTest (one process per case) starts one X server for all three runs.
+void CheckRenderTest(const ShotRun& r);
+void CheckCrowds(const ShotRun& few, const ShotRun& many);
+
+TEST_F(Screenshots, RenderTestShowsEveryPartAndDrawCallsStayFlatWithTheCrowd) {
+    {
+        SCOPED_TRACE("render-test");
+        CheckRenderTest(Of("render-test"));
+    }
+    SCOPED_TRACE("zombies");
+    CheckCrowds(Of("zombies-10"), Of("zombies-1000"));
+}
+
+void CheckRenderTest(const ShotRun& r) {
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     const Image img = Load(r.png);
     ASSERT_EQ(img.w, Width) << r.png;
@@ -173,12 +183,16 @@ TEST_F(Screenshots, RenderTestSceneShowsEachPartInItsColour) {
     EXPECT_EQ(r.stderrText.find("missing sprite"), r.stderrText.rfind("missing sprite")) << "logged once";
 }
 
-TEST_F(Screenshots, DrawCallsStayFlatFromTenToAThousandZombies) {
-    const ShotRun& few = Of("zombies-10");
-    const ShotRun& many = Of("zombies-1000");
+int DrawCallsOf(const ShotRun& r) {
+    std::smatch m;
+    static const std::regex line(R"(frame \d+: (\d+) draw calls)");
+    return std::regex_search(r.stderrText, m, line) ? std::stoi(m[1]) : -1;
+}
+
+void CheckCrowds(const ShotRun& few, const ShotRun& many) {
     ASSERT_EQ(few.exitCode, 0) << few.stderrText;
     ASSERT_EQ(many.exitCode, 0) << many.stderrText;
-    const int a = DrawCalls(few), b = DrawCalls(many);
+    const int a = DrawCallsOf(few), b = DrawCallsOf(many);
     ASSERT_GT(a, 0) << few.stderrText;
     ASSERT_GT(b, 0) << many.stderrText;
     EXPECT_LE(b, a + 2) << "10 zombies: " << a << " draw calls, 1000 zombies: " << b;
