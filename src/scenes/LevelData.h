@@ -140,9 +140,24 @@ struct SpawnerData {
 struct PlayerData {
     Vec3 position{6.f, 1.5f, 40.f};  // world spawn point on the station
     float speed = 5.f;
+    float detectorRadius = 1.6f;     // melee reach: enemies this near are swung at
+    float healthBarHideAfter = 2.f;  // seconds the bar stays after the last change
     std::string upgradeConfig = "player_upgrades";  // config/<name>.json
     std::string healthLevelSave = "Unit_Health_Player";
     std::string damageLevelSave = "Unit_Damage_Player";
+};
+
+// Camera shots: offsets from their target (world axes) and the lens.
+struct CameraData {
+    float fieldOfView = 55.f;
+    Vec3 intro{9.f, 13.f, -20.f};    // follows the train into the base
+    Vec3 station{0.f, 11.f, -9.f};   // behind and above the player, about 50 degrees down the route
+    Vec3 drive{0.f, 13.f, -11.f};    // pulled back for the defence drive
+};
+
+struct HologramData {
+    Vec2 minMaxAlpha{0.25f, 0.65f};
+    float speed = 2.5f;  // radians per second
 };
 
 struct CrewData {
@@ -193,6 +208,8 @@ struct LevelData {
     PlayerData player;
     SpawnerData spawner;
     CrewData crew;
+    CameraData camera;
+    HologramData holograms;
     std::vector<PhaseEventData> events;
     std::vector<LevelGateData> levelGates;
     std::vector<BarrelData> barrels;

@@ -268,9 +268,11 @@ struct Parser {
     void Player(const ContentNode& n) {
         PlayerData& p = level.player;
         n.ExpectObject();
-        n.AllowKeys({"position", "speed", "upgrades"});
+        n.AllowKeys({"position", "speed", "detectorRadius", "healthBarHideAfter", "upgrades"});
         p.position = n["position"].Vector3(level.station.position + Vec3(-3.f, level.station.size.y * 0.5f, 0.f));
         p.speed = n["speed"].Number(p.speed, 0.f);
+        p.detectorRadius = n["detectorRadius"].Number(p.detectorRadius, 0.f);
+        p.healthBarHideAfter = n["healthBarHideAfter"].Number(p.healthBarHideAfter, 0.f);
         p.upgradeConfig = n["upgrades"].String(p.upgradeConfig);
         ContentIssues configIssues;
         if (auto table = ConfigFiles::LoadPlayerUpgrades(ConfigFiles::PathOf(p.upgradeConfig), configIssues))
@@ -383,6 +385,26 @@ struct Parser {
         }
     }
 
+    void Camera(const ContentNode& n) {
+        CameraData& c = level.camera;
+        n.ExpectObject();
+        n.AllowKeys({"fieldOfView", "intro", "station", "drive"});
+        c.fieldOfView = n["fieldOfView"].Number(c.fieldOfView, 10.f, 120.f);
+        c.intro = n["intro"].Vector3(c.intro);
+        c.station = n["station"].Vector3(c.station);
+        c.drive = n["drive"].Vector3(c.drive);
+    }
+
+    void Holograms(const ContentNode& n) {
+        HologramData& h = level.holograms;
+        n.ExpectObject();
+        n.AllowKeys({"minAlpha", "maxAlpha", "speed"});
+        h.minMaxAlpha.x = n["minAlpha"].Number(h.minMaxAlpha.x, 0.f, 1.f);
+        h.minMaxAlpha.y = n["maxAlpha"].Number(h.minMaxAlpha.y, 0.f, 1.f);
+        h.speed = n["speed"].Number(h.speed, 0.f);
+        if (h.minMaxAlpha.x > h.minMaxAlpha.y) n["maxAlpha"].Fail("expected a value not below minAlpha");
+    }
+
     void Props(const ContentNode& n) {
         n.ExpectObject();
         n.AllowKeys({"barrels"});
@@ -435,7 +457,8 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.level.file = file;
     ContentNode root(&json, file, "", &issues);
     if (!root.ExpectObject()) return std::nullopt;
-    root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner", "events", "levelGates", "props"});
+    root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner", "events", "levelGates", "props",
+                    "camera", "holograms"});
     p.level.name = root["name"].String(file);
     p.level.rewards = root["rewards"].String(p.level.rewards);
     p.Route(root["route"]);
@@ -447,6 +470,8 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.Events(root["events"]);
     p.LevelGates(root["levelGates"]);
     p.Props(root["props"]);
+    p.Camera(root["camera"]);
+    p.Holograms(root["holograms"]);
     p.CrossChecks(root);
     if (issues.Count() != before) return std::nullopt;
     return std::move(p.level);

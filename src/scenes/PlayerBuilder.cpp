@@ -52,7 +52,7 @@ void PlayerBuilder::Player() {
     healthBar->_view = bar->AddComponent<View>();
     healthBar->_max = barLook->size.x;
     healthBar->_disable = true;
-    healthBar->_disableAfter = 2.f;
+    healthBar->_disableAfter = level.player.healthBarHideAfter;
     // The tutorials point the player at their targets with this arrow.
     GameObject* pointer = Object(scene, "DirectionIndicator", player, {0.f, 0.1f, 0.f});
     GameObject* arrow = Object(scene, "Arrow", pointer);
@@ -70,7 +70,7 @@ void PlayerBuilder::Player() {
     GameObject* detector = Object(scene, "Detector", player, {0.f, 1.f, 0.f});
     auto* near = detector->AddComponent<AnyDetector>();
     near->_layerMask = LayerMask::GetMask({"Enemy"});
-    near->_radius = 1.6f;
+    near->_radius = level.player.detectorRadius;
     auto* upgrades = player->AddComponent<PlayerUpgradeManager>();
     upgrades->_healthLevel = RecordOf<IntSaveData>(level.player.healthLevelSave, "Temporary");
     upgrades->_damageLevel = RecordOf<IntSaveData>(level.player.damageLevelSave, "Temporary");
@@ -109,17 +109,17 @@ void PlayerBuilder::OnPhase(GameObject* parent, const char* name, GameProgressio
 }
 
 void PlayerBuilder::CameraAndLight() {
-    GameObject* camera = Object(scene, "MainCamera", nullptr, level.player.position + Vec3(0.f, 9.f, -7.5f));
+    GameObject* camera = Object(scene, "MainCamera", nullptr, level.player.position + level.camera.station);
     camera->SetTag("MainCamera");
-    camera->AddComponent<::Camera>()->fieldOfView = 55.f;
+    camera->AddComponent<::Camera>()->fieldOfView = level.camera.fieldOfView;
     camera->transform().LookAt(level.player.position);
     // Shots: the intro follows the train into the base; then the camera stands behind and above
     // the player looking down the route at about 50 degrees, and pulls back for the drive.
     GameObject* shots = Object(scene, "CameraShots", nullptr);
     GameObject* player = scene.Find("Player");
-    GameObject* intro = Shot(shots, "Intro", train, {9.f, 13.f, -20.f}, 30)->gameObject();
-    Shot(shots, "Station", player, {0.f, 11.f, -9.f}, 10);
-    GameObject* drive = Shot(shots, "Drive", player, {0.f, 13.f, -11.f}, 20)->gameObject();
+    GameObject* intro = Shot(shots, "Intro", train, level.camera.intro, 30)->gameObject();
+    Shot(shots, "Station", player, level.camera.station, 10);
+    GameObject* drive = Shot(shots, "Drive", player, level.camera.drive, 20)->gameObject();
     drive->SetActive(false);
     OnPhase(shots, "EndIntro", GameProgressionState::Intro, true, intro, false);
     OnPhase(shots, "StartDrive", GameProgressionState::Defence, false, drive, true);

@@ -34,8 +34,8 @@ void TrainBuilder::Build() {
         pulse->_renderers.push_back(m);
     }
     pulse->_view = preview->AddComponent<View>();
-    pulse->_minMaxAlpha = {0.25f, 0.65f};
-    pulse->_speed = 2.5f;
+    pulse->_minMaxAlpha = level.holograms.minMaxAlpha;
+    pulse->_speed = level.holograms.speed;
     preview->SetActive(false);
     return pulse;
 }

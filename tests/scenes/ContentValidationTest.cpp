@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         LevelEdit{"/station/purchaseZones", "{}", "/station/purchaseZones: expected an array"},
         LevelEdit{"/events", "[{\"phase\": \"Lunch\", \"onStart\": [{}]}]", "/events/0/onStart/0: expected an operation"},
         LevelEdit{"/props/barrels/0", "{\"position\": [1, 0, 2], \"damage\": -3}", "/props/barrels/0/damage: expected a non-negative number"},
+        LevelEdit{"/holograms", "{\"minAlpha\": 0.9, \"maxAlpha\": 0.2}", "/holograms/maxAlpha: expected a value not below minAlpha"},
+        LevelEdit{"/camera/fieldOfView", "170", "/camera/fieldOfView: expected a number in 10.0..120.0"},
         LevelEdit{"/crew/soldierHirePrice/levelMultiplier", "-1", "/crew/soldierHirePrice/levelMultiplier: expected a non-negative number"}));
 
 // Broken files on disk, as check-content meets them.
