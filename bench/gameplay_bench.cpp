@@ -10,6 +10,7 @@
 #include "core/GameStatesManager.h"
 #include "core/Updater.h"
 #include "platform/Engine.h"
+#include "platform/camera/Camera.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "train/TrainJumpPoint.h"
 #include "train/TrainJumpPoints.h"
@@ -25,6 +26,10 @@ struct Crowd {
     Crowd() {
         scene = &engine.SetScene(std::make_unique<Scene>("Bench", 0));
         scene->BeginBuild();
+        auto* cam = scene->CreateObject("Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 12, -15});
+        cam->AddComponent<Camera>();
         for (int i = 0; i < kDamageables; ++i) {
             auto* go = scene->CreateObject("Zombie");
             go->transform().SetPosition({static_cast<float>(i % 20), 0, static_cast<float>(i / 20)});
@@ -41,7 +46,7 @@ struct Crowd {
     }
 };
 
-// One updater pass over 1000 health components with bars (each bar faces the camera).
+// One updater pass over 1000 health components with bars (each bar turns to face the camera).
 void BM_HealthBarsTick(benchmark::State& state) {
     Crowd c;
     for (auto _ : state) Updater::Tick(1.f / 60.f);

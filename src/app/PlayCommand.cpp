@@ -34,6 +34,8 @@ CommandRun AddPlayCommand(CLI::App& app) {
     sub->add_option("--scene", o->scene, "Build index or test scene name (render-test, zombies-10, zombies-1000)");
     sub->add_option("--screenshot", o->screenshot, "Render --frames frames, write the last one to this PNG, exit");
     sub->add_option("--frames", o->frames, "Frames to render for --screenshot (default 30)")->check(CLI::PositiveNumber);
+    sub->add_option("--script", o->script, "Play a scenario (docs/content.md); with --screenshot, shoot the frame it ends")
+        ->check(CLI::ExistingFile);
     sub->add_option("--bench-frames", o->benchFrames, "Time this many frames without vsync and print the medians")
         ->check(CLI::PositiveNumber);
     return [o] { return RunWindowed(*o); };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/scenario/ScenarioRun.h"
 #include "app/DebugOverlay.h"
 #include "app/GameWindow.h"
 #include "app/HeadlessRun.h"
@@ -154,6 +155,11 @@ int RunWindowed(const PlayOptions& o) {
         return 2;
     }
 
+    ScenarioPlayback playback;
+    if (!o.script.empty() && !playback.Load(o.script, error)) {
+        std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
+        return 2;
+    }
     DebugOverlay overlay;
     if (o.overlay) overlay.Show();
     FrameStats last;
@@ -188,7 +194,14 @@ int RunWindowed(const PlayOptions& o) {
         // Screenshots step a fixed 1/60 s so the same frame count shows the same picture.
         const float dt = !o.screenshot.empty() ? 1.f / DefaultFrameRate : static_cast<float>(Ms(frameStart - previous) / 1000.0);
         previous = frameStart;
+        playback.BeforeFrame();
         engine.Tick(dt);  // the engine clamps long frames
+        playback.AfterFrame();
+        if (playback.Failed()) {
+            std::fprintf(stderr, "scenario failed: %s\n", playback.failure().c_str());
+            exitCode = 1;
+            running = false;
+        }
 
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
@@ -198,7 +211,10 @@ int RunWindowed(const PlayOptions& o) {
         renderer.Prepare(engine.scene(), w, h, Time::time());
         last = renderer.Draw(ImGui::GetDrawData());
 
-        const bool final = totalFrames > 0 && frame >= totalFrames;
+        // With a scenario, a screenshot shows the frame the scenario ends (--frames is then a cap).
+        const bool scripted = !o.script.empty() && !o.screenshot.empty();
+        const bool final = scripted ? playback.Finished() || frame >= std::max(totalFrames, 60 * 600)
+                                    : totalFrames > 0 && frame >= totalFrames;
         if (final && !o.screenshot.empty()) {
             if (!Screenshot::Write(o.screenshot, w, h, error)) {
                 std::fprintf(stderr, "ironhaul: %s\n", error.c_str());

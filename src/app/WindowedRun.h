@@ -13,6 +13,7 @@ struct PlayOptions {
     std::string screenshot;   // write the last of `frames` frames here and exit
     int frames = 30;
     int benchFrames = 0;      // time this many frames (after a warm-up) and print the medians
+    std::string script;       // play this scenario through the input devices (with --screenshot: shoot when it ends)
     bool overlay = false;     // start with the F1 debug overlay shown
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/physics/PhysicsSettings.h"
 #include "scenes/AnimationContentCheck.h"
 #include "scenes/BuildList.h"
 #include "scenes/ConfigData.h"
@@ -35,6 +36,22 @@ void CheckBuildList(const std::string& path, ContentIssues& issues) {
             level.Fail("expected an existing level file; there is no " + Quoted(level.String()) + " in the content");
     }
 }
+
+// Physics layers, the layer matrix and gravity: the engine's own reader checks them.
+void CheckPhysicsSettings(const std::string& path, ContentIssues& issues) {
+    auto json = ContentFiles::Load(path, issues);
+    if (!json) return;
+    PhysicsSettings settings;
+    std::string error;
+    if (PhysicsSettings::Parse(json->dump(), path, settings, error)) return;
+    const std::string prefix = path + ": ";
+    error = error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
+    const size_t split = error.find(": ");
+    if (split != std::string::npos && error.front() == '/')
+        issues.Add(path, error.substr(0, split), error.substr(split + 2));
+    else
+        issues.Add(path, "", error);
+}
 }  // namespace
 
 namespace ContentCheck {
@@ -43,6 +60,8 @@ void File(const std::string& file, ContentIssues& issues) {
     const std::string folder = fs::path(path).parent_path().filename().string();
     if (fs::path(path).filename() == "build.json") {
         CheckBuildList(path, issues);
+    } else if (fs::path(path).filename() == "physics.json") {
+        CheckPhysicsSettings(path, issues);
     } else if (folder == "levels") {
         // The references into the built scene (authored actions) are checked by building it,
         // never awakened, into a scratch scene.

@@ -12,3 +12,13 @@ add_test(NAME scenario_level2_keeps_the_carriage
   COMMAND ironhaul sim --save-dir ${SCENARIO_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_carriage_kept.scn)
 set_tests_properties(scenario_level2_keeps_the_carriage PROPERTIES FIXTURES_REQUIRED "scenario_save;scenario_level2_save"
   DEPENDS scenario_level1_buy_wagon_and_win)
+
+# The sim options on their own: the object list of a level, and --until with and without the event.
+add_test(NAME sim_list_objects COMMAND ironhaul sim --scene 1 --frames 0 --list-objects)
+set_tests_properties(sim_list_objects PROPERTIES
+  PASS_REGULAR_EXPRESSION "Station/PurchaseZones/Wagon_2/Button  \\(inactive\\)")
+add_test(NAME sim_until_upgrade COMMAND ironhaul sim --save-dir ${CMAKE_BINARY_DIR}/scenario_saves/until --scene 1
+  --until phase_start:Upgrade --seconds 20)
+add_test(NAME sim_until_times_out COMMAND ironhaul sim --save-dir ${CMAKE_BINARY_DIR}/scenario_saves/until_timeout --scene 1
+  --until level_end --seconds 3)
+set_tests_properties(sim_until_times_out PROPERTIES WILL_FAIL TRUE)

@@ -91,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         LevelEdit{"/rewards", "\"player_upgrades\"", "/rewards: expected a valid level reward config; config/player_upgrades.json: /kind: expected \"LevelMoneyReward\""},
         LevelEdit{"/spawner/presets/0/enemies/0/prefab", "\"ghost\"", "/spawner/presets/0/enemies/0/prefab: expected a prefab; prefabs/ghost.json"},
         LevelEdit{"/spawner/presets/0/enemies/0/count", "2.5", "/spawner/presets/0/enemies/0/count: expected a non-negative integer"},
+        LevelEdit{"/train", "5", "/train: expected an object"},
+        LevelEdit{"/train/wagons", "\"three\"", "/train/wagons: expected an array"},
+        LevelEdit{"/train/wagons", "[]", "/train/wagons: expected at least the locomotive carriage"},
+        LevelEdit{"/train/wagons/1", "7", "/train/wagons/1: expected an object"},
+        LevelEdit{"/route", "[]", "/route: expected an object"},
+        LevelEdit{"/station/purchaseZones", "{}", "/station/purchaseZones: expected an array"},
+        LevelEdit{"/events", "[{\"phase\": \"Lunch\", \"onStart\": [{}]}]", "/events/0/onStart/0: expected an operation"},
+        LevelEdit{"/props/barrels/0", "{\"position\": [1, 0, 2], \"damage\": -3}", "/props/barrels/0/damage: expected a non-negative number"},
         LevelEdit{"/crew/soldierHirePrice/levelMultiplier", "-1", "/crew/soldierHirePrice/levelMultiplier: expected a non-negative number"}));
 
 // Broken files on disk, as check-content meets them.
@@ -120,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"/levels: expected the first row to cover level 1", "/levels/1/money: expected a non-negative integer"}},
         BrokenFile{"config/unknown_weapon.json", {"/levels/0/weapon: expected a weapon name"}},
         BrokenFile{"build.json", {"build.json: /scenes/1/level: expected an existing level file; there is no \"levels/level_9.json\""}},
+        BrokenFile{"physics.json", {"physics.json: /layers/Enemy: expected an integer from 0 to 31"}},
         BrokenFile{"prefabs/bad_mesh.json",
                    {"/parts/0/mesh: expected one of \"Box\"", "/parts/0/color: expected a colour", "/parts/1/name: missing"}}));
 

@@ -48,6 +48,28 @@ int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
     return 0;
 }
 
+ScenarioPlayback::ScenarioPlayback() : _input(std::make_unique<DeviceScenarioInput>()) {}
+ScenarioPlayback::~ScenarioPlayback() = default;
+
+bool ScenarioPlayback::Load(const std::string& scriptPath, std::string& error) {
+    std::optional<ScenarioScript> script = ScenarioParser::Load(scriptPath, error);
+    if (!script) return false;
+    _runner = std::make_unique<ScenarioRunner>(std::move(*script), *_input);
+    return true;
+}
+
+void ScenarioPlayback::BeforeFrame() {
+    if (_runner) _runner->BeforeFrame();
+}
+
+void ScenarioPlayback::AfterFrame() {
+    if (_runner) _runner->AfterFrame();
+}
+
+bool ScenarioPlayback::Finished() const { return !_runner || _runner->Finished(); }
+bool ScenarioPlayback::Failed() const { return _runner && _runner->Failed(); }
+std::string ScenarioPlayback::failure() const { return _runner ? _runner->failure() : std::string(); }
+
 void PrintObjects(const Engine& engine) {
     Scene* scene = engine.scene();
     if (!scene) return;

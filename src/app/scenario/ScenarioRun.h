@@ -1,5 +1,6 @@
 #pragma once
 // A headless run driven by a scenario and/or ended by an event (ironhaul sim --script, --until).
+#include <memory>
 #include <string>
 
 class Engine;
@@ -9,6 +10,28 @@ struct ScenarioRunOptions {
     std::string until;       // event type, or "type:value" ("level_end:win"); empty: none
     double limitSeconds = 600.0;  // game time before the run gives up
     double dt = 1.0 / 60.0;
+};
+
+class ScenarioRunner;
+class DeviceScenarioInput;
+
+// A scenario played alongside another frame loop (the window's): call BeforeFrame before each
+// engine tick and AfterFrame after it.
+class ScenarioPlayback {
+public:
+    ScenarioPlayback();
+    ~ScenarioPlayback();
+    // False (with `error` set to "FILE:LINE: ...") when the script cannot be read or parsed.
+    bool Load(const std::string& scriptPath, std::string& error);
+    void BeforeFrame();
+    void AfterFrame();
+    bool Finished() const;
+    bool Failed() const;
+    std::string failure() const;
+
+private:
+    std::unique_ptr<DeviceScenarioInput> _input;
+    std::unique_ptr<ScenarioRunner> _runner;
 };
 
 // Ticks `engine` (its first scene already loaded) until the script is done and the event seen.

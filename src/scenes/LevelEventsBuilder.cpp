@@ -1,0 +1,72 @@
+#include "scenes/LevelEventsBuilder.h"
+
+#include "level/GameStateEvent.h"
+#include "level/LevelEnabler.h"
+#include "platform/SceneAction.h"
+#include "scenes/ContentNode.h"
+#include "scenes/SceneParts.h"
+
+using namespace SceneParts;
+
+void LevelEventsBuilder::Build() {
+    AuthoredEvents();
+}
+
+// Binds authored operations to the built objects; a path or component that is not there is
+// reported at the operation's JSON path.
+void LevelEventsBuilder::Bind(SceneAction& action, const std::vector<SceneActionData>& ops) {
+    for (const SceneActionData& op : ops) {
+        GameObject* target = scene.Find(op.object);
+        if (!target) {
+            issues.Add(level.file, op.at + "/" + op.kind,
+                       "expected an object of the level; there is no " + Quoted(op.object) +
+                           " (ironhaul sim --list-objects prints them)");
+            continue;
+        }
+        if (op.kind != "call") {
+            action.AddSetActive(target, op.kind == "activate");
+            continue;
+        }
+        Component* component = nullptr;
+        for (const auto& c : target->components())
+            if (!component && c->TypeName() == op.component) component = c.get();
+        if (!component) {
+            issues.Add(level.file, op.at + "/component",
+                       "expected a component of " + op.object + "; it has no " + Quoted(op.component));
+            continue;
+        }
+        action.AddCall(component, op.operation);
+    }
+}
+
+GameProgressionState LevelEventsBuilder::PhaseOf(const std::string& name) {
+    for (GameProgressionState s : {GameProgressionState::Intro, GameProgressionState::Upgrade, GameProgressionState::Defence,
+                                   GameProgressionState::Win, GameProgressionState::Lose})
+        if (GameProgressionStateName(s) == name) return s;
+    return GameProgressionState::Default;
+}
+
+void LevelEventsBuilder::AuthoredEvents() {
+    GameObject* root = Object(scene, "LevelEvents", nullptr);
+    int i = 1;
+    for (const PhaseEventData& e : level.events) {
+        auto* event = Object(scene, "Event_" + std::to_string(i++), root)->AddComponent<GameStateEvent>();
+        event->_state = PhaseOf(e.phase);
+        event->_onStart = !e.onStart.empty();
+        event->_onEnd = !e.onEnd.empty();
+        Bind(event->_onStartState, e.onStart);
+        Bind(event->_onEndState, e.onEnd);
+    }
+    i = 1;
+    for (const LevelGateData& g : level.levelGates) {
+        auto* gate = Object(scene, "Gate_" + std::to_string(i++), root)->AddComponent<LevelEnabler>();
+        for (const LevelFilterData& f : g.filters) {
+            EnableFilter filter;
+            filter._mode = f.mode == "Before" ? EnableFilterMode::Before : f.mode == "On" ? EnableFilterMode::On : EnableFilterMode::After;
+            filter._beforeLevelExclusive = filter._onLevel = filter._afterLevelInclusive = f.level;
+            gate->_filters.push_back(filter);
+        }
+        Bind(gate->_positive, g.positive);
+        Bind(gate->_negative, g.negative);
+    }
+}

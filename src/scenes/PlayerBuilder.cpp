@@ -1,0 +1,129 @@
+#include "scenes/PlayerBuilder.h"
+
+#include "characters/mechanics/MechanicsManager.h"
+#include "characters/player/AnyDetector.h"
+#include "characters/player/PlayerController.h"
+#include "characters/player/PlayerMovement.h"
+#include "characters/player/PlayerUpgradeManager.h"
+#include "characters/soldiers/SoldiersManager.h"
+#include "combat/HealthBar.h"
+#include "combat/HealthManager.h"
+#include "level/GameStateEvent.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/HealthBarRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scenes/SceneParts.h"
+#include "ui/DirectionIndicator.h"
+#include "ui/View.h"
+
+using namespace SceneParts;
+
+void PlayerBuilder::Build() {
+    Player();
+    Crew();
+    CameraAndLight();
+}
+
+void PlayerBuilder::Player() {
+    GameObject* player = Object(scene, "Player", nullptr, level.player.position);
+    player->SetTag("Player");
+    Body(player, "player", "/player");
+    SetLayer(player, "Player");
+    auto* capsule = player->AddComponent<CharacterController>();
+    capsule->SetRadius(0.35f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0.f, 0.9f, 0.f});
+    capsule->stepOffset = 0.35f;
+    // On the train's deck the player rides along with it.
+    capsule->moveWithGround = true;
+    auto* health = player->AddComponent<HealthManager>();
+    health->_damageableType = DamageableType::Player;
+    health->_priority = 10;
+    GameObject* aim = Object(scene, "AimPoint", player, {0.f, 1.2f, 0.f});
+    health->_damagePoint = &aim->transform();
+    // The bar over the player's head shows while health changes and hides after a quiet spell.
+    GameObject* bar = Object(scene, "HealthBar", player);
+    auto* barLook = bar->AddComponent<HealthBarRenderer>();
+    auto* healthBar = bar->AddComponent<HealthBar>();
+    healthBar->_fill = barLook;
+    healthBar->_view = bar->AddComponent<View>();
+    healthBar->_max = barLook->size.x;
+    healthBar->_disable = true;
+    healthBar->_disableAfter = 2.f;
+    // The tutorials point the player at their targets with this arrow.
+    GameObject* pointer = Object(scene, "DirectionIndicator", player, {0.f, 0.1f, 0.f});
+    GameObject* arrow = Object(scene, "Arrow", pointer);
+    GameObject* arrowQuad = Object(scene, "Quad", arrow, {0.f, 0.f, 1.4f});
+    arrowQuad->transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
+    auto* arrowSprite = arrowQuad->AddComponent<SpriteRenderer>();
+    arrowSprite->sprite = "arrow";
+    arrowSprite->size = {0.9f, 0.9f};
+    arrowSprite->SetEnabled(false);
+    auto* indicator = pointer->AddComponent<DirectionIndicator>();
+    indicator->_arrow = &arrow->transform();
+    indicator->_arrowRenderer = arrowSprite;
+    player->AddComponent<PlayerController>();
+    player->AddComponent<PlayerMovement>()->_speed = level.player.speed;
+    GameObject* detector = Object(scene, "Detector", player, {0.f, 1.f, 0.f});
+    auto* near = detector->AddComponent<AnyDetector>();
+    near->_layerMask = LayerMask::GetMask({"Enemy"});
+    near->_radius = 1.6f;
+    auto* upgrades = player->AddComponent<PlayerUpgradeManager>();
+    upgrades->_healthLevel = RecordOf<IntSaveData>(level.player.healthLevelSave, "Temporary");
+    upgrades->_damageLevel = RecordOf<IntSaveData>(level.player.damageLevelSave, "Temporary");
+    upgrades->_playerUpgradeConfig = ConfigFiles::ToAsset(level.playerUpgrades);
+}
+
+void PlayerBuilder::Crew() {
+    GameObject* crew = Object(scene, "Crew", nullptr);
+    GameObject* soldiers = Object(scene, "Soldiers", crew);
+    auto* s = soldiers->AddComponent<SoldiersManager>();
+    s->_soldiersNumberSaveData = RecordOf<IntSaveData>("Unit_Number_Soldier", "Temporary");
+    s->_buyUnitsPrice = {level.crew.soldierHirePrice.x, level.crew.soldierHirePrice.y};
+    GameObject* mechanics = Object(scene, "Mechanics", crew);
+    auto* m = mechanics->AddComponent<MechanicsManager>();
+    m->_mechanicsNumberSaveData = RecordOf<IntSaveData>("Unit_Number_Mechanic", "Temporary");
+    m->_buyUnitsPrice = {level.crew.mechanicHirePrice.x, level.crew.mechanicHirePrice.y};
+}
+
+VirtualCamera* PlayerBuilder::Shot(GameObject* parent, const char* name, GameObject* target, Vec3 offset, int priority) {
+    GameObject* go = Object(scene, name, parent);
+    auto* shot = go->AddComponent<VirtualCamera>();
+    shot->SetFollow(&target->transform());
+    shot->SetLookAt(&target->transform());
+    shot->followOffset = offset;
+    shot->priority = priority;
+    return shot;
+}
+
+// Runs `action` when `state` starts (or stops, with onEnd).
+void PlayerBuilder::OnPhase(GameObject* parent, const char* name, GameProgressionState state, bool onEnd, GameObject* target,
+             bool activate) {
+    auto* e = Object(scene, name, parent)->AddComponent<GameStateEvent>();
+    e->_state = state;
+    (onEnd ? e->_onEnd : e->_onStart) = true;
+    (onEnd ? e->_onEndState : e->_onStartState).AddSetActive(target, activate);
+}
+
+void PlayerBuilder::CameraAndLight() {
+    GameObject* camera = Object(scene, "MainCamera", nullptr, level.player.position + Vec3(0.f, 9.f, -7.5f));
+    camera->SetTag("MainCamera");
+    camera->AddComponent<::Camera>()->fieldOfView = 55.f;
+    camera->transform().LookAt(level.player.position);
+    // Shots: the intro follows the train into the base; then the camera stands behind and above
+    // the player looking down the route at about 50 degrees, and pulls back for the drive.
+    GameObject* shots = Object(scene, "CameraShots", nullptr);
+    GameObject* player = scene.Find("Player");
+    GameObject* intro = Shot(shots, "Intro", train, {9.f, 13.f, -20.f}, 30)->gameObject();
+    Shot(shots, "Station", player, {0.f, 11.f, -9.f}, 10);
+    GameObject* drive = Shot(shots, "Drive", player, {0.f, 13.f, -11.f}, 20)->gameObject();
+    drive->SetActive(false);
+    OnPhase(shots, "EndIntro", GameProgressionState::Intro, true, intro, false);
+    OnPhase(shots, "StartDrive", GameProgressionState::Defence, false, drive, true);
+    GameObject* sun = Object(scene, "Sun", nullptr, {0.f, 30.f, 0.f});
+    sun->transform().SetEulerAngles({50.f, 30.f, 0.f});
+    sun->AddComponent<Light>();
+}

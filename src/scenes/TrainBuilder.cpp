@@ -1,0 +1,137 @@
+#include "scenes/TrainBuilder.h"
+
+#include "characters/soldiers/SoldierPlace.h"
+#include "characters/soldiers/SoldierPlacesManager.h"
+#include "props/Button3D.h"
+#include "props/Hologram.h"
+#include "props/SquareZone.h"
+#include "props/TriggerZone.h"
+#include "scenes/SceneParts.h"
+#include "train/StartTrainTriggerZone.h"
+#include "train/TrainCenterPoint.h"
+#include "train/TrainController.h"
+#include "train/TrainJumpPoint.h"
+#include "train/TrainJumpPoints.h"
+#include "train/TrainLastPoint.h"
+#include "train/TrainPlatform.h"
+#include "train/TrainWagon.h"
+#include "ui/View.h"
+
+using namespace SceneParts;
+
+void TrainBuilder::Build() {
+    Train();
+}
+
+::Hologram* TrainBuilder::Hologram(GameObject* owner, const std::string& prefab, const std::string& user) {
+    GameObject* holo = Object(scene, "Hologram", owner);
+    GameObject* preview = Object(scene, "Preview", holo);
+    if (const PrefabData* p = Prefab(prefab, user)) AddPrefabParts(scene, *p, preview, &Teal);
+    auto* pulse = holo->AddComponent<::Hologram>();
+    for (MeshRenderer* m : preview->GetComponentsInChildren<MeshRenderer>(true)) {
+        m->material = MeshMaterial::Hologram;
+        m->castShadows = false;
+        pulse->_renderers.push_back(m);
+    }
+    pulse->_view = preview->AddComponent<View>();
+    pulse->_minMaxAlpha = {0.25f, 0.65f};
+    pulse->_speed = 2.5f;
+    preview->SetActive(false);
+    return pulse;
+}
+
+// The purchase's zone and button on the station (the parser has checked the name).
+void TrainBuilder::Sale(TrainPurchase& purchase, const PurchaseData& data, const std::string& zoneName) {
+    purchase._purchasableData = RecordOf<PurchasableObject>(data.save, data.mode);
+    purchase._purchasableData._isDefaultPurchased = data.defaultPurchased;
+    purchase._purchasableData.Price = data.price;
+    purchase._purchasableData.Icon = data.icon;
+    purchase._purchasableData._dependencies = Dependencies(data.dependencies);
+    auto it = purchaseZones.find(zoneName);
+    if (it == purchaseZones.end()) return;  // bought by default: no zone
+    purchase._triggerZone = it->second->GetComponent<TriggerZone>();
+    purchase._button3D = it->second->GetComponentInChildren<Button3D>(true);
+}
+
+void TrainBuilder::Container(GameObject* parent, const WeaponContainerData& c) {
+    GameObject* go = Object(scene, c.name, parent, c.position);
+    Mesh(go, MeshKind::Cylinder, Steel, {1.2f, 0.3f, 1.2f}, {0.f, 0.15f, 0.f});
+    for (const std::string& weapon : c.weapons) {
+        GameObject* w = Object(scene, weapon, go, {0.f, 0.3f, 0.f});
+        Mesh(w, MeshKind::Box, Olive, {0.8f, 0.6f, 1.4f}, {0.f, 0.3f, 0.f});
+        w->SetActive(false);
+    }
+}
+
+void TrainBuilder::Wagon(GameObject* trainRoot, const WagonData& w, size_t index) {
+    const std::string user = "/train/wagons/" + std::to_string(index);
+    GameObject* wagon = Object(scene, w.id, trainRoot, {0.f, 0.f, w.z});
+    GameObject* view = Object(scene, "View", wagon);
+    Body(view, w.prefab, user + "/prefab");
+    auto* carriage = wagon->AddComponent<TrainWagon>();
+    carriage->_wagonView = view->AddComponent<View>();
+    if (!w.purchase.defaultPurchased) carriage->_wagonHologram = Hologram(wagon, w.prefab, user + "/prefab");
+    Sale(*carriage, w.purchase, w.zone);
+
+    // Navigation points ride below the view, so an unbought carriage offers none.
+    GameObject* jumps = Object(scene, "JumpPoints", view);
+    int j = 1;
+    for (const JumpPointData& jp : w.jumpPoints) {
+        GameObject* point = Object(scene, "JumpPoint_" + std::to_string(j++), jumps, jp.landing);
+        GameObject* takeOff = Object(scene, "TakeOff", point, jp.takeoff - jp.landing);
+        point->AddComponent<TrainJumpPoint>()->_startJumpPosition = &takeOff->transform();
+    }
+    Object(scene, "CenterPoint", view, w.centerPoint)->AddComponent<TrainCenterPoint>();
+    Object(scene, "LastPoint", view, w.lastPoint)->AddComponent<TrainLastPoint>();
+    GameObject* places = Object(scene, "SoldierPlaces", view);
+    int s = 1;
+    for (const SoldierPlaceData& sp_ : w.soldierPlaces) {
+        GameObject* place = Object(scene, "Place_" + std::to_string(s++), places, sp_.position);
+        place->transform().SetLocalEulerAngles({0.f, sp_.yaw, 0.f});
+        GameObject* marker = Object(scene, "Marker", place);
+        Mesh(marker, MeshKind::Cylinder, Yellow, {0.7f, 0.03f, 0.7f})->material = MeshMaterial::Unlit;
+        marker->AddComponent<View>();
+        auto* sp = place->AddComponent<SoldierPlace>();
+        sp->_dependencies = Dependencies(sp_.dependencies);
+    }
+
+    GameObject* platforms = Object(scene, "Platforms", wagon);
+    for (const PlatformData& p : w.platforms) {
+        GameObject* platform = Object(scene, p.id, platforms, p.position);
+        GameObject* pview = Object(scene, "View", platform);
+        Body(pview, "platform", user + "/platforms");
+        auto* bought = platform->AddComponent<TrainPlatform>();
+        bought->_platformView = pview->AddComponent<View>();
+        bought->_platformHologram = Hologram(platform, "platform", user + "/platforms");
+        Sale(*bought, p.purchase, p.zone);
+        GameObject* containers = Object(scene, "Containers", pview);
+        for (const WeaponContainerData& c : p.containers) Container(containers, c);
+    }
+    // Weapon places ride on the carriage's body, so they show only once it is bought.
+    GameObject* containers = Object(scene, "Containers", view);
+    for (const WeaponContainerData& c : w.containers) Container(containers, c);
+}
+
+void TrainBuilder::Train() {
+    const TrainData& t = level.train;
+    train = Object(scene, "Train", nullptr, {0.f, 0.f, level.route.introStart});
+    auto* controller = train->AddComponent<TrainController>();
+    controller->_maxSpeed = t.maxSpeed;
+    controller->_accelerationSpeed = t.accelerationSpeed;
+    for (size_t i = 0; i < t.wagons.size(); ++i) Wagon(train, t.wagons[i], i);
+    // The start zone sits on the locomotive by the bridge, so starting leaves the player aboard.
+    GameObject* start = Object(scene, t.startZone.name, train, t.startZone.position);
+    Trigger(start, t.startZone.size, {0.f, t.startZone.size.y * 0.5f, 0.f});
+    ZoneData marking = t.startZone;
+    marking.name = "Marking";
+    marking.position = Vec3(0.f);
+    start->AddComponent<StartTrainTriggerZone>()->_view =
+        Zone(start, marking, Vec4(0.95f, 0.55f, 0.15f, 0.6f), false)->AddComponent<View>();
+    const WagonData& rear = t.wagons.back();
+    const float rearEnd = rear.z - rear.length * 0.5f;
+    GameObject* spawnArea = Object(scene, "SpawnerZone", train, {0.f, 0.f, rearEnd - level.spawner.zoneBehind});
+    spawnArea->AddComponent<SquareZone>()->_size = level.spawner.zoneSize;
+    // The boarding markers and soldier places are gathered once everything below the train exists.
+    train->AddComponent<TrainJumpPoints>()->Fix();
+    train->AddComponent<SoldierPlacesManager>();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Builds the train: its controller, the carriages and platforms with their purchases, bodies and
+// holograms, weapon places, navigation points, soldier places, the start zone and the spawner area.
+#include "scenes/LevelBuildStep.h"
+
+class Hologram;
+class TrainPurchase;
+
+class TrainBuilder : public LevelBuildStep {
+public:
+    using LevelBuildStep::LevelBuildStep;
+    void Build();
+
+private:
+    ::Hologram* Hologram(GameObject* owner, const std::string& prefab, const std::string& user);
+    // The purchase's zone and button on the station (the parser has checked the name).
+    void Sale(TrainPurchase& purchase, const PurchaseData& data, const std::string& zoneName);
+    void Container(GameObject* parent, const WeaponContainerData& c);
+    void Wagon(GameObject* trainRoot, const WagonData& w, size_t index);
+    void Train();
+};
