@@ -1,6 +1,7 @@
 // Renderer costs on the 1,000-zombie test scene.
 //   BM_PrepareFrame/N  CPU time turning the scene into batched frame data (no GL), N zombies
-//   BM_Frame/N/S       a whole frame (S: shadows on or off) under X (engine tick, prepare, GL draw, swap, glFinish) in a hidden
+//   BM_SceneTick/N     the engine tick alone on that scene, for scale
+//   BM_Frame/N/S       a whole frame (S: shadows 0 off, 1 hard, 2 soft) under X (engine tick, prepare, GL draw, swap, glFinish) in a hidden
 //                      540x960 window; without DISPLAY an Xvfb server is started when one is installed
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true for medians.
 #include <GLES3/gl3.h>
@@ -61,6 +62,13 @@ void BM_PrepareFrame(benchmark::State& state) {
     state.counters["batches"] = static_cast<double>(frame.opaque.size() + frame.transparent.size());
 }
 BENCHMARK(BM_PrepareFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// For scale: the engine's own frame on the same scene (animation players sample their poses).
+void BM_SceneTick(benchmark::State& state) {
+    auto engine = ZombieEngine(static_cast<int>(state.range(0)));
+    for (auto _ : state) engine->Tick(1.f / 60.f);
+}
+BENCHMARK(BM_SceneTick)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // An Xvfb server of our own when there is no display; stopped at exit.
 class OwnXvfb {
@@ -127,7 +135,8 @@ void BM_Frame(benchmark::State& state) {
             ImGui::DestroyContext();
             return;
         }
-        if (state.range(1) == 0) renderer.SetShadows(0, false);
+        // shadows: 0 off, 1 hard, 2 soft (the game's default)
+        renderer.SetShadows(state.range(1) == 0 ? 0 : 1024, state.range(1) == 2);
         auto engine = ZombieEngine(static_cast<int>(state.range(0)));
         int w = 0, h = 0;
         window.DrawableSize(w, h);
@@ -146,5 +155,5 @@ void BM_Frame(benchmark::State& state) {
     }
     ImGui::DestroyContext();
 }
-BENCHMARK(BM_Frame)->ArgNames({"zombies", "shadows"})->Args({10, 1})->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Frame)->ArgNames({"zombies", "shadows"})->Args({10, 2})->Args({1000, 2})->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 }  // namespace

@@ -69,7 +69,13 @@ void FrameBuilder::Build(const Scene& scene, const CameraView& camera, float tim
     _camPos = camera.position;
     _camForward = camera.forward;
     for (Bucket& b : _opaque) b.items.clear();
-    for (BodyBucket& b : _bodyBuckets) b.parts.clear(), b.otherParts.clear(), b.casters = b.others = 0;
+    for (BodyBucket& b : _bodyBuckets) {
+        b.parts.clear();
+        b.otherParts.clear();
+        b.casterDepths.clear();
+        b.otherDepths.clear();
+        b.casters = b.others = 0;
+    }
     _transparent.clear();
     _bodies = 0;
     _particleCount = 0;
@@ -125,7 +131,7 @@ std::vector<MeshInstance>& FrameBuilder::OpaqueBucket(uint32_t key) {
 FrameBuilder::BodyBucket& FrameBuilder::BodyBucketOf(const MeshRig* rig, MeshMaterial material, bool castShadows) {
     for (BodyBucket& b : _bodyBuckets)
         if (b.rig == rig && b.material == material && b.castShadows == castShadows) return b;
-    _bodyBuckets.push_back({rig, material, castShadows, 0, 0, {}, {}});
+    _bodyBuckets.push_back({rig, material, castShadows, 0, 0, {}, {}, {}, {}});
     return _bodyBuckets.back();
 }
 
@@ -177,7 +183,9 @@ void FrameBuilder::AddBody(const MeshRenderer& r, const Mat4& model, Vec4 tint, 
             list.push_back({model * player->PartMatrix(i), color});
         }
         if (opaqueParts) {
-            ++(casts ? bucket.casters : bucket.others);
+            int& count = casts ? bucket.casters : bucket.others;
+            (casts ? bucket.casterDepths : bucket.otherDepths).emplace_back(glm::dot(center - camera.position, camera.forward), count);
+            ++count;
             ++_bodies;
             return;
         }
@@ -220,12 +228,17 @@ void FrameBuilder::GroupMeshes(FrameData& out) {
         i = j;
     }
     // Bodies: one batch per rig, material and shadow flag.
-    for (const BodyBucket& b : _bodyBuckets) {
+    for (BodyBucket& b : _bodyBuckets) {
         if (b.casters + b.others == 0) continue;
         BodyBatch batch{b.rig, static_cast<int>(b.rig->parts.size()), b.material, b.castShadows,
                         static_cast<int>(out.parts.size()), b.casters + b.others, b.casters};
-        out.parts.insert(out.parts.end(), b.parts.begin(), b.parts.end());
-        out.parts.insert(out.parts.end(), b.otherParts.begin(), b.otherParts.end());
+        // Near bodies first, so the depth test rejects what they hide before it is shaded.
+        const size_t n = b.rig->parts.size();
+        for (auto [depths, parts] : {std::pair(&b.casterDepths, &b.parts), std::pair(&b.otherDepths, &b.otherParts)}) {
+            std::sort(depths->begin(), depths->end());
+            for (const auto& [depth, body] : *depths)
+                out.parts.insert(out.parts.end(), parts->begin() + body * n, parts->begin() + (body + 1) * n);
+        }
         out.bodyBatches.push_back(batch);
     }
 }

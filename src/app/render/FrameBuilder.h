@@ -62,6 +62,7 @@ private:
         int casters, others;
         std::vector<PartInstance> parts;        // bodies inside the shadow map
         std::vector<PartInstance> otherParts;   // bodies only in view
+        std::vector<std::pair<float, int>> casterDepths, otherDepths;  // view depth, body index in its list
     };
     std::vector<MeshInstance>& OpaqueBucket(uint32_t key);
     BodyBucket& BodyBucketOf(const MeshRig* rig, MeshMaterial material, bool castShadows);

@@ -282,21 +282,10 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
     glClearColor(frame.environment.horizonColor.x, frame.environment.horizonColor.y, frame.environment.horizonColor.z, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    // Sky behind everything.
-    glDepthMask(GL_FALSE);
-    _sky.Use();
-    const Mat4 inv = glm::inverse(cam.viewProjection);
-    glUniformMatrix4fv(_sky.Uniform("uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
-    Uniform3(_sky.Uniform("uSky"), frame.environment.skyColor);
-    Uniform3(_sky.Uniform("uHorizon"), frame.environment.horizonColor);
-    glBindVertexArray(_skyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    stats.drawCalls++;
-    glDepthMask(GL_TRUE);
-
     SetSceneUniforms(_lit, frame);
     SetSceneUniforms(_hologram, frame);
     SetSceneUniforms(_litBody, frame);
+    // Bodies (near first) before the big static meshes such as the ground, which they hide.
     for (const BodyBatch& b : frame.bodyBatches) {
         _litBody.Use();
         glUniform1f(_litBody.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
@@ -308,9 +297,21 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
         glUniform1f(p.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
         DrawBatch(b, stats);
     }
+    // Sky where nothing opaque was drawn: at the far plane, after everything that can hide it.
+    glDepthMask(GL_FALSE);
+    _sky.Use();
+    const Mat4 inv = glm::inverse(cam.viewProjection);
+    glUniformMatrix4fv(_sky.Uniform("uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
+    Uniform3(_sky.Uniform("uSky"), frame.environment.skyColor);
+    Uniform3(_sky.Uniform("uHorizon"), frame.environment.horizonColor);
+    glBindVertexArray(_skyVao);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
+    stats.drawCalls++;
+
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
     for (const MeshBatch& b : frame.transparent) {
         GlProgram& p = b.material == MeshMaterial::Hologram ? _hologram : _lit;
         p.Use();
