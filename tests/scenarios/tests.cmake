@@ -22,3 +22,12 @@ add_test(NAME sim_until_upgrade COMMAND ironhaul sim --save-dir ${CMAKE_BINARY_D
 add_test(NAME sim_until_times_out COMMAND ironhaul sim --save-dir ${CMAKE_BINARY_DIR}/scenario_saves/until_timeout --scene 1
   --until level_end --seconds 3)
 set_tests_properties(sim_until_times_out PROPERTIES WILL_FAIL TRUE)
+
+# Purchases that unlock one another during one upgrade phase (level 3, 2000 money).
+set(UNLOCK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_unlock)
+add_test(NAME scenario_level3_save
+  COMMAND sh -c "rm -rf '${UNLOCK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${UNLOCK_SAVE}' set PlayerMoney 2000")
+set_tests_properties(scenario_level3_save PROPERTIES FIXTURES_SETUP scenario_level3)
+add_test(NAME scenario_level3_purchases_unlock
+  COMMAND ironhaul sim --save-dir ${UNLOCK_SAVE} --scene 3 --script ${CMAKE_CURRENT_LIST_DIR}/level3_purchases_unlock.scn)
+set_tests_properties(scenario_level3_purchases_unlock PROPERTIES FIXTURES_REQUIRED scenario_level3)
