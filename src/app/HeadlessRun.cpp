@@ -7,6 +7,7 @@
 #include "app/scenario/ScenarioRun.h"
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "scenes/BuildList.h"
@@ -14,7 +15,14 @@
 int RunHeadless(const HeadlessOptions& o) {
     if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
     Random::InitState(o.common.seed);
-    InstallPlayerPrefs(o.common);
+    if (o.scratchSave) {
+        auto scratch = std::make_unique<InMemoryKeyValueStore>();
+        // The money the level 1 tutorial hands a new player, so the demo can buy a carriage.
+        scratch->SetInt("PlayerMoney", 300);
+        PlayerPrefs::Install(std::move(scratch));
+    } else {
+        InstallPlayerPrefs(o.common);
+    }
     int result = 0;
     {
         Engine engine;
@@ -32,6 +40,7 @@ int RunHeadless(const HeadlessOptions& o) {
             run.scriptPath = o.scriptPath;
             run.until = o.until;
             run.dt = o.dt;
+            run.narrate = o.narrate;
             if (o.limitGiven) run.limitSeconds = o.seconds > 0 ? o.seconds : o.frames * o.dt;
             result = RunScenario(engine, run);
         } else {

@@ -15,6 +15,8 @@ struct HeadlessOptions {
     std::string scriptPath;  // --script: play a scenario through the input devices
     std::string until;       // --until: run until this event ("level_end", "scene_load:2")
     bool listObjects = false;
+    bool narrate = false;     // print what happens, one readable line per event
+    bool scratchSave = false; // play on an in-memory save (the demo): the player's progress is untouched
     bool limitGiven = false;  // --frames or --seconds given: caps a scenario run too
 };
 

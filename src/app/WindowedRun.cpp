@@ -107,10 +107,13 @@ int RunWindowed(const PlayOptions& o) {
                                  "run under xvfb-run\n");
             return 1;
         }
-        std::printf("ironhaul: no display available (DISPLAY is not set); running a short headless demo instead.\n");
+        std::printf("ironhaul: no display available (DISPLAY is not set); playing level 1 headless on a scratch save "
+                    "instead.\n");
         HeadlessOptions h;
         h.common = o.common;
-        h.frames = 300;
+        h.scriptPath = std::string(IRONHAUL_CONTENT_DIR) + "/scenarios/autoplay.scn";
+        h.narrate = true;
+        h.scratchSave = o.common.saveDir.empty();
         return RunHeadless(h);
     }
     GameWindow window;

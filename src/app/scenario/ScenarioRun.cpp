@@ -7,7 +7,28 @@
 #include "app/scenario/DeviceScenarioInput.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "platform/Engine.h"
+#include "platform/EventStream.h"
 #include "platform/Time.h"
+
+namespace {
+// One readable line per event that tells the story of a run.
+void Narrate(const nlohmann::json& e) {
+    const std::string type = e.value("type", "");
+    const float time = e.value("time", 0.f);
+    auto text = [&](const char* field) {
+        auto it = e.find(field);
+        return it == e.end() ? std::string() : it->is_string() ? it->get<std::string>() : it->dump();
+    };
+    std::string line;
+    if (type == "scene_load") line = "scene " + text("index") + " (" + text("name") + ")";
+    else if (type == "phase_start") line = "phase " + text("phase");
+    else if (type == "money") line = "money " + text("value");
+    else if (type == "level_end") line = "level end: " + text("result");
+    else return;
+    std::printf("%8.2f s  %s\n", time, line.c_str());
+    std::fflush(stdout);
+}
+}  // namespace
 
 int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
     ScenarioScript script;
@@ -23,6 +44,13 @@ int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
     }
     DeviceScenarioInput input;
     ScenarioRunner runner(std::move(script), input);
+    const int narrator = o.narrate ? EventStream::AddListener(Narrate) : 0;
+    struct Quiet {
+        int token;
+        ~Quiet() {
+            if (token) EventStream::RemoveListener(token);
+        }
+    } quiet{narrator};
     const long frames = static_cast<long>(std::ceil(o.limitSeconds / o.dt));
     for (long i = 0; i < frames; ++i) {
         runner.BeforeFrame();

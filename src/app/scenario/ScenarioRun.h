@@ -10,6 +10,7 @@ struct ScenarioRunOptions {
     std::string until;       // event type, or "type:value" ("level_end:win"); empty: none
     double limitSeconds = 600.0;  // game time before the run gives up
     double dt = 1.0 / 60.0;
+    bool narrate = false;  // print each scene load, phase, money change and level end as it happens
 };
 
 class ScenarioRunner;
