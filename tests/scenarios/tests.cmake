@@ -31,3 +31,7 @@ set_tests_properties(scenario_level3_save PROPERTIES FIXTURES_SETUP scenario_lev
 add_test(NAME scenario_level3_purchases_unlock
   COMMAND ironhaul sim --save-dir ${UNLOCK_SAVE} --scene 3 --script ${CMAKE_CURRENT_LIST_DIR}/level3_purchases_unlock.scn)
 set_tests_properties(scenario_level3_purchases_unlock PROPERTIES FIXTURES_REQUIRED scenario_level3)
+
+# `play` without a display: the narrated headless demo wins level 1 on a scratch save.
+add_test(NAME play_headless_demo COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY '$<TARGET_FILE:ironhaul>' play")
+set_tests_properties(play_headless_demo PROPERTIES PASS_REGULAR_EXPRESSION "level end: win")
