@@ -35,16 +35,17 @@ TEST(MeshLibrary, UnitMeshesHaveTheDocumentedSizeAndWindOutwards) {
     } cases[] = {{MeshKind::Box, {1, 1, 1}}, {MeshKind::Sphere, {1, 1, 1}}, {MeshKind::Capsule, {1, 2, 1}},
                  {MeshKind::Cylinder, {1, 1, 1}}, {MeshKind::Plane, {1, 0, 1}}};
     for (const auto& c : cases)
-        for (bool coarse : {false, true}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (coarse ? " coarse" : ""));
-        const std::vector<Vec3> tris = MeshLibrary::Build(c.kind, coarse);
+        for (MeshDetail detail : {MeshDetail::Fine, MeshDetail::Coarse, MeshDetail::Lowest}) {
+        const bool coarse = detail != MeshDetail::Fine;
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " detail " + std::to_string(static_cast<int>(detail)));
+        const std::vector<Vec3> tris = MeshLibrary::Build(c.kind, detail);
         ASSERT_FALSE(tris.empty());
         EXPECT_EQ(tris.size() % 3, 0u);
         const Bounds b = BoundsOf(tris);
         // Round meshes are polygons inscribed in the circle, so allow a few percent.
-        EXPECT_NEAR(b.max.x - b.min.x, c.size.x, coarse ? 0.1f : 0.03f);
+        EXPECT_NEAR(b.max.x - b.min.x, c.size.x, coarse ? 0.14f : 0.03f);
         EXPECT_NEAR(b.max.y - b.min.y, c.size.y, coarse ? 0.1f : 0.03f);
-        EXPECT_NEAR(b.max.z - b.min.z, c.size.z, coarse ? 0.1f : 0.03f);
+        EXPECT_NEAR(b.max.z - b.min.z, c.size.z, coarse ? 0.14f : 0.03f);
         EXPECT_NEAR((b.max.y + b.min.y) / 2, 0.f, 1e-4f) << "centred on the pivot";
         const Vec3 inside = c.kind == MeshKind::Plane ? Vec3(0, -1, 0) : Vec3(0);
         EXPECT_EQ(InwardFaces(tris, inside), 0);

@@ -36,3 +36,9 @@ bool CameraView::SphereVisible(Vec3 c, float r) const {
     }
     return true;
 }
+
+float CameraView::PixelRadius(Vec3 center, float radius) const {
+    // Clip w is the view depth for a perspective camera and 1 for an orthographic one.
+    const float w = (viewProjection * Vec4(center, 1.f)).w;
+    return radius * projection[1][1] * 0.5f * height / std::max(w, nearPlane);
+}

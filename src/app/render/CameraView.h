@@ -19,6 +19,8 @@ struct CameraView {
                              float farPlane = 300.f);
     // False when the sphere lies wholly outside the view frustum.
     bool SphereVisible(Vec3 center, float radius) const;
+    // Radius in pixels on screen of a sphere in front of the camera.
+    float PixelRadius(Vec3 center, float radius) const;
     // Pixel position (origin top left) of a world point, and its depth along the view axis (< 0 behind).
     Vec3 WorldToScreen(Vec3 world) const;
 };

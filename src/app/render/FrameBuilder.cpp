@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/render/ISpriteSource.h"
+#include "app/render/RigMesh.h"
 #include "app/render/ShadowFrustum.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -64,6 +65,7 @@ void FrameBuilder::Build(const Scene& scene, const CameraView& camera, float tim
     out.environment = EnvironmentOf(scene);
     _light = ShadowFrustum::LightViewProjection(camera, out.environment.lightDirection, 0);
     _shadowFocus = ShadowFrustum::Focus(camera);
+    SetupGroundShadows(out.environment);
     _camRight = glm::normalize(Vec3(camera.view[0][0], camera.view[1][0], camera.view[2][0]));
     _camUp = glm::normalize(Vec3(camera.view[0][1], camera.view[1][1], camera.view[2][1]));
     _camPos = camera.position;
@@ -94,6 +96,7 @@ void FrameBuilder::Build(const Scene& scene, const CameraView& camera, float tim
         }
     });
     GroupMeshes(out);
+    EmitGroundShadows(out);
     out.bodies = _bodies;
     out.particles = _particleCount;
 }
@@ -128,24 +131,59 @@ std::vector<MeshInstance>& FrameBuilder::OpaqueBucket(uint32_t key) {
     return OpaqueBucket(key);
 }
 
-FrameBuilder::BodyBucket& FrameBuilder::BodyBucketOf(const MeshRig* rig, MeshMaterial material, bool castShadows) {
+FrameBuilder::BodyBucket& FrameBuilder::BodyBucketOf(const MeshRig* rig, BodyLod lod, MeshMaterial material,
+                                                     bool castShadows) {
     for (BodyBucket& b : _bodyBuckets)
-        if (b.rig == rig && b.material == material && b.castShadows == castShadows) return b;
-    _bodyBuckets.push_back({rig, material, castShadows, 0, 0, {}, {}, {}, {}});
+        if (b.rig == rig && b.lod == lod && b.material == material && b.castShadows == castShadows) return b;
+    _bodyBuckets.push_back({rig, lod, material, castShadows, 0, 0, {}, {}, {}, {}});
     return _bodyBuckets.back();
+}
+
+// A dark soft ellipse on the ground from the feet away from the sun, about as long as the body's
+// shadow would be.
+void FrameBuilder::AddGroundShadow(Vec3 feet, float scale) {
+    const float halfWidth = 0.35f * scale;
+    const float length = 1.8f * scale * _groundShadowStretch;
+    const Vec3 center = feet + _groundShadowAxis * (length * 0.5f) + Vec3(0.f, 0.03f, 0.f);
+    const Vec3 along = _groundShadowAxis * (length * 0.5f + halfWidth);
+    const Vec3 side = Vec3(-_groundShadowAxis.z, 0.f, _groundShadowAxis.x) * halfWidth;
+    const Vec3 c[4] = {center - along - side, center + along - side, center + along + side, center - along + side};
+    _groundShadowQuads.push_back({c[0], {0, 1}, _groundShadowColor});
+    _groundShadowQuads.push_back({c[1], {1, 1}, _groundShadowColor});
+    _groundShadowQuads.push_back({c[2], {1, 0}, _groundShadowColor});
+    _groundShadowQuads.push_back({c[3], {0, 0}, _groundShadowColor});
+}
+
+void FrameBuilder::SetupGroundShadows(const FrameEnvironment& env) {
+    _groundShadows = _shadowsEnabled && env.shadows;
+    _groundShadowQuads.clear();
+    if (!_groundShadows) return;
+    const Vec3 light = glm::normalize(env.lightDirection);
+    const Vec3 flat(light.x, 0.f, light.z);
+    const float flatLength = glm::length(flat);
+    _groundShadowAxis = flatLength > 1e-3f ? flat / flatLength : Vec3(1, 0, 0);
+    _groundShadowStretch = std::min(flatLength / std::max(-light.y, 1e-3f), 2.5f);
+    // As dark as the shadow map's shadow on flat ground: only the ambient light is left.
+    const float ndl = std::max(-light.y, 0.f);
+    const Vec3 lit = env.ambientSky + env.lightColor * ndl;
+    const float shade = (env.ambientSky.x + env.ambientSky.y + env.ambientSky.z) / std::max(lit.x + lit.y + lit.z, 1e-3f);
+    _groundShadowColor = PackColor(Vec4(0, 0, 0, 0.8f * (1.f - std::clamp(shade, 0.f, 1.f))));
+}
+
+// Ground shadows go under every other world quad, as one batch.
+void FrameBuilder::EmitGroundShadows(FrameData& out) {
+    if (_groundShadowQuads.empty()) return;
+    const int count = static_cast<int>(_groundShadowQuads.size() / 4);
+    for (QuadBatch& b : out.quadBatches) b.first += count;
+    out.quadBatches.insert(out.quadBatches.begin(), QuadBatch{ParticleTexture, 0, count});
+    out.quadVertices.insert(out.quadVertices.begin(), _groundShadowQuads.begin(), _groundShadowQuads.end());
 }
 
 const std::vector<int>& FrameBuilder::PartMeshes(const MeshRig& rig) {
     auto it = _partMeshes.find(&rig);
     if (it != _partMeshes.end()) return it->second;
     std::vector<int> meshes;
-    for (const RigPart& part : rig.parts) {
-        const MeshKind kind = part.mesh == "Sphere"     ? MeshKind::Sphere
-                              : part.mesh == "Capsule"  ? MeshKind::Capsule
-                              : part.mesh == "Cylinder" ? MeshKind::Cylinder
-                                                        : MeshKind::Box;
-        meshes.push_back(static_cast<int>(kind));
-    }
+    for (const RigPart& part : rig.parts) meshes.push_back(static_cast<int>(RigMesh::PartKind(part.mesh)));
     return _partMeshes.emplace(&rig, std::move(meshes)).first->second;
 }
 
@@ -168,12 +206,15 @@ void FrameBuilder::AddBody(const MeshRenderer& r, const Mat4& model, Vec4 tint, 
     const Vec3 center = Vec3(model * Vec4(0, 1, 0, 1));
     const float radius = 1.4f * scale;
     const bool inView = camera.SphereVisible(center, radius);
-    const bool casts = r.castShadows && glm::distance(center, _shadowFocus) < ShadowFrustum::BodyRadius &&
+    const BodyLod lod = inView && camera.PixelRadius(center, radius) < FarBodyPixels ? BodyLod::Far : BodyLod::Near;
+    // Small bodies get a soft ground shadow instead of a place in the shadow map.
+    const bool casts = lod == BodyLod::Near && r.castShadows && glm::distance(center, _shadowFocus) < ShadowFrustum::BodyRadius &&
                        ShadowFrustum::Covers(_light, center, radius);
     if (!inView && !casts) return;
+    if (lod == BodyLod::Far && r.castShadows && _groundShadows) AddGroundShadow(Vec3(model[3]), scale);
     if (!r.IsTransparent() && tint.w >= 0.999f && r.material != MeshMaterial::Hologram) {
         // Opaque bodies of one rig are drawn together, one instance per body.
-        BodyBucket& bucket = BodyBucketOf(rig, r.material, r.castShadows);
+        BodyBucket& bucket = BodyBucketOf(rig, lod, r.material, r.castShadows);
         std::vector<PartInstance>& list = casts ? bucket.parts : bucket.otherParts;
         bool opaqueParts = true;
         const size_t start = list.size();
@@ -230,7 +271,7 @@ void FrameBuilder::GroupMeshes(FrameData& out) {
     // Bodies: one batch per rig, material and shadow flag.
     for (BodyBucket& b : _bodyBuckets) {
         if (b.casters + b.others == 0) continue;
-        BodyBatch batch{b.rig, static_cast<int>(b.rig->parts.size()), b.material, b.castShadows,
+        BodyBatch batch{b.rig, b.lod, static_cast<int>(b.rig->parts.size()), b.material, b.castShadows,
                         static_cast<int>(out.parts.size()), b.casters + b.others, b.casters};
         // Near bodies first, so the depth test rejects what they hide before it is shaded.
         const size_t n = b.rig->parts.size();

@@ -26,6 +26,12 @@ public:
     FrameBuilder(const ImFont* font, ISpriteSource* sprites) : _font(font), _sprites(sprites) {}
 
     void Build(const Scene& scene, const CameraView& camera, float time, FrameData& out);
+    // Whether the renderer draws shadows at all (small bodies then get ground shadows instead).
+    void SetShadowsEnabled(bool enabled) { _shadowsEnabled = enabled; }
+
+    // Bodies whose bounding sphere is smaller than this on screen (radius in pixels) are drawn with
+    // the far mesh and a ground shadow.
+    static constexpr float FarBodyPixels = 36.f;
 
 private:
     struct Keyed {
@@ -45,6 +51,9 @@ private:
     void AddLine(const LineRenderer& l, FrameData& out);
     void AddQuad(FrameData& out, int texture, const Vec3 corners[4], Vec2 uv0, Vec2 uv1, uint32_t color);
     void GroupMeshes(FrameData& out);
+    void SetupGroundShadows(const FrameEnvironment& env);
+    void AddGroundShadow(Vec3 feet, float scale);
+    void EmitGroundShadows(FrameData& out);
     Vec2 WhiteUv() const;
     int PlainTexture() const { return _font ? FontTexture : WhiteTexture; }
 
@@ -57,6 +66,7 @@ private:
     };
     struct BodyBucket {
         const MeshRig* rig;
+        BodyLod lod;
         MeshMaterial material;
         bool castShadows;
         int casters, others;
@@ -65,7 +75,7 @@ private:
         std::vector<std::pair<float, int>> casterDepths, otherDepths;  // view depth, body index in its list
     };
     std::vector<MeshInstance>& OpaqueBucket(uint32_t key);
-    BodyBucket& BodyBucketOf(const MeshRig* rig, MeshMaterial material, bool castShadows);
+    BodyBucket& BodyBucketOf(const MeshRig* rig, BodyLod lod, MeshMaterial material, bool castShadows);
 
     std::vector<Bucket> _opaque;          // kept between frames for their capacity
     std::vector<BodyBucket> _bodyBuckets;
@@ -76,4 +86,10 @@ private:
     std::vector<RenderParticle> _particles;
     int _bodies = 0;
     int _particleCount = 0;
+    bool _shadowsEnabled = true;
+    bool _groundShadows = false;
+    Vec3 _groundShadowAxis{1, 0, 0};  // on the ground, away from the sun
+    float _groundShadowStretch = 1.f;  // shadow length per unit of body height
+    uint32_t _groundShadowColor = 0;
+    std::vector<QuadVertex> _groundShadowQuads;
 };

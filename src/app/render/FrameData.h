@@ -40,11 +40,15 @@ struct PartInstance {
     Vec4 color;
 };
 
-// One instanced draw of `count` opaque bodies of one rig; body k's parts are
+// Level of detail of a body's mesh, chosen per body from its size on screen (see RigMesh).
+enum class BodyLod : uint8_t { Near, Far };
+
+// One instanced draw of `count` opaque bodies of one rig at one level of detail; body k's parts are
 // parts[first + k * partsPerBody ...] in rig part order. The first `shadowCasters` bodies are those
 // inside the shadow map; the rest are only in view.
 struct BodyBatch {
     const MeshRig* rig = nullptr;
+    BodyLod lod = BodyLod::Near;
     int partsPerBody = 0;
     MeshMaterial material = MeshMaterial::Lit;
     bool castShadows = true;
@@ -90,7 +94,7 @@ struct FrameData {
     std::vector<PartInstance> parts;     // of the opaque bodies
     std::vector<BodyBatch> bodyBatches;
     std::vector<QuadVertex> quadVertices;
-    std::vector<QuadBatch> quadBatches;  // drawn after the meshes, in order
+    std::vector<QuadBatch> quadBatches;  // drawn after the meshes, in order (ground shadows first)
     int bodies = 0;                      // posed bodies this frame
     int particles = 0;
 

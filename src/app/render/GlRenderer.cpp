@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "app/render/MeshLibrary.h"
+#include "app/render/RigMesh.h"
 #include "app/render/ShadowFrustum.h"
 #include "app/render/Shaders.h"
 #include "app/render/TextureCache.h"
@@ -116,25 +117,15 @@ GlRenderer::Mesh GlRenderer::Upload(const std::vector<Vec3>& tris, const std::ve
     return m;
 }
 
-// All parts of a rig in one mesh, each vertex tagged with its part index.
-const GlRenderer::Mesh& GlRenderer::BodyMesh(const MeshRig& rig) {
-    auto it = _bodyMeshes.find(&rig);
+// All parts of a rig at one level of detail in one mesh, each vertex tagged with its part index.
+const GlRenderer::Mesh& GlRenderer::BodyMesh(const MeshRig& rig, BodyLod lod) {
+    const auto key = std::make_pair(&rig, lod);
+    auto it = _bodyMeshes.find(key);
     if (it != _bodyMeshes.end()) return it->second;
-    std::vector<Vec3> tris;
-    std::vector<float> parts;
-    for (size_t i = 0; i < rig.parts.size(); ++i) {
-        const std::string& mesh = rig.parts[i].mesh;
-        const MeshKind kind = mesh == "Sphere" ? MeshKind::Sphere : mesh == "Capsule" ? MeshKind::Capsule
-                              : mesh == "Cylinder"                ? MeshKind::Cylinder
-                                                                  : MeshKind::Box;
-        for (const Vec3& v : MeshLibrary::Build(kind, true)) {
-            tris.push_back(v);
-            parts.push_back(static_cast<float>(i));
-        }
-    }
-    Mesh m = Upload(tris, &parts);
+    const RigMesh::Triangles t = RigMesh::Build(rig, lod);
+    Mesh m = Upload(t.positions, &t.parts);
     glBindVertexArray(0);
-    return _bodyMeshes.emplace(&rig, m).first->second;
+    return _bodyMeshes.emplace(key, m).first->second;
 }
 
 void GlRenderer::UploadParts(const FrameData& frame) {
@@ -161,7 +152,7 @@ void GlRenderer::UploadParts(const FrameData& frame) {
 }
 
 void GlRenderer::DrawBodies(const BodyBatch& b, GlProgram& p, RenderStats& stats) {
-    const Mesh& m = BodyMesh(*b.rig);
+    const Mesh& m = BodyMesh(*b.rig, b.lod);
     glBindVertexArray(m.vao);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _partTexture);

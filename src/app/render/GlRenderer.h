@@ -4,6 +4,7 @@
 // batch, so the count depends on mesh kinds and materials, not on how many objects there are.
 #include <GLES3/gl3.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -43,7 +44,7 @@ private:
     };
     void DrawBatch(const MeshBatch& b, RenderStats& stats);
     void DrawBodies(const BodyBatch& b, GlProgram& program, RenderStats& stats);
-    const Mesh& BodyMesh(const MeshRig& rig);
+    const Mesh& BodyMesh(const MeshRig& rig, BodyLod lod);
     void UploadParts(const FrameData& frame);
     static Mesh Upload(const std::vector<Vec3>& tris, const std::vector<float>* partOfVertex);
     void ShadowPass(const FrameData& frame, RenderStats& stats);
@@ -52,7 +53,7 @@ private:
     Mat4 LightMatrix(const FrameData& frame) const;
 
     std::vector<Mesh> _meshes;
-    std::unordered_map<const MeshRig*, Mesh> _bodyMeshes;
+    std::map<std::pair<const MeshRig*, BodyLod>, Mesh> _bodyMeshes;
     GLuint _partTexture = 0;
     int _partTextureRows = 0;
     GLuint _instanceVbo = 0;

@@ -71,9 +71,9 @@ std::vector<Vec3> Lathe(const std::vector<std::pair<float, float>>& rings, int s
     return out;
 }
 
-std::vector<Vec3> Capsule(bool coarse) {
+std::vector<Vec3> Capsule(MeshDetail detail) {
     std::vector<std::pair<float, float>> rings;
-    const int cap = coarse ? 2 : 3;
+    const int cap = detail == MeshDetail::Fine ? 3 : detail == MeshDetail::Coarse ? 2 : 1;
     for (int i = 0; i <= cap; ++i) {
         const float a = -Pi / 2 + (Pi / 2) * i / cap;
         rings.emplace_back(0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a));
@@ -82,7 +82,7 @@ std::vector<Vec3> Capsule(bool coarse) {
         const float a = (Pi / 2) * i / cap;
         rings.emplace_back(0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a));
     }
-    return Lathe(rings, coarse ? 8 : 12);
+    return Lathe(rings, detail == MeshDetail::Fine ? 12 : detail == MeshDetail::Coarse ? 8 : 6);
 }
 }  // namespace
 
@@ -99,13 +99,19 @@ void AppendBox(std::vector<Vec3>& out, Vec3 c, Vec3 size) {
     Quad(out, p[2], p[3], p[7], p[6], c);  // +y
 }
 
-std::vector<Vec3> Build(MeshKind kind, bool coarse) {
+std::vector<Vec3> Build(MeshKind kind, MeshDetail detail) {
     std::vector<Vec3> out;
     switch (kind) {
         case MeshKind::Box: AppendBox(out, Vec3(0), Vec3(1)); break;
-        case MeshKind::Sphere: out = Sphere(coarse); break;
-        case MeshKind::Capsule: out = Capsule(coarse); break;
-        case MeshKind::Cylinder: out = Lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, coarse ? 8 : 14); break;
+        case MeshKind::Sphere:
+            out = detail == MeshDetail::Lowest ? Lathe({{0.f, -0.5f}, {0.5f, 0.f}, {0.f, 0.5f}}, 6)
+                                               : Sphere(detail == MeshDetail::Coarse);
+            break;
+        case MeshKind::Capsule: out = Capsule(detail); break;
+        case MeshKind::Cylinder:
+            out = Lathe({{0.5f, -0.5f}, {0.5f, 0.5f}},
+                        detail == MeshDetail::Fine ? 14 : detail == MeshDetail::Coarse ? 8 : 6);
+            break;
         case MeshKind::Plane:
             Quad(out, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, -1, 0});
             break;

@@ -7,12 +7,15 @@
 #include "platform/Math.h"
 #include "platform/render/MeshRenderer.h"
 
+enum class MeshDetail { Fine, Coarse, Lowest };
+
 namespace MeshLibrary {
 // Box 1x1x1, sphere diameter 1, capsule 1 wide and 2 tall, cylinder diameter 1 and 1 tall,
 // plane 1x1 on y = 0 facing +y; all centred on the origin.
-// `coarse`: fewer faces for meshes drawn by the thousand (body parts): a plain icosahedron for the
-// sphere, eight sides for the round ones.
-std::vector<Vec3> Build(MeshKind kind, bool coarse = false);
+// Coarse: fewer faces for meshes drawn by the thousand (body parts): a plain icosahedron for the
+// sphere, eight sides for the round ones. Lowest: for bodies a few pixels tall: a six-sided double
+// pyramid for the sphere, six sides and flat-topped caps for the round ones.
+std::vector<Vec3> Build(MeshKind kind, MeshDetail detail = MeshDetail::Fine);
 
 // Appends the 12 triangles of an axis-aligned box.
 void AppendBox(std::vector<Vec3>& out, Vec3 center, Vec3 size);

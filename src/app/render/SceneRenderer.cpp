@@ -39,6 +39,7 @@ bool SceneRenderer::Init(const std::string& contentDir, std::string& error) {
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(FontTexture)));
     ImGui::GetIO().FontDefault = _uiFont;
     _builder = std::make_unique<FrameBuilder>(_worldFont, _textures.get());
+    _builder->SetShadowsEnabled(_shadowsEnabled);
     return true;
 }
 

@@ -29,6 +29,8 @@ public:
     void SetShadows(int texels, bool soft) {
         _gl.SetShadowResolution(texels);
         _gl.SetSoftShadows(soft);
+        _shadowsEnabled = texels > 0;
+        if (_builder) _builder->SetShadowsEnabled(_shadowsEnabled);
     }
 
     // Builds the frame data of `scene` (null: sky only) for a viewport of width x height pixels.
@@ -48,6 +50,7 @@ private:
     ImGuiGl _ui;
     FrameData _frame;
     double _prepareMs = 0.0;
+    bool _shadowsEnabled = true;
     ImFont* _uiFont = nullptr;
     ImFont* _worldFont = nullptr;
 };

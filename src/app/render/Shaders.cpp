@@ -19,10 +19,8 @@ uniform int uPartsPerBody;
 vec4 PartTexel(int i) { return texelFetch(uParts, ivec2(i % 1024, i / 1024), 0); }
 #endif
 #ifndef SHADOW
-uniform mat4 uLightViewProj;
 out vec3 vWorld;
-out vec4 vColor;
-out vec4 vLight;
+flat out vec4 vColor;
 #endif
 void main() {
 #ifdef BODY
@@ -37,7 +35,6 @@ void main() {
 #ifndef SHADOW
     vWorld = world.xyz;
     vColor = color;
-    vLight = uLightViewProj * world;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -49,8 +46,8 @@ precision highp float;
 void main() {}
 #else
 in vec3 vWorld;
-in vec4 vColor;
-in vec4 vLight;
+flat in vec4 vColor;
+uniform mat4 uLightViewProj;
 uniform vec3 uCamPos;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -67,7 +64,8 @@ uniform highp sampler2DShadow uShadow;
 out vec4 oColor;
 
 float Shadow(vec3 n) {
-    vec3 c = vLight.xyz / vLight.w * 0.5 + 0.5;
+    // Orthographic light: no divide by w.
+    vec3 c = (uLightViewProj * vec4(vWorld, 1.0)).xyz * 0.5 + 0.5;
     if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0) return 1.0;
     float bias = 0.0008 + 0.002 * (1.0 - max(dot(n, -uLightDir), 0.0));
     if (uShadowOn < 1.5) return texture(uShadow, vec3(c.xy, c.z - bias));
