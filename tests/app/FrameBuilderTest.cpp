@@ -279,3 +279,43 @@ TEST(FrameBuilder, BodiesOutOfViewAreSkippedUnlessTheirShadowFallsInView) {
     EXPECT_EQ(b.shadowCasters, 2) << "both near bodies cast; the casters come first";
     EXPECT_FALSE(f.camera.SphereVisible(cases[2].position + Vec3(0, 1, 0), 1.4f));
 }
+
+TEST(FrameBuilder, SmallBodiesUseTheFarMeshAndAGroundShadowInsteadOfTheShadowMap) {
+    // A body at the origin seen from 14 m (about 200 pixels tall) and from 150 m (a dozen).
+    const CameraView close = CameraView::LookAt({0, 10, -10}, {0, 0, 0}, 50.f, 540, 960);
+    const CameraView distant = CameraView::LookAt({0, 30, -150}, {0, 0, 0}, 50.f, 540, 960);
+    const struct {
+        const char* what;
+        const CameraView& camera;
+        bool shadows;
+        BodyLod lod;
+        int casters, groundShadows;
+    } cases[] = {{"close", close, true, BodyLod::Near, 1, 0},
+                 {"far away", distant, true, BodyLod::Far, 0, 1},
+                 {"far away, shadows off", distant, false, BodyLod::Far, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        auto* r = f.Mesh({0, 0, 0}, MeshKind::Body);
+        r->gameObject()->AddComponent<MeshAnimationPlayer>()->body = "zombie";
+        f.world.Load();
+        FrameBuilder builder(nullptr, nullptr);
+        builder.SetShadowsEnabled(c.shadows);
+        builder.Build(f.world.scene(), c.camera, 0.f, f.frame);
+        ASSERT_EQ(f.frame.bodyBatches.size(), 1u);
+        EXPECT_EQ(f.frame.bodyBatches[0].lod, c.lod);
+        EXPECT_EQ(f.frame.bodyBatches[0].shadowCasters, c.casters);
+        int groundShadows = 0;
+        for (const QuadBatch& q : f.frame.quadBatches) groundShadows += q.texture == ParticleTexture ? q.count : 0;
+        EXPECT_EQ(groundShadows, c.groundShadows);
+        if (c.groundShadows) {
+            // On the ground at the feet, stretched away from the sun.
+            const QuadBatch& q = f.frame.quadBatches.front();
+            Vec3 center(0.f);
+            for (int i = 0; i < 4; ++i) center += f.frame.quadVertices[q.first * 4 + i].position / 4.f;
+            EXPECT_NEAR(center.y, 0.f, 0.05f);
+            EXPECT_GT(glm::length(Vec3(center.x, 0, center.z)), 0.1f);
+            EXPECT_LT(glm::length(Vec3(center.x, 0, center.z)), 1.5f);
+        }
+    }
+}

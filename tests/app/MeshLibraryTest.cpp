@@ -51,3 +51,13 @@ TEST(MeshLibrary, UnitMeshesHaveTheDocumentedSizeAndWindOutwards) {
         EXPECT_EQ(InwardFaces(tris, inside), 0);
         }
 }
+
+TEST(MeshLibrary, PrismFillsItsBoxAndWindsOutwards) {
+    std::vector<Vec3> tris;
+    MeshLibrary::AppendPrism(tris, {-1, 0, -0.5f}, {1, 3, 0.5f});
+    EXPECT_EQ(tris.size(), 24u);
+    const Bounds b = BoundsOf(tris);
+    EXPECT_EQ(b.min, Vec3(-1, 0, -0.5f));
+    EXPECT_EQ(b.max, Vec3(1, 3, 0.5f));
+    EXPECT_EQ(InwardFaces(tris, {0, 1.5f, 0}), 0);
+}

@@ -39,10 +39,14 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-    if (!_lit.Build("lit", Shaders::MeshVertex, Shaders::MeshFragment, "", error) ||
-        !_hologram.Build("hologram", Shaders::MeshVertex, Shaders::MeshFragment, "#define HOLOGRAM\n", error) ||
+    for (int q = 0; q < ShadowQualities; ++q) {
+        const std::string taps = "#define SHADOW_TAPS " + std::to_string(q == 2 ? 4 : q) + "\n";
+        if (!_lit[q].Build("lit", Shaders::MeshVertex, Shaders::MeshFragment, taps, error) ||
+            !_litBody[q].Build("lit body", Shaders::MeshVertex, Shaders::MeshFragment, "#define BODY\n" + taps, error))
+            return false;
+    }
+    if (!_hologram.Build("hologram", Shaders::MeshVertex, Shaders::MeshFragment, "#define HOLOGRAM\n#define SHADOW_TAPS 0\n", error) ||
         !_shadow.Build("shadow", Shaders::MeshVertex, Shaders::MeshFragment, "#define SHADOW\n", error) ||
-        !_litBody.Build("lit body", Shaders::MeshVertex, Shaders::MeshFragment, "#define BODY\n", error) ||
         !_shadowBody.Build("shadow body", Shaders::MeshVertex, Shaders::MeshFragment, "#define BODY\n#define SHADOW\n", error) ||
         !_sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment, "", error) ||
         !_quad.Build("quad", Shaders::QuadVertex, Shaders::QuadFragment, "", error))
@@ -243,8 +247,6 @@ void GlRenderer::SetSceneUniforms(GlProgram& p, const FrameData& frame) {
     Uniform3(p.Uniform("uTint"), env.hologramTint);
     glUniform2f(p.Uniform("uFog"), env.fog ? env.fogStart : 0.f, env.fog ? env.fogEnd : 0.f);
     glUniform1f(p.Uniform("uTime"), frame.time);
-    const bool shadows = env.shadows && _shadowFbo;
-    glUniform1f(p.Uniform("uShadowOn"), shadows ? (_softShadows ? 2.f : 1.f) : 0.f);
     glUniform2f(p.Uniform("uShadowTexel"), 1.f / std::max(_shadowSize, 1), 1.f / std::max(_shadowSize, 1));
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, _shadowTex);
@@ -273,17 +275,22 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
     glClearColor(frame.environment.horizonColor.x, frame.environment.horizonColor.y, frame.environment.horizonColor.z, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    SetSceneUniforms(_lit, frame);
+    // 0 no shadows, 1 one tap, 2 four taps; far bodies, a few pixels per face, take one tap.
+    const int quality = frame.environment.shadows && _shadowFbo ? (_softShadows ? 2 : 1) : 0;
+    GlProgram& lit = _lit[quality];
+    SetSceneUniforms(lit, frame);
     SetSceneUniforms(_hologram, frame);
-    SetSceneUniforms(_litBody, frame);
+    SetSceneUniforms(_litBody[quality], frame);
+    if (quality > 1) SetSceneUniforms(_litBody[1], frame);
     // Bodies (near first) before the big static meshes such as the ground, which they hide.
     for (const BodyBatch& b : frame.bodyBatches) {
-        _litBody.Use();
-        glUniform1f(_litBody.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
-        DrawBodies(b, _litBody, stats);
+        GlProgram& p = _litBody[b.lod == BodyLod::Far ? std::min(quality, 1) : quality];
+        p.Use();
+        glUniform1f(p.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
+        DrawBodies(b, p, stats);
     }
     for (const MeshBatch& b : frame.opaque) {
-        GlProgram& p = _lit;
+        GlProgram& p = lit;
         p.Use();
         glUniform1f(p.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
         DrawBatch(b, stats);
@@ -304,7 +311,7 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const MeshBatch& b : frame.transparent) {
-        GlProgram& p = b.material == MeshMaterial::Hologram ? _hologram : _lit;
+        GlProgram& p = b.material == MeshMaterial::Hologram ? _hologram : lit;
         p.Use();
         glUniform1f(p.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
         DrawBatch(b, stats);

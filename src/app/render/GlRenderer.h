@@ -64,6 +64,8 @@ private:
     int _shadowSize = 1024;
     bool _softShadows = true;
     Mat4 _lightMatrix{1.f};
-    GlProgram _lit, _hologram, _shadow, _litBody, _shadowBody;
+    static constexpr int ShadowQualities = 3;  // off, hard, soft
+    GlProgram _lit[ShadowQualities], _litBody[ShadowQualities];
+    GlProgram _hologram, _shadow, _shadowBody;
     GlProgram _sky, _quad;
 };

@@ -99,12 +99,24 @@ void AppendBox(std::vector<Vec3>& out, Vec3 c, Vec3 size) {
     Quad(out, p[2], p[3], p[7], p[6], c);  // +y
 }
 
+void AppendPrism(std::vector<Vec3>& out, Vec3 lo, Vec3 hi) {
+    const float mx = (lo.x + hi.x) * 0.5f;
+    const Vec3 inside = (lo + hi) * 0.5f;
+    const Vec3 a0(lo.x, lo.y, hi.z), b0(hi.x, lo.y, hi.z), c0(mx, lo.y, lo.z);
+    const Vec3 a1(lo.x, hi.y, hi.z), b1(hi.x, hi.y, hi.z), c1(mx, hi.y, lo.z);
+    Tri(out, a0, b0, c0, inside);
+    Tri(out, a1, b1, c1, inside);
+    Quad(out, a0, b0, b1, a1, inside);
+    Quad(out, b0, c0, c1, b1, inside);
+    Quad(out, c0, a0, a1, c1, inside);
+}
+
 std::vector<Vec3> Build(MeshKind kind, MeshDetail detail) {
     std::vector<Vec3> out;
     switch (kind) {
         case MeshKind::Box: AppendBox(out, Vec3(0), Vec3(1)); break;
         case MeshKind::Sphere:
-            out = detail == MeshDetail::Lowest ? Lathe({{0.f, -0.5f}, {0.5f, 0.f}, {0.f, 0.5f}}, 6)
+            out = detail == MeshDetail::Lowest ? Lathe({{0.f, -0.5f}, {0.5f, 0.f}, {0.f, 0.5f}}, 4)
                                                : Sphere(detail == MeshDetail::Coarse);
             break;
         case MeshKind::Capsule: out = Capsule(detail); break;

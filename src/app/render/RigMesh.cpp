@@ -28,8 +28,9 @@ std::vector<int> FoldedChildren(const MeshRig& rig) {
     return folded;
 }
 
-// The parent's unit box grown to hold the child's box, both in the rest pose, in parent unit space.
-void AppendFoldedBox(std::vector<Vec3>& out, const MeshRig& rig, int parent, int child) {
+// The parent's unit box grown to hold the child's box, both in the rest pose, in parent unit space,
+// drawn as a prism: a thin limb a few pixels wide looks the same with one side fewer.
+void AppendFoldedLimb(std::vector<Vec3>& out, const MeshRig& rig, int parent, int child) {
     const Mat4 toParent = glm::inverse(rig.PartMatrix(parent, rig.restPose[parent])) *
                           rig.PartMatrix(child, rig.restPose[child]);
     Vec3 lo(-0.5f), hi(0.5f);
@@ -39,7 +40,7 @@ void AppendFoldedBox(std::vector<Vec3>& out, const MeshRig& rig, int parent, int
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    MeshLibrary::AppendBox(out, (lo + hi) * 0.5f, hi - lo);
+    MeshLibrary::AppendPrism(out, lo, hi);
 }
 }  // namespace
 
@@ -51,7 +52,7 @@ Triangles Build(const MeshRig& rig, BodyLod lod) {
         const int fold = folded[i];
         if (fold == static_cast<int>(i)) continue;  // drawn by its parent
         std::vector<Vec3> tris;
-        if (fold >= 0) AppendFoldedBox(tris, rig, static_cast<int>(i), fold);
+        if (fold >= 0) AppendFoldedLimb(tris, rig, static_cast<int>(i), fold);
         else tris = MeshLibrary::Build(PartKind(rig.parts[i].mesh), far ? MeshDetail::Lowest : MeshDetail::Coarse);
         t.positions.insert(t.positions.end(), tris.begin(), tris.end());
         t.parts.insert(t.parts.end(), tris.size(), static_cast<float>(i));

@@ -3,8 +3,9 @@
 // belongs to (the shader poses it with that part's matrix). Two levels of detail:
 //   Near: every part, boxes and coarse round parts;
 //   Far:  for bodies a few dozen pixels tall: a leaf part that is its box parent's only child (a
-//         forearm, a shin) is folded into the parent, which is stretched over it in the rest pose,
-//         and round parts use the lowest tessellation. About half the triangles of Near.
+//         forearm, a shin) is folded into the parent, which becomes one prism stretched over both in
+//         the rest pose (a straight limb), and round parts use the lowest tessellation. Under half
+//         the triangles of Near.
 #include <string>
 #include <vector>
 

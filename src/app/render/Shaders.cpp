@@ -19,8 +19,10 @@ uniform int uPartsPerBody;
 vec4 PartTexel(int i) { return texelFetch(uParts, ivec2(i % 1024, i / 1024), 0); }
 #endif
 #ifndef SHADOW
+uniform mat4 uLightViewProj;
 out vec3 vWorld;
-flat out vec4 vColor;
+out vec4 vColor;
+out vec4 vLight;
 #endif
 void main() {
 #ifdef BODY
@@ -35,6 +37,7 @@ void main() {
 #ifndef SHADOW
     vWorld = world.xyz;
     vColor = color;
+    vLight = uLightViewProj * world;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -46,8 +49,8 @@ precision highp float;
 void main() {}
 #else
 in vec3 vWorld;
-flat in vec4 vColor;
-uniform mat4 uLightViewProj;
+in vec4 vColor;
+in vec4 vLight;
 uniform vec3 uCamPos;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -56,26 +59,31 @@ uniform vec3 uAmbGround;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform float uUnlit;
-uniform float uShadowOn;
 uniform vec2 uShadowTexel;
 uniform vec3 uTint;
 uniform float uTime;
 uniform highp sampler2DShadow uShadow;
 out vec4 oColor;
 
+// SHADOW_TAPS (0, 1 or 4) is a compile-time choice: the software rasteriser runs both sides of a
+// branch on a uniform, so a uniform switch would pay for four taps everywhere.
+#if SHADOW_TAPS > 0
 float Shadow(vec3 n) {
-    // Orthographic light: no divide by w.
-    vec3 c = (uLightViewProj * vec4(vWorld, 1.0)).xyz * 0.5 + 0.5;
+    vec3 c = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0) return 1.0;
     float bias = 0.0008 + 0.002 * (1.0 - max(dot(n, -uLightDir), 0.0));
-    if (uShadowOn < 1.5) return texture(uShadow, vec3(c.xy, c.z - bias));
+#if SHADOW_TAPS == 1
+    return texture(uShadow, vec3(c.xy, c.z - bias));
+#else
     float s = 0.0;
     s += texture(uShadow, vec3(c.xy + vec2(-0.7, -0.3) * uShadowTexel, c.z - bias));
     s += texture(uShadow, vec3(c.xy + vec2(0.3, -0.7) * uShadowTexel, c.z - bias));
     s += texture(uShadow, vec3(c.xy + vec2(0.7, 0.3) * uShadowTexel, c.z - bias));
     s += texture(uShadow, vec3(c.xy + vec2(-0.3, 0.7) * uShadowTexel, c.z - bias));
     return s * 0.25;
+#endif
 }
+#endif
 
 void main() {
     // Flat shading: the face normal from the screen-space derivatives of the world position.
@@ -94,7 +102,11 @@ void main() {
         color = vColor.rgb;
     } else {
         float ndl = max(dot(n, -uLightDir), 0.0);
-        float lit = ndl > 0.0 && uShadowOn > 0.5 ? Shadow(n) : 1.0;
+#if SHADOW_TAPS > 0
+        float lit = ndl > 0.0 ? Shadow(n) : 1.0;
+#else
+        float lit = 1.0;
+#endif
         vec3 ambient = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);
         color = vColor.rgb * (ambient + uLightColor * ndl * lit);
     }
