@@ -71,8 +71,11 @@ struct Ui {
             ->gameObject()
             ->AddComponent<LevelText>();
 
-        // Tap to start: the overlay lets touches through, so the first tap also reaches the game.
-        GameObject* start = Fill("StartMenu", ui)->gameObject();
+        // Tap to start: the overlay lets touches through, so the first tap also reaches the game. It has
+        // a canvas of its own under the HUD's, so the win and fail screens cover it.
+        RectTransform* startRoot = Fill("StartMenuUI", nullptr);
+        startRoot->gameObject()->AddComponent<Canvas>()->sortingOrder = 5;
+        GameObject* start = Fill("StartMenu", startRoot->gameObject())->gameObject();
         RectTransform* view = Fill("View", start);
         auto* shade = view->gameObject()->AddComponent<Image>();
         shade->color = Vec4(0.f, 0.f, 0.f, 0.25f);
