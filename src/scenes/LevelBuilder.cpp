@@ -49,7 +49,10 @@ void BuildLevel(Scene& scene, const std::string& levelFile) {
         issues.Log("LEVEL");
         Log::Error("LEVEL: " + levelFile + " has " + std::to_string(issues.Count()) +
                    " problem(s); the level is not started");
-        // Nothing of a broken level stays in the scene.
-        for (GameObject* root : std::vector<GameObject*>(scene.roots())) scene.Destroy(root);
+        // Nothing of a broken level runs or stays: switched off before anything awakens, then removed.
+        for (GameObject* root : std::vector<GameObject*>(scene.roots())) {
+            root->SetActive(false);
+            scene.Destroy(root);
+        }
     }
 }

@@ -2,6 +2,7 @@
 // broken file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Engine.h"
@@ -188,4 +189,23 @@ TEST(LevelBuilder, LevelGatesAndPhaseEventsRunTheirActions) {
     EXPECT_TRUE(s.Find("Route/PreFinishPoint")->activeSelf());
     w.Seconds(10);  // the intro drive ends at the base and the upgrade phase starts
     EXPECT_FALSE(s.Find("Route/PreFinishPoint")->activeSelf());
+}
+
+// A problem found only while building (an authored action naming no object) still refuses the
+// level: nothing of it awakens, and it is gone after the frame.
+TEST(LevelBuilder, LevelBrokenWhileBuildingDoesNotStart) {
+    nlohmann::json level = LevelOne();
+    level["events"] = nlohmann::json::parse(R"([{"phase": "Intro", "onStart": [{"activate": "Nowhere"}]}])");
+    const std::string file = (std::filesystem::temp_directory_path() / "ironhaul_bad_action_level.json").string();
+    std::ofstream(file) << level.dump();
+    TestWorld w;
+    BuildLevel(w.scene(), file);
+    EXPECT_TRUE(w.log().Contains(LogLevel::Error, "/events/0/onStart/0/activate: expected an object of the level; there is no \"Nowhere\""));
+    for (GameObject* root : w.scene().roots()) EXPECT_FALSE(root->activeSelf()) << root->name();
+    View* body = w.scene().Find("Train/Wagon_1/View")->GetComponent<View>();
+    w.Load();
+    EXPECT_FALSE(body->IsActive());  // never awakened
+    w.Frame();
+    EXPECT_TRUE(w.scene().roots().empty());
+    std::filesystem::remove(file);
 }
