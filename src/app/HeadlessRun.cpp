@@ -45,7 +45,11 @@ int RunHeadless(const HeadlessOptions& o) {
             result = RunScenario(engine, run);
         } else {
             const int frames = o.seconds > 0 ? static_cast<int>(std::ceil(o.seconds / o.dt)) : o.frames;
-            for (int i = 0; i < frames; ++i) engine.Tick(static_cast<float>(o.dt));
+            for (int i = 0; i < frames && !engine.sceneBuildFailed(); ++i) engine.Tick(static_cast<float>(o.dt));
+        }
+        if (engine.sceneBuildFailed()) {
+            std::fprintf(stderr, "ironhaul: scene %d could not be built (see the log above)\n", engine.scene()->buildIndex());
+            result = 2;
         }
         if (o.listObjects) PrintObjects(engine);
     }

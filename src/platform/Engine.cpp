@@ -45,10 +45,17 @@ void Engine::ReplaceScene(int buildIndex) {
     _scene = std::make_unique<Scene>(def.name, buildIndex);
     EventStream::Emit("scene_load", {{"index", buildIndex}, {"name", def.name}});
     _scene->BeginBuild();
+    _sceneBuildFailed = false;
     try {
         if (def.build) def.build(*_scene);
     } catch (const std::exception& e) {
         Log::Error("Building scene " + def.name + " failed: " + e.what());
+        _sceneBuildFailed = true;
+        // Nothing of a half-built scene runs: switched off before anything awakens, then removed.
+        for (GameObject* root : std::vector<GameObject*>(_scene->roots())) {
+            root->SetActive(false);
+            _scene->Destroy(root);
+        }
     }
     _scene->EndBuild();
     sceneLoaded.Invoke(*_scene);

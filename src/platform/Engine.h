@@ -57,6 +57,8 @@ public:
     // Installs a hand-built scene (tests).
     Scene& SetScene(std::unique_ptr<Scene> scene);
     Event<Scene&> sceneLoaded;
+    // True when the builder of the last loaded scene threw: the scene then stands empty.
+    bool sceneBuildFailed() const { return _sceneBuildFailed; }
 
     template <class T>
     T& Module() {
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<Scene> _scene;
     std::vector<SceneDefinition> _buildList;
     int _requestedScene = -1;
+    bool _sceneBuildFailed = false;
     double _elapsed = 0.0;
     double _fixedAccumulator = 0.0;
     std::vector<std::unique_ptr<EngineModule>> _modules;

@@ -1,6 +1,7 @@
 #include "scenes/FrameworkUiBuilder.h"
 
 #include "scenes/ConfigData.h"
+#include "scenes/UiNodes.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -18,32 +19,7 @@ const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.88f};
 const Vec4 kButton{0.85f, 0.85f, 0.80f, 1.f};
 const Vec4 kDark{0.1f, 0.1f, 0.1f, 1.f};
 
-struct Ui {
-    Scene& scene;
-
-    RectTransform* Node(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-        GameObject* go = scene.CreateObject(name, parent ? &parent->transform() : nullptr);
-        auto* rect = go->AddComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = anchor;
-        rect->anchoredPosition = position;
-        rect->sizeDelta = size;
-        return rect;
-    }
-    RectTransform* Fill(const char* name, GameObject* parent) {
-        RectTransform* r = Node(name, parent, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
-        r->anchorMax = {1.f, 1.f};
-        return r;
-    }
-    Text* Label(GameObject* parent, const char* name, Vec2 position, Vec2 size, const std::string& text, float fontSize,
-                Vec4 color = Vec4(1.f)) {
-        RectTransform* r = Node(name, parent, {0.5f, 0.5f}, position, size);
-        auto* t = r->gameObject()->AddComponent<Text>();
-        t->text = text;
-        t->fontSize = fontSize;
-        t->color = color;
-        t->bold = true;
-        return t;
-    }
+struct Ui : UiNodes {
     // A button whose click calls `operation` on `target` (as a scene-bound control does).
     GameObject* ButtonNode(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size,
                            const std::string& text, Component* target, const char* operation) {
@@ -71,8 +47,11 @@ struct Ui {
             ->gameObject()
             ->AddComponent<LevelText>();
 
-        // Tap to start: the overlay lets touches through, so the first tap also reaches the game.
-        GameObject* start = Fill("StartMenu", ui)->gameObject();
+        // Tap to start: the overlay lets touches through, so the first tap also reaches the game. It has
+        // a canvas of its own under the HUD's, so the win and fail screens cover it.
+        RectTransform* startRoot = Fill("StartMenuUI", nullptr);
+        startRoot->gameObject()->AddComponent<Canvas>()->sortingOrder = 5;
+        GameObject* start = Fill("StartMenu", startRoot->gameObject())->gameObject();
         RectTransform* view = Fill("View", start);
         auto* shade = view->gameObject()->AddComponent<Image>();
         shade->color = Vec4(0.f, 0.f, 0.f, 0.25f);
@@ -114,5 +93,5 @@ void FrameworkUiBuilder::Build(Scene& scene) {
     ContentIssues issues;
     auto settings = ConfigFiles::LoadFrameworkSettings(ConfigFile, issues);
     if (!issues.Empty()) issues.Log("CONTENT");
-    Ui{scene}.Build(settings ? settings->privacyPolicyUrl : std::string());
+    Ui{{scene}}.Build(settings ? settings->privacyPolicyUrl : std::string());
 }

@@ -1,5 +1,7 @@
 #include "scenes/HudBuilder.h"
 
+#include "scenes/UiNodes.h"
+
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -23,41 +25,12 @@ const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.82f};
 const Vec4 kYellow{1.f, 0.84f, 0.20f, 1.f};
 const Vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};
 
-struct Hud {
-    Scene& scene;
-
-    RectTransform* Node(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-        GameObject* go = scene.CreateObject(name, parent ? &parent->transform() : nullptr);
-        auto* rect = go->AddComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = anchor;
-        rect->anchoredPosition = position;
-        rect->sizeDelta = size;
-        return rect;
-    }
-
-    // Stretches over the whole parent.
-    RectTransform* Fill(const char* name, GameObject* parent) {
-        RectTransform* r = Node(name, parent, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
-        r->anchorMax = {1.f, 1.f};
-        return r;
-    }
-
+struct Hud : UiNodes {
     Image* Picture(RectTransform* r, Vec4 color, const char* sprite = "") {
         auto* image = r->gameObject()->AddComponent<Image>();
         image->color = color;
         image->sprite = sprite;
         return image;
-    }
-
-    Text* Label(GameObject* parent, const char* name, Vec2 position, Vec2 size, const std::string& text, float fontSize,
-                Vec4 color = Vec4(1.f)) {
-        RectTransform* r = Node(name, parent, {0.5f, 0.5f}, position, size);
-        auto* t = r->gameObject()->AddComponent<Text>();
-        t->text = text;
-        t->fontSize = fontSize;
-        t->color = color;
-        t->bold = true;
-        return t;
     }
 
     Button* ButtonNode(GameObject* parent, Vec2 position, Vec2 size, Vec4 color, const std::string& text) {
@@ -163,5 +136,5 @@ struct Hud {
 }  // namespace
 
 namespace HudBuilder {
-void Build(Scene& scene, std::shared_ptr<const LevelMoneyReward> rewards) { Hud{scene}.Build(std::move(rewards)); }
+void Build(Scene& scene, std::shared_ptr<const LevelMoneyReward> rewards) { Hud{{scene}}.Build(std::move(rewards)); }
 }  // namespace HudBuilder

@@ -1,5 +1,7 @@
 #include "scenes/LevelBuilder.h"
 
+#include <stdexcept>
+
 #include "core/GameBootstrapper.h"
 #include "level/GameManager.h"
 #include "platform/Log.h"
@@ -47,9 +49,8 @@ void BuildLevel(Scene& scene, const std::string& levelFile) {
     if (level) LevelBuilder::Build(scene, *level, issues);
     if (!issues.Empty()) {
         issues.Log("LEVEL");
-        Log::Error("LEVEL: " + levelFile + " has " + std::to_string(issues.Count()) +
-                   " problem(s); the level is not started");
-        // Nothing of a broken level stays in the scene.
-        for (GameObject* root : std::vector<GameObject*>(scene.roots())) scene.Destroy(root);
+        // The engine removes what was built and reports the failed load.
+        throw std::runtime_error("LEVEL: " + levelFile + " has " + std::to_string(issues.Count()) +
+                                 " problem(s); the level is not started");
     }
 }

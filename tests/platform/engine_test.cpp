@@ -126,3 +126,22 @@ TEST(EngineTest, SceneActionRunsItsOperationsAndSkipsDestroyedTargets) {
     EXPECT_EQ(counter->updates, 2);  // one Update + one Count
     EXPECT_TRUE(w.log().Contains(LogLevel::Error, "has no operation 'Missing'"));
 }
+
+TEST(EngineTest, AThrowingSceneBuilderLeavesAnEmptySceneAndIsReported) {
+    Engine engine;
+    LogCapture log;
+    engine.SetBuildList({{"Good", [](Scene& s) { s.CreateObject("A"); }},
+                         {"Broken", [](Scene& s) {
+                              s.CreateObject("HalfBuilt")->AddComponent<StepCounter>();
+                              throw std::runtime_error("bad level file");
+                          }}});
+    ASSERT_TRUE(engine.LoadSceneNow(1));
+    EXPECT_TRUE(engine.sceneBuildFailed());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Building scene Broken failed: bad level file"));
+    auto* counter = engine.scene()->Find("HalfBuilt")->GetComponent<StepCounter>();
+    EXPECT_FALSE(counter->isActiveAndEnabled());
+    engine.Tick(1 / 60.f);
+    EXPECT_TRUE(engine.scene()->roots().empty());
+    ASSERT_TRUE(engine.LoadSceneNow(0));
+    EXPECT_FALSE(engine.sceneBuildFailed());
+}

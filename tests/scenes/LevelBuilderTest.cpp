@@ -2,6 +2,7 @@
 // broken file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Engine.h"
@@ -77,10 +78,13 @@ TEST(LevelBuilder, LevelsDifferInLengthAndTrain) {
 
 TEST(LevelBuilder, BrokenLevelBuildsNothingAndSaysWhy) {
     TestWorld w;
-    BuildLevel(w.scene(), "levels/does_not_exist.json");
+    w.engine().SetBuildList({{"Broken", [](Scene& s) { BuildLevel(s, "levels/does_not_exist.json"); }}});
+    ASSERT_TRUE(w.engine().LoadSceneNow(0));
+    EXPECT_TRUE(w.engine().sceneBuildFailed());
     EXPECT_TRUE(w.log().Contains(LogLevel::Error, "LEVEL: levels/does_not_exist.json: cannot be read"));
     EXPECT_TRUE(w.log().Contains(LogLevel::Error, "the level is not started"));
-    EXPECT_TRUE(w.scene().roots().empty());
+    w.engine().Tick(w.dt());
+    EXPECT_TRUE(w.engine().scene()->roots().empty());
 }
 
 // The purchase components carry the file's records and are wired to their zone, button and views.
@@ -188,4 +192,25 @@ TEST(LevelBuilder, LevelGatesAndPhaseEventsRunTheirActions) {
     EXPECT_TRUE(s.Find("Route/PreFinishPoint")->activeSelf());
     w.Seconds(10);  // the intro drive ends at the base and the upgrade phase starts
     EXPECT_FALSE(s.Find("Route/PreFinishPoint")->activeSelf());
+}
+
+// A problem found only while building (an authored action naming no object) still refuses the
+// level: nothing of it awakens, and it is gone after the frame.
+TEST(LevelBuilder, LevelBrokenWhileBuildingDoesNotStart) {
+    nlohmann::json level = LevelOne();
+    level["events"] = nlohmann::json::parse(R"([{"phase": "Intro", "onStart": [{"activate": "Nowhere"}]}])");
+    const std::string file = (std::filesystem::temp_directory_path() / "ironhaul_bad_action_level.json").string();
+    std::ofstream(file) << level.dump();
+    TestWorld w;
+    w.engine().SetBuildList({{"Broken", [file](Scene& s) { BuildLevel(s, file); }}});
+    ASSERT_TRUE(w.engine().LoadSceneNow(0));
+    EXPECT_TRUE(w.engine().sceneBuildFailed());
+    EXPECT_TRUE(w.log().Contains(LogLevel::Error, "/events/0/onStart/0/activate: expected an object of the level; there is no \"Nowhere\""));
+    Scene& scene = *w.engine().scene();
+    for (GameObject* root : scene.roots()) EXPECT_FALSE(root->activeSelf()) << root->name();
+    View* body = scene.Find("Train/Wagon_1/View")->GetComponent<View>();
+    EXPECT_FALSE(body->IsActive());  // never awakened
+    w.engine().Tick(w.dt());
+    EXPECT_TRUE(w.engine().scene()->roots().empty());
+    std::filesystem::remove(file);
 }

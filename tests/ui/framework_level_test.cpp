@@ -41,7 +41,7 @@ struct Level {
 
 TEST(FrameworkLevelUi, TapToStartThenSwitchVibrationOffInTheSettingsPanel) {
     Level level(1);
-    GameObject* startView = level.Find("FrameworkUI/StartMenu/View");
+    GameObject* startView = level.Find("StartMenuUI/StartMenu/View");
     GameObject* settingsButton = level.Find("FrameworkUI/Settings/Root");
     GameObject* panel = level.Find("FrameworkUI/Settings/Panel");
     ASSERT_TRUE(startView && settingsButton && panel);

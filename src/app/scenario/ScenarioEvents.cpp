@@ -43,7 +43,8 @@ int ScenarioEvents::Find(size_t from, const std::string& type, const std::string
     return -1;
 }
 
-int ScenarioEvents::FindSpec(size_t from, const std::string& spec) const {
-    const size_t colon = spec.find(':');
-    return colon == std::string::npos ? Find(from, spec) : Find(from, spec.substr(0, colon), spec.substr(colon + 1));
+int ScenarioEvents::FindSpec(size_t from, const std::string& pattern) const {
+    const size_t colon = pattern.find(':');
+    return colon == std::string::npos ? Find(from, pattern)
+                                      : Find(from, pattern.substr(0, colon), pattern.substr(colon + 1));
 }

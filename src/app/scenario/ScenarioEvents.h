@@ -25,7 +25,7 @@ public:
     // result, value, key) matches `value` (any, when empty); -1 when none.
     int Find(size_t from, const std::string& type, const std::string& value = {}) const;
     // "type:value" form, as --until takes it.
-    int FindSpec(size_t from, const std::string& spec) const;
+    int FindSpec(size_t from, const std::string& pattern) const;
 
 private:
     std::vector<nlohmann::json> _events;

@@ -57,7 +57,13 @@ int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
         if (runner.Failed()) break;
         if (runner.Finished() && (o.until.empty() || runner.events().FindSpec(0, o.until) >= 0)) break;
         engine.Tick(static_cast<float>(o.dt));
+        if (engine.sceneBuildFailed()) break;
         runner.AfterFrame();
+    }
+    if (engine.sceneBuildFailed()) {
+        std::fprintf(stderr, "scenario stopped: scene %d could not be built (see the log above)\n",
+                     engine.scene()->buildIndex());
+        return 2;
     }
     if (runner.Failed()) {
         std::fprintf(stderr, "scenario failed: %s\n", runner.failure().c_str());

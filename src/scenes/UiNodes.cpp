@@ -1,0 +1,31 @@
+#include "scenes/UiNodes.h"
+
+#include "platform/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+RectTransform* UiNodes::Node(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* go = scene.CreateObject(name, parent ? &parent->transform() : nullptr);
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+RectTransform* UiNodes::Fill(const char* name, GameObject* parent) {
+    RectTransform* r = Node(name, parent, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    r->anchorMax = {1.f, 1.f};
+    return r;
+}
+
+Text* UiNodes::Label(GameObject* parent, const char* name, Vec2 position, Vec2 size, const std::string& text,
+                     float fontSize, Vec4 color) {
+    RectTransform* r = Node(name, parent, {0.5f, 0.5f}, position, size);
+    auto* t = r->gameObject()->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->bold = true;
+    return t;
+}
