@@ -45,15 +45,11 @@ void GameObject::SetActive(bool value) {
     PropagateActivation();
 }
 
-void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
-    if (!_transform.parent()) {
-        auto& roots = _scene->_roots;
-        if (std::find(roots.begin(), roots.end(), this) == roots.end()) roots.push_back(this);
-    } else {
-        auto& roots = _scene->_roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
-    }
-    (void)wasActiveInHierarchy;
+void GameObject::OnHierarchyChanged() {
+    auto& roots = _scene->_roots;
+    const auto at = std::find(roots.begin(), roots.end(), this);
+    if (!_transform.parent() && at == roots.end()) roots.push_back(this);
+    if (_transform.parent() && at != roots.end()) roots.erase(at);
     PropagateActivation();
 }
 

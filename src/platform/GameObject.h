@@ -89,7 +89,8 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> component);
     static bool IsDestroyed(const Component* c);
-    void OnHierarchyChanged(bool wasActiveInHierarchy);
+    // Keeps the root list and the cached activation in step after a re-parent.
+    void OnHierarchyChanged();
     // Recomputes the cached activeInHierarchy down the subtree and fires the enable/disable hooks.
     void PropagateActivation();
 

@@ -42,7 +42,6 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == _parent) return;
     if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
-    const bool wasActive = _owner->activeInHierarchy();
     const Vec3 wp = position();
     const Quat wr = rotation();
     const Vec3 ws = lossyScale();
@@ -57,7 +56,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                            ps.z != 0 ? ws.z / ps.z : ws.z);
     }
     Touch();
-    _owner->OnHierarchyChanged(wasActive);
+    _owner->OnHierarchyChanged();
 }
 
 Vec3 Transform::position() const {
