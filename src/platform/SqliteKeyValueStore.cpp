@@ -9,6 +9,7 @@
 
 #include "platform/EventStream.h"
 #include "platform/Log.h"
+#include "platform/SqliteKeyValueStoreFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -34,10 +35,14 @@ bool IsCorruptionCode(int rc) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : _path(std::move(path)) {}
 
-SqliteKeyValueStore::~SqliteKeyValueStore() { CloseDatabase(); }
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    CommitPending();
+    CloseDatabase();
+}
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& directory) {
     const fs::path dir = directory.empty() ? fs::path(".") : fs::path(directory);
+    SqliteKeyValueStoreFaults::InstallFromEnvironment();
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore((dir / FileName).string()));
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -190,26 +195,73 @@ void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
     else
         _values.emplace(std::string(key), value);
     EventStream::Emit("pref", {{"key", key}, {"value", value}});
-    if (!_db) return;
-    sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(_upsert, 2, value);
-    const int rc = sqlite3_step(_upsert);
-    sqlite3_reset(_upsert);
-    sqlite3_clear_bindings(_upsert);
-    if (rc != SQLITE_DONE) LogWriteFailure("write " + std::string(key) + "=" + std::to_string(value), rc);
+    _pending.insert_or_assign(std::string(key), value);
+    if (_batchDepth == 0) CommitPending();
 }
 
 void SqliteKeyValueStore::DeleteKey(std::string_view key) {
     if (auto it = _values.find(key); it != _values.end()) _values.erase(it);
-    if (!_db) return;
-    sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(_delete);
-    sqlite3_reset(_delete);
-    sqlite3_clear_bindings(_delete);
-    if (rc != SQLITE_DONE) LogWriteFailure("delete " + std::string(key), rc);
+    _pending.insert_or_assign(std::string(key), std::nullopt);
+    if (_batchDepth == 0) CommitPending();
+}
+
+void SqliteKeyValueStore::EndBatch() {
+    if (_batchDepth > 0 && --_batchDepth == 0) CommitPending();
+}
+
+void SqliteKeyValueStore::CommitPending() {
+    if (!_db) {
+        _pending.clear();
+        return;
+    }
+    if (_pending.empty()) return;
+    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        LogWriteFailure(DescribePending(), sqlite3_errcode(_db));
+        return;
+    }
+    if (WritePending() && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (_lastCommitFailed) Log::Info("prefs: " + _path + ": writing works again; every value is saved");
+        _lastCommitFailed = false;
+        _pending.clear();
+        return;
+    }
+    LogWriteFailure(DescribePending(), sqlite3_errcode(_db));
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// "write Haptic=1", "delete Haptic", or the first few of a batch: "write PlayerMoney=150, Wagon_Bought_Wagon_2=1".
+std::string SqliteKeyValueStore::DescribePending() const {
+    constexpr size_t Shown = 4;
+    std::string text;
+    size_t n = 0;
+    for (const auto& [key, value] : _pending) {
+        if (n++ == Shown) {
+            text += " and " + std::to_string(_pending.size() - Shown) + " more";
+            break;
+        }
+        text += (text.empty() ? "" : ", ") + key + (value ? "=" + std::to_string(*value) : "");
+    }
+    const bool onlyDelete = _pending.size() == 1 && !_pending.begin()->second;
+    return (onlyDelete ? "delete " : "write ") + text;
+}
+
+bool SqliteKeyValueStore::WritePending() {
+    for (const auto& [key, value] : _pending) {
+        sqlite3_stmt* stmt = value ? _upsert : _delete;
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value) sqlite3_bind_int(stmt, 2, *value);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (rc != SQLITE_DONE) return false;
+    }
+    return true;
 }
 
 void SqliteKeyValueStore::LogWriteFailure(std::string_view what, int rc) {
+    // Once per run of failures: the same writes are tried again at every later commit.
+    if (_lastCommitFailed) return;
+    _lastCommitFailed = true;
     Log::Error("prefs: cannot " + std::string(what) + " in " + _path + ": " + sqlite3_errmsg(_db) + " (" +
-               sqlite3_errstr(rc) + "); the value is kept for this run only");
+               sqlite3_errstr(rc) + "); the values are kept in memory and written again at the next commit");
 }
