@@ -12,6 +12,7 @@
 #include "app/scenario/ScenarioRun.h"
 #include "app/DebugOverlay.h"
 #include "app/GameWindow.h"
+#include "app/ContentPreflight.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveDirectory.h"
 #include "app/SdlHaptics.h"
@@ -102,20 +103,28 @@ private:
 int RunWindowed(const PlayOptions& o) {
     const bool offline = !o.screenshot.empty() || o.benchFrames > 0;
     if (!GameWindow::DisplayAvailable()) {
-        if (offline) {
-            std::fprintf(stderr, "ironhaul: --screenshot and --bench-frames need a display (DISPLAY is not set); "
-                                 "run under xvfb-run\n");
-            return 1;
+        if (offline || o.scene != "0") {
+            std::fprintf(stderr, "ironhaul: %s a display (DISPLAY is not set); run under xvfb-run, or use "
+                                 "'ironhaul sim' for a headless run\n",
+                         offline ? "--screenshot and --bench-frames need" : "--scene needs");
+            return 2;
         }
-        std::printf("ironhaul: no display available (DISPLAY is not set); playing level 1 headless on a scratch save "
-                    "instead.\n");
         HeadlessOptions h;
         h.common = o.common;
         h.scriptPath = std::string(IRONHAUL_CONTENT_DIR) + "/scenarios/autoplay.scn";
         h.narrate = true;
+        // Without --save-dir the demo leaves the player's progress alone; with it, it plays that save.
         h.scratchSave = o.common.saveDir.empty();
+        if (h.scratchSave)
+            std::printf("ironhaul: no display available (DISPLAY is not set); playing level 1 headless on a scratch "
+                        "save instead.\n");
+        else
+            std::printf("ironhaul: no display available (DISPLAY is not set); playing the saved level headless on the "
+                        "save in %s instead (what it buys and wins is kept).\n",
+                        o.common.saveDir.c_str());
         return RunHeadless(h);
     }
+    if (!ContentPreflight::Passes()) return ContentPreflight::RefusedStatus;
     GameWindow window;
     WindowOptions wo;
     wo.width = o.width;
@@ -151,7 +160,7 @@ int RunWindowed(const PlayOptions& o) {
         engine.SetBuildList(BuildList::Create());
     } catch (const BuildListError& e) {
         std::fprintf(stderr, "ironhaul: %s\n", e.what());
-        return 1;
+        return ContentPreflight::RefusedStatus;
     }
     if (!StartScene(engine, o.scene, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());

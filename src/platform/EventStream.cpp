@@ -25,6 +25,8 @@ bool Open(const std::string& path) {
         Log::Error("EventStream: cannot open " + path + " for writing");
         return false;
     }
+    // One event per line, each out as soon as it is written: a killed run keeps everything before it.
+    std::setvbuf(g_out, nullptr, _IOLBF, 0);
     g_logSink = Log::AddSink([](LogLevel level, const std::string& message) {
         Emit("log", {{"level", LogLevelName(level)}, {"message", message}});
     });

@@ -60,10 +60,9 @@ bool SqliteKeyValueStore::OpenDatabase() {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
-            Log::Error("prefs: cannot open " + _path + ": " + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc)) +
-                       "; progress is kept in memory only and will not be saved");
+            const std::string reason = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
             CloseDatabase();
-            return false;
+            return LoadReadOnly(reason);
         }
         sqlite3_busy_timeout(_db, 250);
         auto [result, reason] = CheckFile();
@@ -83,9 +82,31 @@ bool SqliteKeyValueStore::OpenDatabase() {
             if (!MoveAsideCorrupt(reason)) return false;
             continue;
         }
+        if (result == OpenResult::Failed) return LoadReadOnly(reason);
         Log::Error("prefs: cannot use " + _path + ": " + reason + "; progress is kept in memory only and will not be saved");
         return false;
     }
+    return false;
+}
+
+bool SqliteKeyValueStore::LoadReadOnly(const std::string& reason) {
+    // A save that cannot be written (a read-only folder or file) still holds the player's progress:
+    // play goes on from it, in memory. Plain read-only first; `immutable` for a folder where not even
+    // the shared-memory file of the journal can be made.
+    std::error_code ec;
+    if (fs::exists(_path, ec)) {
+        for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+            const std::string uri = "file:" + _path + mode;
+            _readOnly = sqlite3_open_v2(uri.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+                        PrepareSchemaAndLoad(false);
+            CloseDatabase();
+            if (_readOnly) break;
+            _values.clear();
+        }
+    }
+    Log::Error("prefs: cannot write " + _path + " (" + reason + "); " +
+               (_readOnly ? "playing on with the saved progress, but nothing from this run will be kept"
+                          : "progress is kept in memory only and will not be saved"));
     return false;
 }
 
@@ -121,15 +142,17 @@ std::pair<SqliteKeyValueStore::OpenResult, std::string> SqliteKeyValueStore::Che
     return {OpenResult::Ok, ""};
 }
 
-bool SqliteKeyValueStore::PrepareSchemaAndLoad() {
-    if (sqlite3_exec(_db,
-                     "PRAGMA synchronous=FULL;"
-                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);",
-                     nullptr, nullptr, nullptr) != SQLITE_OK)
-        return false;
-    if (sqlite3_prepare_v2(_db, UpsertSql, -1, &_upsert, nullptr) != SQLITE_OK)
-        return false;
-    if (sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) != SQLITE_OK) return false;
+bool SqliteKeyValueStore::PrepareSchemaAndLoad(bool writable) {
+    if (writable) {
+        if (sqlite3_exec(_db,
+                         "PRAGMA synchronous=FULL;"
+                         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);",
+                         nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        if (sqlite3_prepare_v2(_db, UpsertSql, -1, &_upsert, nullptr) != SQLITE_OK) return false;
+        if (sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) != SQLITE_OK)
+            return false;
+    }
 
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(_db, SelectSql, -1, &select, nullptr) != SQLITE_OK) return false;

@@ -10,8 +10,10 @@
 //   of them or none.
 // - A file that is not a database or fails the integrity check is moved aside to
 //   prefs.sqlite.corrupt-<UTC timestamp> (an error names both paths) and a fresh store starts.
-// - A failed write (disk full, locked, read-only) is logged with SQLite's reason; the in-memory
-//   value is kept, so play goes on. If the file cannot be opened at all the store runs in memory.
+// - A failed write (disk full, locked) is logged once with SQLite's reason; the in-memory value is
+//   kept and written again at the next commit, so play goes on. A file that can only be read
+//   (read-only folder) is loaded and the run goes on in memory; if it cannot be opened at all
+//   the store runs in memory from nothing.
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +47,8 @@ public:
 
     // True when writes reach the file; false after the file could not be opened.
     bool IsPersistent() const { return _db != nullptr; }
+    // True when the file could only be read: its progress is in memory, writes are not kept.
+    bool IsReadOnly() const { return _readOnly; }
     const std::string& Path() const { return _path; }
     // Milliseconds a write waits for another process's lock before it fails (default 250).
     void SetBusyTimeout(int milliseconds);
@@ -55,7 +59,8 @@ private:
     enum class OpenResult { Ok, Corrupt, Failed };
     bool OpenDatabase();
     std::pair<OpenResult, std::string> CheckFile();
-    bool PrepareSchemaAndLoad();
+    bool PrepareSchemaAndLoad(bool writable = true);
+    bool LoadReadOnly(const std::string& reason);
     void CloseDatabase();
     bool MoveAsideCorrupt(const std::string& reason);
     void LogWriteFailure(std::string_view what, int rc);
@@ -72,5 +77,6 @@ private:
     // Writes not yet committed: the value, or nothing for a delete.
     std::map<std::string, std::optional<int>, std::less<>> _pending;
     int _batchDepth = 0;
+    bool _readOnly = false;
     bool _lastCommitFailed = false;
 };
