@@ -1,6 +1,7 @@
 #include "app/WindowedRun.h"
 
 #include <SDL.h>
+#include <time.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
@@ -36,6 +37,14 @@ constexpr int DefaultFrameRate = 60;
 constexpr int ShadowMapTexels = 1024;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time in ms of this thread or of the whole process (the rasteriser's threads included): on a
+// busy machine the wall clock of a frame says more about the neighbours than about the frame.
+double CpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0.0;
@@ -166,7 +175,7 @@ int RunWindowed(const PlayOptions& o) {
     DebugOverlay overlay;
     if (o.overlay) overlay.Show();
     FrameStats last;
-    std::vector<double> frameTimes, prepareTimes;
+    std::vector<double> frameTimes, prepareTimes, mainCpuTimes, processCpuTimes;
     const int warmup = 10;
     const int totalFrames = !o.screenshot.empty() ? std::max(o.frames, 1) : o.benchFrames > 0 ? o.benchFrames + warmup : -1;
     auto previous = Clock::now();
@@ -175,6 +184,7 @@ int RunWindowed(const PlayOptions& o) {
     int exitCode = 0;
     for (int frame = 1; running; ++frame) {
         const auto frameStart = Clock::now();
+        const double mainCpuStart = CpuMs(CLOCK_THREAD_CPUTIME_ID), processCpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         const WindowGeometry geometry = WindowGeometry::Of(window.sdl());
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -234,6 +244,8 @@ int RunWindowed(const PlayOptions& o) {
         if (o.benchFrames > 0 && frame > warmup) {
             frameTimes.push_back(lastFrameMs);
             prepareTimes.push_back(last.prepareMs);
+            mainCpuTimes.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart);
+            processCpuTimes.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpuStart);
         }
         if (final) running = false;
         // Cap the frame rate when the display does not pace the loop.
@@ -241,9 +253,10 @@ int RunWindowed(const PlayOptions& o) {
         if (running && !offline && lastFrameMs < budget - 0.5) SDL_Delay(static_cast<Uint32>(budget - lastFrameMs));
     }
     if (o.benchFrames > 0) {
-        std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median prepare %.3f ms, %d draw calls\n",
+        std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median prepare %.3f ms, %d draw calls; "
+                    "CPU per frame: main thread %.2f ms, all threads %.2f ms\n",
                     o.scene.c_str(), w, h, static_cast<int>(frameTimes.size()), Median(frameTimes), Median(prepareTimes),
-                    last.drawCalls());
+                    last.drawCalls(), Median(mainCpuTimes), Median(processCpuTimes));
     }
     return exitCode;
 }
