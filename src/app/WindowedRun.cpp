@@ -14,6 +14,7 @@
 #include "app/GameWindow.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveDirectory.h"
+#include "app/audio/SdlAudio.h"
 #include "app/SdlHaptics.h"
 #include "app/SdlInput.h"
 #include "app/SdlUrlOpener.h"
@@ -51,13 +52,21 @@ void PrintFrameLine(int frame, const FrameStats& s, const FrameData& f) {
                  s.prepareMs);
 }
 
-// Haptics and the browser through SDL while the window lives (released before SDL shuts down).
+// Haptics, the browser and sound through SDL while the window lives (released before SDL shuts
+// down). Without an audio device the game stays silent.
 struct DesktopServices {
     DesktopServices() {
         Haptics::Install(std::make_unique<SdlHaptics>());
         Browser::Install(std::make_unique<SdlUrlOpener>());
+        std::string error;
+        if (auto audio = SdlAudio::Open(std::string(IRONHAUL_CONTENT_DIR) + "/sounds", error))
+            Audio::Install(std::move(audio));
+        else
+            std::fprintf(stderr, "ironhaul: no sound: %s\n", error.c_str());
     }
     ~DesktopServices() {
+        Audio::Reset();
+        Audio::Install(nullptr);
         Haptics::Install(nullptr);
         Browser::Install(nullptr);
     }

@@ -2,6 +2,9 @@
 
 #include "scenes/UiNodes.h"
 
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
+
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -38,6 +41,7 @@ struct Hud : UiNodes {
         Image* face = Picture(r, color);
         auto* button = r->gameObject()->AddComponent<Button>();
         button->targetGraphic = face;
+        button->onClick.AddPersistentListener([] { Audio::Play(Sounds::UiClick); });
         Label(r->gameObject(), "Label", {0.f, 0.f}, size, text, 56.f, Vec4(0.1f, 0.1f, 0.1f, 1.f));
         return button;
     }

@@ -13,6 +13,7 @@
 #include "train/TrainJumpPoint.h"
 #include "train/TrainJumpPoints.h"
 #include "train/TrainLastPoint.h"
+#include "train/TrainSound.h"
 #include "train/TrainPlatform.h"
 #include "train/TrainWagon.h"
 #include "ui/View.h"
@@ -118,6 +119,7 @@ void TrainBuilder::Train() {
     auto* controller = train->AddComponent<TrainController>();
     controller->_maxSpeed = t.maxSpeed;
     controller->_accelerationSpeed = t.accelerationSpeed;
+    train->AddComponent<TrainSound>();
     for (size_t i = 0; i < t.wagons.size(); ++i) Wagon(train, t.wagons[i], i);
     // The start zone sits on the locomotive by the bridge, so starting leaves the player aboard.
     GameObject* start = Object(scene, t.startZone.name, train, t.startZone.position);
