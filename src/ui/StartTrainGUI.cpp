@@ -2,6 +2,7 @@
 
 #include "core/Signal.h"
 #include "core/signals/StartTrainButtonData.h"
+#include "platform/input/InputDevices.h"
 #include "platform/ui/Button.h"
 #include "ui/View.h"
 
@@ -17,4 +18,9 @@ void StartTrainGUI::EnableButton(const StartTrainButtonData& data) {
     }
     if (_view) _view->Disable();
     if (_startTrainButton) _startTrainButton->onClick.RemoveAllListeners();
+}
+
+void StartTrainGUI::Update() {
+    if (_view && _view->IsActive() && _startTrainButton && InputDevices::Current().keyboard.WasPressedThisFrame(Key::Space))
+        _startTrainButton->Press();
 }

@@ -225,3 +225,14 @@ TEST(StartTrainTriggerZone, OffersTheButtonOnlyDuringUpgradeAndAlwaysHidesItOnLe
     EXPECT_EQ(s.startProbe->shown.back(), false);
     EXPECT_FALSE(s.startProbe->click);
 }
+
+TEST(StartTrainTriggerZone, APlayerAlreadyInsideWhenTheUpgradePhaseBeginsIsOfferedTheButton) {
+    Station s(0);
+    s.WalkTo(30);  // the train rolled in under the player during the intro
+    EXPECT_TRUE(s.startProbe->shown.empty());
+    s.Phase(GameProgressionState::Upgrade);
+    EXPECT_EQ(s.startProbe->shown, (std::vector<bool>{true}));
+    ASSERT_TRUE(s.startProbe->click);
+    s.WalkTo(0);
+    EXPECT_EQ(s.startProbe->shown.back(), false);
+}

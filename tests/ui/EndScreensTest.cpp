@@ -9,6 +9,7 @@
 #include "framework/MonoDI.h"
 #include "level/SceneProgression.h"
 #include "platform/KeyValueStore.h"
+#include "platform/input/InputDevices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "save/PlayerMoney.h"
@@ -130,4 +131,24 @@ TEST(StartTrainGUI, EnterShowsLeaveHidesAndOneClickRunsTheActionOnce) {
     Signal::Current()->Fire(StartTrainButtonData([&] { ++starts; }, true));
     h.startButton->Press();
     EXPECT_EQ(starts, 2);  // the first listener was removed on the way out
+}
+
+TEST(StartTrainGUI, SpacePressesTheButtonOnlyWhileThePanelIsShown) {
+    Hud h(1);
+    int starts = 0;
+    auto& keyboard = InputDevices::Current().keyboard;
+    auto tapSpace = [&] {
+        keyboard.SetKey(Key::Space, true);
+        h.w.Frame();
+        keyboard.SetKey(Key::Space, false);
+        h.w.Frame();
+    };
+    tapSpace();  // nothing offered yet
+    EXPECT_EQ(starts, 0);
+    Signal::Current()->Fire(StartTrainButtonData([&] { ++starts; }, true));
+    tapSpace();
+    EXPECT_EQ(starts, 1);
+    Signal::Current()->Fire(StartTrainButtonData({}, false));
+    tapSpace();  // the player left the zone
+    EXPECT_EQ(starts, 1);
 }
