@@ -1,11 +1,19 @@
 #include "props/Button3D.h"
 
+#include <cmath>
+
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/InputDevices.h"
+#include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "ui/View.h"
 
-void Button3D::Awake() { _collider = GetComponent<Collider>(); }
+void Button3D::Awake() {
+    _collider = GetComponent<Collider>();
+    if (_cannotBeBoughtView) _lookRest = _cannotBeBoughtView->transform().localPosition();
+}
 
 void Button3D::Enable(std::function<void()> onClick, bool isPurchasable) {
     _isActive = true;
@@ -21,6 +29,7 @@ void Button3D::Enable(std::function<void()> onClick, bool isPurchasable) {
 
 void Button3D::Disable() {
     _isActive = false;
+    HideDenied();
     if (_canBeBoughtView) _canBeBoughtView->Disable();
     if (_cannotBeBoughtView) _cannotBeBoughtView->Disable();
 }
@@ -44,13 +53,37 @@ Routine Button3D::ButtonRoutine(std::function<void()> onClick, bool isPurchasabl
         Camera* camera = Camera::main();
         if (camera) transform().LookAt(camera->transform().position());
         Vec2 screen;
-        if (isPurchasable && camera && _collider && PointerWentDown(screen)) {
-            RaycastHit hit;
-            if (_collider->Raycast(camera->ScreenPointToRay(Vec3(screen, 0.f)), hit, 10000.f)) {
+        RaycastHit hit;
+        if (camera && _collider && PointerWentDown(screen) &&
+            _collider->Raycast(camera->ScreenPointToRay(Vec3(screen, 0.f)), hit, 10000.f)) {
+            if (isPurchasable) {
+                Audio::Play(Sounds::Purchase);
                 if (onClick) onClick();
                 co_return;
             }
+            Audio::Play(Sounds::UiDenied);
+            _denied.Stop();
+            _denied = StartRoutine(DeniedRoutine());
         }
         co_await Wait::NextFrame();
     }
+}
+
+Routine Button3D::DeniedRoutine() {
+    if (_deniedView) _deniedView->Enable();
+    for (float t = 0.f; t < DeniedSeconds; t += Time::deltaTime()) {
+        const float fade = t < ShakeSeconds ? 1.f - t / ShakeSeconds : 0.f;
+        if (_cannotBeBoughtView)
+            _cannotBeBoughtView->transform().SetLocalPosition(_lookRest +
+                                                              Vec3(std::sin(t * 60.f) * ShakeAmplitude * fade, 0.f, 0.f));
+        co_await Wait::NextFrame();
+    }
+    if (_cannotBeBoughtView) _cannotBeBoughtView->transform().SetLocalPosition(_lookRest);
+    if (_deniedView) _deniedView->Disable();
+}
+
+void Button3D::HideDenied() {
+    _denied.Stop();
+    if (_cannotBeBoughtView) _cannotBeBoughtView->transform().SetLocalPosition(_lookRest);
+    if (_deniedView) _deniedView->Disable();
 }
