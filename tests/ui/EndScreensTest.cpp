@@ -16,6 +16,7 @@
 #include "save/SaveManager.h"
 #include "support/TestWorld.h"
 #include "ui/FailGUI.h"
+#include "ui/MoneyFlyOut.h"
 #include "ui/MoneyGUI.h"
 #include "ui/StartTrainGUI.h"
 #include "ui/View.h"
@@ -151,4 +152,34 @@ TEST(StartTrainGUI, SpacePressesTheButtonOnlyWhileThePanelIsShown) {
     Signal::Current()->Fire(StartTrainButtonData({}, false));
     tapSpace();  // the player left the zone
     EXPECT_EQ(starts, 1);
+}
+
+TEST(MoneyFlyOut, EachChangeFliesOutAndChangesDuringAFlightAddUp) {
+    TestWorld w;
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    PlayerPrefs::SetInt("PlayerMoney", 300);
+    w.scene().CreateObject("System")->AddComponent<GameBootstrapper>();
+    auto* flyOut = w.scene().CreateObject("Money")->AddComponent<MoneyFlyOut>();
+    Text* label = flyOut->_label = w.scene().CreateObject("FlyOut", &flyOut->transform())->AddComponent<Text>();
+    w.Frame();
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+    Signal::Current()->Fire(OnUpdateMoney{});  // no change: nothing flies
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+
+    PlayerMoney().DecrementMoney(150);
+    Signal::Current()->Fire(OnUpdateMoney{});
+    w.Frames(5);
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_EQ(label->text, "-150");
+    EXPECT_LT(label->transform().localPosition().y, 0.f) << "drops below the counter";
+    PlayerMoney().AddMoney(2);
+    Signal::Current()->Fire(OnUpdateMoney{});
+    EXPECT_EQ(label->text, "-148");
+
+    w.Seconds(MoneyFlyOut::Seconds + 0.1f);
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+    PlayerMoney().AddMoney(2);
+    Signal::Current()->Fire(OnUpdateMoney{});
+    EXPECT_EQ(label->text, "+2");
+    EXPECT_GT(label->color.y, 0.8f) << "earnings are yellow";
 }
