@@ -23,6 +23,7 @@
 #include "app/render/Screenshot.h"
 #include "app/render/UiPainter.h"
 #include "platform/Engine.h"
+#include "platform/EventStream.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/ScreenSettings.h"
@@ -123,8 +124,14 @@ int RunWindowed(const PlayOptions& o) {
         h.scriptPath = std::string(IRONHAUL_CONTENT_DIR) + "/scenarios/autoplay.scn";
         h.narrate = true;
         h.scratchSave = o.common.saveDir.empty();
+        h.eventsPath = o.eventsPath;
         return RunHeadless(h);
     }
+    if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
+    // Closed on every way out, so the last lines reach the file.
+    struct EventsCloser {
+        ~EventsCloser() { EventStream::Close(); }
+    } eventsCloser;
     GameWindow window;
     WindowOptions wo;
     wo.width = o.width;

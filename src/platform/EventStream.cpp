@@ -25,6 +25,9 @@ bool Open(const std::string& path) {
         Log::Error("EventStream: cannot open " + path + " for writing");
         return false;
     }
+    // Whole lines reach the file at once, so a reader that follows it (a test driving the window)
+    // never sees half an event.
+    std::setvbuf(g_out, nullptr, _IOLBF, 1 << 16);
     g_logSink = Log::AddSink([](LogLevel level, const std::string& message) {
         Emit("log", {{"level", LogLevelName(level)}, {"message", message}});
     });

@@ -3,15 +3,17 @@
 #include "core/GameStatesManager.h"
 #include "core/Sounds.h"
 #include "platform/audio/Audio.h"
-#include "train/TrainController.h"
 
 void TrainSound::Start() {
-    _train = GetComponent<TrainController>();
+    _lastZ = transform().position().z;
     GameStatesManager::Current()->Sub(this);
 }
 
+// Judged by the position: the intro's roll-in moves the train without starting its drive.
 void TrainSound::Update() {
-    const bool moving = _train && _train->IsMove();
+    const float z = transform().position().z;
+    const bool moving = z != _lastZ;
+    _lastZ = z;
     if (moving == _rumbling) return;
     _rumbling = moving;
     if (moving) Audio::StartLoop(Sounds::TrainLoop);

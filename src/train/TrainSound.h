@@ -1,9 +1,8 @@
 #pragma once
-// The train's sounds: a rumble looped while it moves and the horn when the defence drive starts.
+// The train's sounds: a rumble looped while it moves (rolling in or driving) and the horn when the
+// defence drive starts.
 #include "core/IGameState.h"
 #include "platform/Component.h"
-
-class TrainController;
 
 class TrainSound : public Component, public IGameState {
 public:
@@ -14,6 +13,6 @@ public:
     void OnStopState(GameProgressionState) override {}
 
 private:
-    TrainController* _train = nullptr;
+    float _lastZ = 0.f;
     bool _rumbling = false;
 };
