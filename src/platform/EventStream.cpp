@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 
 namespace {
@@ -58,6 +59,10 @@ void Emit(std::string_view type, nlohmann::json fields) {
     const auto listeners = Listeners();  // a listener may remove itself
     for (const auto& [token, listener] : listeners) listener(line);
     g_inEmit = false;
+}
+
+void EmitButtonShown(std::string_view name, float screenX, float screenY) {
+    Emit("button_shown", {{"name", name}, {"x", static_cast<int>(screenX)}, {"y", static_cast<int>(Screen::height() - screenY)}});
 }
 
 int AddListener(Listener listener) {

@@ -6,6 +6,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/InputDevices.h"
+#include "platform/EventStream.h"
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "ui/View.h"
@@ -27,7 +29,16 @@ void Button3D::Enable(std::function<void()> onClick, bool isPurchasable) {
     _routine = StartRoutine(ButtonRoutine(std::move(onClick), isPurchasable));
 }
 
+void Button3D::ReportScreenPoint(const Camera& camera) {
+    const Vec3 p = camera.WorldToScreenPoint(transform().position());
+    if (glm::distance(Vec2(p), _reported) < 3.f) return;
+    _reported = Vec2(p);
+    const GameObject* zone = gameObject()->transform().parent() ? gameObject()->transform().parent()->gameObject() : nullptr;
+    EventStream::EmitButtonShown((zone ? zone->name() + "/" : std::string()) + gameObject()->name(), p.x, p.y);
+}
+
 void Button3D::Disable() {
+    _reported = Vec2(-1e9f);
     _isActive = false;
     HideDenied();
     if (_canBeBoughtView) _canBeBoughtView->Disable();
@@ -51,7 +62,10 @@ bool Button3D::PointerWentDown(Vec2& screen) {
 Routine Button3D::ButtonRoutine(std::function<void()> onClick, bool isPurchasable) {
     while (_isActive) {
         Camera* camera = Camera::main();
-        if (camera) transform().LookAt(camera->transform().position());
+        if (camera) {
+            transform().LookAt(camera->transform().position());
+            ReportScreenPoint(*camera);
+        }
         Vec2 screen;
         RaycastHit hit;
         if (camera && _collider && PointerWentDown(screen) &&

@@ -34,6 +34,8 @@ private:
     // The cannot-buy look shakes sideways and the refusal shows for a moment.
     Routine DeniedRoutine();
     void HideDenied();
+    // Tells the event stream where the button is when that changed by a few pixels.
+    void ReportScreenPoint(const Camera& camera);
     // The primary pointer went down this frame; its screen position in `screen`.
     static bool PointerWentDown(Vec2& screen);
 
@@ -42,4 +44,5 @@ private:
     RoutineHandle _routine;
     RoutineHandle _denied;
     Vec3 _lookRest{0.f};  // the cannot-buy look's place, where each shake ends
+    Vec2 _reported{-1e9f};  // screen point of the last button_shown event
 };

@@ -45,7 +45,7 @@ struct Ui : UiNodes {
                     const char* up) {
         RectTransform* row = Node(name, panel, {0.5f, 0.5f}, {0.f, y}, {640.f, 120.f});
         Text* value = Label(row->gameObject(), "Value", {-130.f, 0.f}, {380.f, 110.f}, name, 52.f);
-        ButtonNode("Down", row->gameObject(), {0.5f, 0.5f}, {140.f, 0.f}, {120.f, 110.f}, "-", handler, down);
+        ButtonNode("Down", row->gameObject(), {0.5f, 0.5f}, {125.f, 0.f}, {120.f, 110.f}, "-", handler, down);
         ButtonNode("Up", row->gameObject(), {0.5f, 0.5f}, {265.f, 0.f}, {120.f, 110.f}, "+", handler, up);
         return value;
     }

@@ -2,7 +2,9 @@
 
 #include "core/Signal.h"
 #include "core/signals/StartTrainButtonData.h"
+#include "platform/EventStream.h"
 #include "platform/input/InputDevices.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "ui/View.h"
 
@@ -11,6 +13,10 @@ void StartTrainGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &StartTrainGU
 void StartTrainGUI::EnableButton(const StartTrainButtonData& data) {
     if (data.Enable) {
         if (_view) _view->Enable();
+        if (auto* r = _startTrainButton ? _startTrainButton->GetComponent<RectTransform>() : nullptr) {
+            const Vec2 centre = r->ScreenRect().center();
+            EventStream::EmitButtonShown("StartTrain", centre.x, centre.y);
+        }
         if (_startTrainButton) _startTrainButton->onClick.AddListener([onClick = data.OnClick] {
                 if (onClick) onClick();
             });
