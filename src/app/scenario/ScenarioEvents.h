@@ -8,7 +8,8 @@
 
 class ScenarioEvents {
 public:
-    ScenarioEvents();
+    // Without history only the latest phase, money and scene are kept (long bot runs).
+    explicit ScenarioEvents(bool keepHistory = true);
     ~ScenarioEvents();
     ScenarioEvents(const ScenarioEvents&) = delete;
     ScenarioEvents& operator=(const ScenarioEvents&) = delete;
@@ -33,4 +34,5 @@ private:
     std::optional<int> _money;
     int _scene = -1;
     int _token = 0;
+    bool _keepHistory = true;
 };

@@ -1,0 +1,144 @@
+#include "app/bot/Autoplayer.h"
+
+#include "app/bot/ScreenReader.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "platform/Time.h"
+
+namespace {
+// Where the player walks to start: over the bridge, then onto the start zone aboard.
+constexpr const char* BoardingPath[] = {"Station/Bridge", "Train/StartZone"};
+constexpr float BoardingRadius[] = {0.5f, 0.3f};
+constexpr const char* StartButton = "HUD/StartTrain/Panel/Button";
+constexpr const char* EndButtons[] = {"HUD/WinScreen/Panel/Button", "HUD/FailScreen/Panel/Button"};
+constexpr float ZoneRadius = 0.4f;
+constexpr double WalkTimeout = 30.0;  // give up on a place the player cannot reach
+constexpr double LookTime = 0.4;      // a player glances at a button before tapping it
+constexpr double EndScreenPause = 1.5;
+}  // namespace
+
+Autoplayer::Autoplayer(BotPolicy policy, ScenarioInput& input) : _policy(policy), _input(input) {}
+
+double Autoplayer::Since(double start) const { return Time::time() - start; }
+
+void Autoplayer::ResetForLevel() {
+    _scene = _events.sceneIndex();
+    _task = Task::Shop;
+    _target.reset();
+    _refused.clear();
+    _purchases.clear();
+    _waypoint = 0;
+    _taskStart = Time::time();
+    _endShown = -1.0;
+    Stop();
+}
+
+void Autoplayer::BeforeFrame() {
+    // A tap is a finger down for one frame, lifted the next.
+    if (_fingerDown) {
+        _input.PointerUp(*_fingerDown);
+        _fingerDown.reset();
+        return;
+    }
+    if (_events.sceneIndex() != _scene) ResetForLevel();
+    const std::string& phase = _events.phase();
+    if (phase == "Win" || phase == "Lose") PressEndButton();
+    else if (phase == "Upgrade") Upgrade();
+    else Stop();
+}
+
+void Autoplayer::Tap(const std::string& path) {
+    if (std::optional<Vec2> at = ScreenReader::TapPoint(path)) {
+        _input.PointerDown(*at);
+        _fingerDown = at;
+    }
+}
+
+bool Autoplayer::WalkTo(Vec3 target, float radius) {
+    const std::optional<Vec3> at = ScreenReader::PlayerPosition();
+    if (!at) return false;
+    Vec3 delta = target - *at;
+    delta.y = 0.f;
+    if (glm::length(delta) <= radius) {
+        Stop();
+        return true;
+    }
+    _input.SetJoystick(ScenarioRunner::StickToward(delta));
+    return false;
+}
+
+void Autoplayer::Upgrade() {
+    switch (_task) {
+        case Task::Shop: Shop(); break;
+        case Task::WalkAboard: Board(); break;
+        case Task::PressStart:
+            Stop();
+            if (ScreenReader::Shown(StartButton)) {
+                if (Since(_taskStart) > LookTime) Tap(StartButton);
+            } else if (Since(_taskStart) > 3.0) {
+                // No button came up: the keyboard's start key does the same.
+                _input.SetKey("space", true);
+                _task = Task::Ride;
+            }
+            break;
+        case Task::Ride:
+            _input.SetKey("space", false);
+            Stop();
+            break;
+    }
+}
+
+void Autoplayer::Shop() {
+    if (!_target) {
+        std::vector<ShopOffer> offers = ScreenReader::Offers();
+        std::erase_if(offers, [&](const ShopOffer& o) { return _refused.count(o.name) > 0; });
+        _target = ChooseOffer(_policy, offers, ScreenReader::Money().value_or(0));
+        _taskStart = Time::time();
+        if (!_target) {
+            _task = Task::WalkAboard;
+            _waypoint = 0;
+            return;
+        }
+    }
+    const ShopOffer& target = *_target;
+    if (!ScreenReader::Shown(target.zone)) {
+        // The zone closes when its purchase goes through.
+        _purchases.push_back(target.name);
+        _target.reset();
+        return;
+    }
+    if (Since(_taskStart) > WalkTimeout) {
+        _refused.insert(target.name);
+        _target.reset();
+        Stop();
+        return;
+    }
+    if (!WalkTo(target.position, ZoneRadius)) return;
+    const std::string button = target.zone + "/Button";
+    if (ScreenReader::Shown(button + "/CannotBuy")) {
+        _refused.insert(target.name);
+        _target.reset();
+    } else if (ScreenReader::Shown(button + "/CanBuy")) {
+        Tap(button);
+    }
+}
+
+void Autoplayer::Board() {
+    const size_t steps = std::size(BoardingPath);
+    if (_waypoint >= steps) {
+        _task = Task::PressStart;
+        _taskStart = Time::time();
+        return;
+    }
+    const std::optional<Vec3> point = ScreenReader::WorldPosition(BoardingPath[_waypoint]);
+    if (!point || WalkTo(*point, BoardingRadius[_waypoint])) ++_waypoint;
+}
+
+void Autoplayer::PressEndButton() {
+    Stop();
+    for (const char* button : EndButtons) {
+        if (!ScreenReader::Shown(button)) continue;
+        if (_endShown < 0) _endShown = Time::time();
+        if (Since(_endShown) > EndScreenPause) Tap(button);
+        return;
+    }
+}
