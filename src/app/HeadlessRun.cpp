@@ -18,9 +18,6 @@
 #include "scenes/BuildList.h"
 
 namespace {
-// The money the level 1 tutorial hands a new player, so a demo on a scratch save can buy a carriage.
-constexpr int ScratchSaveMoney = 300;
-
 // Plays the loaded scene as the options say: the bot, a scenario, or a number of plain frames.
 int Play(Engine& engine, const HeadlessOptions& o, InputRecorder* recorder) {
     if (o.autoplay) {
@@ -75,9 +72,7 @@ int RunHeadless(const HeadlessOptions& o) {
     }
     Random::InitState(o.common.seed);
     if (o.scratchSave) {
-        auto scratch = std::make_unique<InMemoryKeyValueStore>();
-        scratch->SetInt("PlayerMoney", ScratchSaveMoney);
-        PlayerPrefs::Install(std::move(scratch));
+        InstallScratchPlayerPrefs();
     } else {
         InstallPlayerPrefs(o.common);
     }
@@ -134,15 +129,12 @@ CommandRun AddSimCommand(CLI::App& app) {
     sub->add_flag("--list-objects", o->listObjects, "Print the scene path of every object when the run ends");
     auto* autoplay = sub->add_flag("--autoplay", o->autoplay, "Let the bot play (see docs/balance.md)")->excludes(script);
     sub->add_option("--policy", o->policy, "How the bot spends money: " + BotPolicyNames())
-        ->check(CLI::IsMember({"greedy", "saver", "none"}))
+        ->check(CheckBotPolicy)
         ->needs(autoplay);
     sub->add_option("--levels", o->levels, "The bot starts at level FIRST and stops once LAST is won (FIRST-LAST)")
-        ->check([](const std::string& text) {
-            std::string error;
-            ParseLevelRange(text, error);
-            return error;
-        })
+        ->check(CheckLevelRange)
         ->needs(autoplay);
+    sub->add_flag("--fresh-save", o->scratchSave, "Play on a new in-memory save (the player's progress is untouched)");
     sub->add_option("--stats", o->statsPath, "Write the bot run's measurements as JSON lines (balance report)")->needs(autoplay);
     auto* record = sub->add_option("--record", o->recordPath, "Record the seed, content hash and every frame's input to FILE");
     sub->add_option("--replay", o->replayPath, "Play a recording back headless and print its state hash")

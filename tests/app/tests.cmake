@@ -9,3 +9,5 @@ add_test(NAME bot_wins_level1_on_a_fresh_save
 set_tests_properties(bot_wins_level1_on_a_fresh_save PROPERTIES PASS_REGULAR_EXPRESSION "1 level played .* all won")
 # Record and replay a bot run of level 2.
 add_test(NAME bot_replay_reproduces_its_run COMMAND ${CMAKE_CURRENT_LIST_DIR}/replay_cli.sh $<TARGET_FILE:ironhaul>)
+# The balance report: parallel bot runs, both tables, the plots and report.md.
+add_test(NAME balance_report_of_levels_1_2 COMMAND ${CMAKE_CURRENT_LIST_DIR}/balance_cli.sh $<TARGET_FILE:ironhaul>)

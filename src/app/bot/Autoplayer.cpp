@@ -5,9 +5,11 @@
 #include "platform/Time.h"
 
 namespace {
-// Where the player walks to start: over the bridge, then onto the start zone aboard.
-constexpr const char* BoardingPath[] = {"Station/Bridge", "Train/StartZone"};
-constexpr float BoardingRadius[] = {0.5f, 0.3f};
+// Where the player walks to start: along the middle of the station to the bridge (bought platforms
+// reach over the station's edge), over the bridge, then onto the start zone aboard.
+constexpr const char* StationPath = "Station/Platform";
+constexpr const char* BridgePath = "Station/Bridge";
+constexpr const char* StartZonePath = "Train/StartZone";
 constexpr const char* StartButton = "HUD/StartTrain/Panel/Button";
 constexpr const char* EndButtons[] = {"HUD/WinScreen/Panel/Button", "HUD/FailScreen/Panel/Button"};
 constexpr float ZoneRadius = 0.4f;
@@ -21,7 +23,7 @@ Autoplayer::Autoplayer(BotPolicy policy, ScenarioInput& input) : _policy(policy)
 double Autoplayer::Since(double start) const { return Time::time() - start; }
 
 void Autoplayer::ResetForLevel() {
-    _scene = _events.sceneIndex();
+    _sceneLoads = _events.sceneLoads();
     _task = Task::Shop;
     _target.reset();
     _refused.clear();
@@ -39,7 +41,7 @@ void Autoplayer::BeforeFrame() {
         _fingerDown.reset();
         return;
     }
-    if (_events.sceneIndex() != _scene) ResetForLevel();
+    if (_events.sceneLoads() != _sceneLoads) ResetForLevel();
     const std::string& phase = _events.phase();
     if (phase == "Win" || phase == "Lose") PressEndButton();
     else if (phase == "Upgrade") Upgrade();
@@ -96,6 +98,7 @@ void Autoplayer::Shop() {
         if (!_target) {
             _task = Task::WalkAboard;
             _waypoint = 0;
+            _taskStart = Time::time();
             return;
         }
     }
@@ -122,15 +125,34 @@ void Autoplayer::Shop() {
     }
 }
 
+std::optional<Vec3> Autoplayer::BoardingPoint(size_t step, float& radius) const {
+    const std::optional<Vec3> bridge = ScreenReader::WorldPosition(BridgePath);
+    switch (step) {
+        case 0: {
+            const std::optional<Vec3> station = ScreenReader::WorldPosition(StationPath);
+            if (!station || !bridge) return std::nullopt;
+            radius = 0.6f;
+            return Vec3(station->x, bridge->y, bridge->z);
+        }
+        case 1: radius = 0.5f; return bridge;
+        default: radius = 0.3f; return ScreenReader::WorldPosition(StartZonePath);
+    }
+}
+
 void Autoplayer::Board() {
-    const size_t steps = std::size(BoardingPath);
-    if (_waypoint >= steps) {
+    constexpr size_t Steps = 3;
+    if (_waypoint >= Steps) {
         _task = Task::PressStart;
         _taskStart = Time::time();
         return;
     }
-    const std::optional<Vec3> point = ScreenReader::WorldPosition(BoardingPath[_waypoint]);
-    if (!point || WalkTo(*point, BoardingRadius[_waypoint])) ++_waypoint;
+    float radius = 0.f;
+    const std::optional<Vec3> point = BoardingPoint(_waypoint, radius);
+    // A point that is not there or cannot be reached is passed over.
+    if (!point || WalkTo(*point, radius) || Since(_taskStart) > WalkTimeout) {
+        ++_waypoint;
+        _taskStart = Time::time();
+    }
 }
 
 void Autoplayer::PressEndButton() {

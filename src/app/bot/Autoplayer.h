@@ -34,6 +34,8 @@ private:
     void Upgrade();
     void Shop();
     void Board();
+    // The boarding walk's points, in order (radius: how near is near enough).
+    std::optional<Vec3> BoardingPoint(size_t step, float& radius) const;
     void PressEndButton();
     // Steers towards the point; true once within radius (the stick then lets go).
     bool WalkTo(Vec3 target, float radius);
@@ -44,7 +46,7 @@ private:
     BotPolicy _policy;
     ScenarioInput& _input;
     ScenarioEvents _events{false};
-    int _scene = -2;
+    int _sceneLoads = -1;
     Task _task = Task::Shop;
     std::optional<ShopOffer> _target;
     std::set<std::string> _refused;  // offers that would not sell, not tried again this level

@@ -44,6 +44,10 @@ std::string BotPolicyNames() {
     return out;
 }
 
+std::string CheckBotPolicy(const std::string& name) {
+    return BotPolicyFromName(name) ? std::string() : "unknown policy '" + name + "' (expected one of " + BotPolicyNames() + ")";
+}
+
 std::optional<ShopOffer> ChooseOffer(BotPolicy policy, const std::vector<ShopOffer>& offers, int money) {
     const ShopOffer* best = nullptr;
     auto rank = [](const ShopOffer& o) { return std::tuple(Usefulness(o.kind), o.price, o.name); };

@@ -16,6 +16,8 @@ std::optional<BotPolicy> BotPolicyFromName(std::string_view name);
 std::string_view BotPolicyName(BotPolicy policy);
 // "greedy, saver, none": for usage messages.
 std::string BotPolicyNames();
+// Command-line check: empty when `name` is a policy, else what is wrong.
+std::string CheckBotPolicy(const std::string& name);
 
 // The offer to buy next with `money`, or none. Turrets fight, carriages open more places, platforms
 // only carry containers: that order, the cheaper first among equals. The station only shows offers

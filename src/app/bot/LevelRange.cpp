@@ -24,3 +24,9 @@ std::optional<LevelRange> ParseLevelRange(const std::string& text, std::string& 
     error.clear();
     return r;
 }
+
+std::string CheckLevelRange(const std::string& text) {
+    std::string error;
+    ParseLevelRange(text, error);
+    return error;
+}

@@ -11,3 +11,5 @@ struct LevelRange {
 
 // Empty `error` on success; else what was wrong with the text.
 std::optional<LevelRange> ParseLevelRange(const std::string& text, std::string& error);
+// Command-line check: empty when the text is a range, else what is wrong.
+std::string CheckLevelRange(const std::string& text);

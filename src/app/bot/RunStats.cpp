@@ -42,11 +42,11 @@ RunStats::RunStats(const Autoplayer& bot, const std::string& path) : _bot(bot) {
     if (Engine* e = Engine::Current(); e && e->scene()) _level = e->scene()->buildIndex();
     if (_level > 0) _attempts[_level] = 1;
     _file = std::fopen(path.c_str(), "w");
-    if (_file) _token = EventStream::AddListener([this](const nlohmann::json& e) { OnEvent(e); });
+    if (_file) _listener.emplace([this](const nlohmann::json& e) { OnEvent(e); });
 }
 
 RunStats::~RunStats() {
-    if (_token) EventStream::RemoveListener(_token);
+    _listener.reset();
     if (_file) std::fclose(_file);
 }
 

@@ -4,8 +4,11 @@
 // a drive with the money, the player's health and the zombies alive.
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "app/scenario/ScopedEventListener.h"
 
 class Autoplayer;
 
@@ -25,7 +28,6 @@ private:
 
     const Autoplayer& _bot;
     std::FILE* _file = nullptr;
-    int _token = 0;
     int _level = -1;
     std::map<int, int> _attempts;
     int _money = 0, _moneyStart = 0;
@@ -33,4 +35,5 @@ private:
     double _driveStart = 0.0, _nextSample = 0.0;
     float _lastHealth = -1.f;
     double _damageTaken = 0.0;
+    std::optional<ScopedEventListener> _listener;  // last: removed before the fields it writes
 };

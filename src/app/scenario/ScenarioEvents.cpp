@@ -27,6 +27,7 @@ void ScenarioEvents::Record(const nlohmann::json& line) {
     if (type == "scene_load") {
         const nlohmann::json* index = field("index");
         _scene = index && index->is_number_integer() ? index->get<int>() : -1;
+        ++_loads;
         _phase.clear();
     } else if (type == "phase_start") {
         const nlohmann::json* phase = field("phase");
