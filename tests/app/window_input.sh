@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the start of level 1 in the real window through X11 events only, as a player would: click
 # to start, hold W/A/S/D to walk to the second carriage's purchase zone, click BUY, walk over the
-# bridge to the start zone on the locomotive, click START. Passes when the game's event stream shows
+# bridge to the start zone on the locomotive, click START. Where to click and when to let go of a
+# key come from the game's event stream (button_shown tells where a button is on screen). Passes when the game's event stream shows
 # the purchase and the defence phase.
 #   window_input.sh GAME_BINARY WORK_DIR      (needs a display: run it under xvfb-run)
 set -euo pipefail
@@ -77,8 +78,9 @@ WINDOW="$(xdotool search --sync --onlyvisible --name '^Ironhaul$' | head -n 1)"
 [ -n "$WINDOW" ] || fail "no game window"
 wait_for '"type":"scene_load".*"name":"Level_1"|"name":"Level_1".*"type":"scene_load"' 60 "level 1"
 sleep 1
-# Tap to start.
-xdotool mousemove --window "$WINDOW" 270 480 click 1
+# Tap to start, in the middle of the window.
+eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+xdotool mousemove --window "$WINDOW" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
 wait_for '"phase":"Upgrade","time":[^,]*,"type":"phase_start"' 90 "upgrade phase"
 sleep 0.5
 
@@ -90,10 +92,13 @@ click_button "Wagon_2/Button"
 wait_for '"name":"purchase".*"type":"sound"' 5 "purchase sound"
 wait_for '"type":"money","value":150' 5 "purchase (money 150)"
 
-# Up the station until beside the locomotive, then left against its rail and along it: the one
-# way aboard is the bridge, and the start zone lies at its end.
-walk_for w 1.2
-walk_until "a w" '"name":"StartTrain".*"type":"button_shown"' 6 "the start zone"
+# To the start zone, steered by what shows on the way (timed walks drift when the machine is busy):
+# right into the new platform zone beside the carriage, up the station into the locomotive's platform
+# zone, which lies level with the bridge, then left over the bridge until START shows.
+walk_until d '"name":"Wagon_2_FR/Button".*"type":"button_shown"' 6 "the Wagon_2_FR purchase zone"
+walk_for d 0.15
+walk_until w '"name":"Wagon_1_FR/Button".*"type":"button_shown"' 6 "the Wagon_1_FR purchase zone"
+walk_until a '"name":"StartTrain".*"type":"button_shown"' 6 "the start zone"
 sleep 0.3
 click_button "StartTrain"
 wait_for '"phase":"Defence","time":[^,]*,"type":"phase_start"' 10 "defence phase"
