@@ -10,11 +10,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/bot/Autoplayer.h"
+#include "app/replay/InputRecorder.h"
+#include "app/scenario/DeviceScenarioInput.h"
 #include "app/scenario/ScenarioRun.h"
 #include "app/DebugOverlay.h"
 #include "app/GameWindow.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveDirectory.h"
+#include "app/audio/SdlAudio.h"
 #include "app/SdlHaptics.h"
 #include "app/SdlInput.h"
 #include "app/SdlUrlOpener.h"
@@ -23,6 +27,7 @@
 #include "app/render/Screenshot.h"
 #include "app/render/UiPainter.h"
 #include "platform/Engine.h"
+#include "platform/EventStream.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/ScreenSettings.h"
@@ -60,13 +65,21 @@ void PrintFrameLine(int frame, const FrameStats& s, const FrameData& f) {
                  s.prepareMs);
 }
 
-// Haptics and the browser through SDL while the window lives (released before SDL shuts down).
+// Haptics, the browser and sound through SDL while the window lives (released before SDL shuts
+// down). Without an audio device the game stays silent.
 struct DesktopServices {
     DesktopServices() {
         Haptics::Install(std::make_unique<SdlHaptics>());
         Browser::Install(std::make_unique<SdlUrlOpener>());
+        std::string error;
+        if (auto audio = SdlAudio::Open(std::string(IRONHAUL_CONTENT_DIR) + "/sounds", error))
+            Audio::Install(std::move(audio));
+        else
+            std::fprintf(stderr, "ironhaul: no sound: %s\n", error.c_str());
     }
     ~DesktopServices() {
+        Audio::Reset();
+        Audio::Install(nullptr);
         Haptics::Install(nullptr);
         Browser::Install(nullptr);
     }
@@ -120,11 +133,19 @@ int RunWindowed(const PlayOptions& o) {
                     "instead.\n");
         HeadlessOptions h;
         h.common = o.common;
-        h.scriptPath = std::string(IRONHAUL_CONTENT_DIR) + "/scenarios/autoplay.scn";
+        h.autoplay = true;
+        h.policy = o.policy;
+        h.recordPath = o.record;
         h.narrate = true;
         h.scratchSave = o.common.saveDir.empty();
+        h.eventsPath = o.eventsPath;
         return RunHeadless(h);
     }
+    if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
+    // Closed on every way out, so the last lines reach the file.
+    struct EventsCloser {
+        ~EventsCloser() { EventStream::Close(); }
+    } eventsCloser;
     GameWindow window;
     WindowOptions wo;
     wo.width = o.width;
@@ -162,6 +183,11 @@ int RunWindowed(const PlayOptions& o) {
         std::fprintf(stderr, "ironhaul: %s\n", e.what());
         return 1;
     }
+    InputRecorder recorder;
+    if (!o.record.empty() && !recorder.Open(o.record, {o.common.seed, {}, o.scene, w, h, {}}, error)) {
+        std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
+        return 1;
+    }
     if (!StartScene(engine, o.scene, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 2;
@@ -172,6 +198,9 @@ int RunWindowed(const PlayOptions& o) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 2;
     }
+    DeviceScenarioInput botInput;
+    std::unique_ptr<Autoplayer> bot;
+    if (o.autoplay) bot = std::make_unique<Autoplayer>(BotPolicyFromName(o.policy).value_or(BotPolicy::Greedy), botInput);
     DebugOverlay overlay;
     if (o.overlay) overlay.Show();
     FrameStats last;
@@ -208,7 +237,11 @@ int RunWindowed(const PlayOptions& o) {
         const float dt = !o.screenshot.empty() ? 1.f / DefaultFrameRate : static_cast<float>(Ms(frameStart - previous) / 1000.0);
         previous = frameStart;
         playback.BeforeFrame();
+        if (bot) bot->BeforeFrame();
+        if (recorder.open()) recorder.BeforeTick(dt);
         engine.Tick(dt);  // the engine clamps long frames
+        if (recorder.open()) recorder.AfterTick(engine);
+        if (bot) bot->AfterFrame();
         playback.AfterFrame();
         if (playback.Failed()) {
             std::fprintf(stderr, "scenario failed: %s\n", playback.failure().c_str());
@@ -252,6 +285,7 @@ int RunWindowed(const PlayOptions& o) {
         const double budget = 1000.0 / settings.frameRate;
         if (running && !offline && lastFrameMs < budget - 0.5) SDL_Delay(static_cast<Uint32>(budget - lastFrameMs));
     }
+    if (recorder.open()) std::printf("state_hash %s (recorded in %s)\n", recorder.Finish(engine).c_str(), o.record.c_str());
     if (o.benchFrames > 0) {
         std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median prepare %.3f ms, %d draw calls; "
                     "CPU per frame: main thread %.2f ms, all threads %.2f ms\n",
