@@ -6,6 +6,7 @@
 #include "app/OptionChecks.h"
 #include "app/TestScenes.h"
 #include "app/WindowedRun.h"
+#include "app/bot/BotPolicy.h"
 
 namespace {
 // "540x960" -> 540, 960; empty string when valid, else the CLI error text.
@@ -51,6 +52,12 @@ CommandRun AddPlayCommand(CLI::App& app) {
         ->check(OptionChecks::IntegerIn(1, 1000000));
     sub->add_option("--script", o->script, "Play a scenario (docs/content.md); with --screenshot, shoot the frame it ends")
         ->check(CLI::ExistingFile);
+    sub->add_option("--events", o->eventsPath, "Write one JSON object per line of what happens ('-' for stdout)");
+    auto* autoplay = sub->add_flag("--autoplay", o->autoplay, "Let the bot play (a demo; see docs/balance.md)");
+    sub->add_option("--policy", o->policy, "How the bot spends money: " + BotPolicyNames())
+        ->check(CheckBotPolicy)
+        ->needs(autoplay);
+    sub->add_option("--record", o->record, "Record the seed, content hash and every frame's input (sim --replay plays it)");
     sub->add_option("--bench-frames", o->benchFrames, "Time this many frames without vsync and print the medians")
         ->check(OptionChecks::IntegerIn(1, 1000000));
     return [o] { return RunWindowed(*o); };

@@ -1,6 +1,8 @@
 #include "scenes/FrameworkUiBuilder.h"
 
 #include "scenes/ConfigData.h"
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
 #include "scenes/UiNodes.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -31,10 +33,21 @@ struct Ui : UiNodes {
         Handle<Component> handle(target);
         button->onClick.AddPersistentListener([handle, operation] {
             HapticHandler::SmallHaptic();
+            Audio::Play(Sounds::UiClick);
             if (Component* c = handle.Get()) c->InvokeOperation(operation);
         });
         Label(r->gameObject(), "Label", {0.f, 0.f}, size, text, 48.f, kDark);
         return r->gameObject();
+    }
+
+    // A row "NAME 80%" with a minus and a plus button; returns the label that shows the value.
+    Text* VolumeRow(const char* name, GameObject* panel, float y, SettingsHandler* handler, const char* down,
+                    const char* up) {
+        RectTransform* row = Node(name, panel, {0.5f, 0.5f}, {0.f, y}, {640.f, 120.f});
+        Text* value = Label(row->gameObject(), "Value", {-130.f, 0.f}, {380.f, 110.f}, name, 52.f);
+        ButtonNode("Down", row->gameObject(), {0.5f, 0.5f}, {125.f, 0.f}, {120.f, 110.f}, "-", handler, down);
+        ButtonNode("Up", row->gameObject(), {0.5f, 0.5f}, {265.f, 0.f}, {120.f, 110.f}, "+", handler, up);
+        return value;
     }
 
     void Build(const std::string& privacyUrl) {
@@ -69,17 +82,22 @@ struct Ui : UiNodes {
         RectTransform* rootButton = Node("Root", settings, {1.f, 1.f}, {-150.f, -90.f}, {240.f, 110.f});
         ButtonNode("Button", rootButton->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {240.f, 110.f}, "SETTINGS", handler,
                    "OpenView");
-        RectTransform* panel = Node("Panel", settings, {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 760.f});
+        RectTransform* panel = Node("Panel", settings, {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 1180.f});
         panel->gameObject()->AddComponent<Image>()->color = kPanel;
-        Label(panel->gameObject(), "Title", {0.f, 280.f}, {760.f, 110.f}, "SETTINGS", 72.f);
-        GameObject* on = ButtonNode("HapticOn", panel->gameObject(), {0.5f, 0.5f}, {0.f, 110.f}, {640.f, 140.f},
-                                    "VIBRATION: OFF", handler, "OnEnableHaptic");
-        GameObject* off = ButtonNode("HapticOff", panel->gameObject(), {0.5f, 0.5f}, {0.f, 110.f}, {640.f, 140.f},
-                                     "VIBRATION: ON", handler, "OnDisableHaptic");
-        ButtonNode("Privacy", panel->gameObject(), {0.5f, 0.5f}, {0.f, -60.f}, {640.f, 140.f}, "PRIVACY POLICY", handler,
+        GameObject* p = panel->gameObject();
+        Label(p, "Title", {0.f, 480.f}, {760.f, 110.f}, "SETTINGS", 72.f);
+        handler->_soundText = VolumeRow("Sound", p, 330.f, handler, "OnSoundDown", "OnSoundUp");
+        handler->_musicText = VolumeRow("Music", p, 190.f, handler, "OnMusicDown", "OnMusicUp");
+        GameObject* mute = ButtonNode("Mute", p, {0.5f, 0.5f}, {0.f, 50.f}, {640.f, 120.f}, "MUTE: OFF", handler,
+                                      "OnToggleMute");
+        handler->_muteText = mute->GetComponentInChildren<Text>();
+        GameObject* on = ButtonNode("HapticOn", p, {0.5f, 0.5f}, {0.f, -100.f}, {640.f, 120.f}, "VIBRATION: OFF", handler,
+                                    "OnEnableHaptic");
+        GameObject* off = ButtonNode("HapticOff", p, {0.5f, 0.5f}, {0.f, -100.f}, {640.f, 120.f}, "VIBRATION: ON", handler,
+                                     "OnDisableHaptic");
+        ButtonNode("Privacy", p, {0.5f, 0.5f}, {0.f, -250.f}, {640.f, 120.f}, "PRIVACY POLICY", handler,
                    "OpenPrivacyPolicy");
-        ButtonNode("Close", panel->gameObject(), {0.5f, 0.5f}, {0.f, -240.f}, {640.f, 140.f}, "CLOSE", handler,
-                   "CloseView");
+        ButtonNode("Close", p, {0.5f, 0.5f}, {0.f, -420.f}, {640.f, 120.f}, "CLOSE", handler, "CloseView");
         handler->_view = panel->gameObject();
         handler->_root = rootButton->gameObject();
         handler->_hapticOn = on;

@@ -53,7 +53,7 @@ const BrokenInput kCases[] = {
     {"seconds_overflowing_the_frames", "", "$BIN sim --save-dir $DIR --seconds 40000000", 2, "got '40000000'"},
     {"dt_not_a_number", "", "$BIN sim --save-dir $DIR --dt nan", 2, "--dt: expected a number in 0.0001..0.333, got 'nan'"},
     {"frames_negative", "", "$BIN sim --save-dir $DIR --frames -5", 2, "--frames: expected a whole number in 0..100000000"},
-    {"scene_past_the_build_list", "", "$BIN sim --save-dir $DIR --scene 99", 2, "--scene 99: no scene with that build index"},
+    {"scene_past_the_build_list", "", "$BIN sim --save-dir $DIR --scene 99", 2, "no scene 99 (build indices 0.."},
     {"unknown_test_scene", "", "env -u DISPLAY -u WAYLAND_DISPLAY $BIN play --save-dir $DIR --scene zombies-99999999", 2,
      "--scene: expected a build index or a test scene (render-test, zombies-10, zombies-1000), got 'zombies-99999999'"},
     {"test_scene_without_a_display", "", "env -u DISPLAY -u WAYLAND_DISPLAY $BIN play --save-dir $DIR --scene zombies-10", 2,
