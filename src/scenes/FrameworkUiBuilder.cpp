@@ -13,7 +13,7 @@
 #include "ui/SettingsHandler.h"
 #include "ui/StartMenu.h"
 
-// Layout in canvas units of a 1080 x 1920 portrait reference screen.
+// Layout in canvas units; see UiNodes.h for the rules that keep it on screen at every shape.
 namespace {
 const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.88f};
 const Vec4 kButton{0.85f, 0.85f, 0.80f, 1.f};
@@ -38,9 +38,7 @@ struct Ui : UiNodes {
     }
 
     void Build(const std::string& privacyUrl) {
-        RectTransform* root = Fill("FrameworkUI", nullptr);
-        root->gameObject()->AddComponent<Canvas>()->sortingOrder = 20;
-        GameObject* ui = root->gameObject();
+        GameObject* ui = ScreenCanvas("FrameworkUI", 20)->gameObject();
 
         Label(Node("Level", ui, {0.5f, 1.f}, {0.f, -220.f}, {400.f, 100.f})->gameObject(), "Text", {0.f, 0.f},
               {400.f, 100.f}, "LEVEL", 60.f)
@@ -48,10 +46,10 @@ struct Ui : UiNodes {
             ->AddComponent<LevelText>();
 
         // Tap to start: the overlay lets touches through, so the first tap also reaches the game. It has
-        // a canvas of its own under the HUD's, so the win and fail screens cover it.
-        RectTransform* startRoot = Fill("StartMenuUI", nullptr);
-        startRoot->gameObject()->AddComponent<Canvas>()->sortingOrder = 5;
-        GameObject* start = Fill("StartMenu", startRoot->gameObject())->gameObject();
+        // a canvas of its own under the HUD's, so the win and fail screens cover it; its shade reaches
+        // under a notch, so that canvas covers the whole screen.
+        GameObject* startRoot = ScreenCanvas("StartMenuUI", 5, false)->gameObject();
+        GameObject* start = Fill("StartMenu", startRoot)->gameObject();
         RectTransform* view = Fill("View", start);
         auto* shade = view->gameObject()->AddComponent<Image>();
         shade->color = Vec4(0.f, 0.f, 0.f, 0.25f);
