@@ -38,5 +38,7 @@ private:
 // Ticks `engine` (its first scene already loaded) until the script is done and the event seen.
 // Returns 0 on success, 1 when an expect fails or time runs out, 2 for an unreadable script.
 int RunScenario(Engine& engine, const ScenarioRunOptions& options);
-// Prints the unique scene path of every object, one per line (inactive ones marked).
+// Prints the unique scene path of every object, one per line (inactive ones marked); UI elements add
+// "rect X Y W H" (screen pixels, bottom-left origin) and "drawn" when they show this frame. A first
+// line "# screen W H safe-area L T R B" gives the screen they lie on.
 void PrintObjects(const Engine& engine);
