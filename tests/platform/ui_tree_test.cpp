@@ -212,6 +212,19 @@ TEST(UiTreeTest, DragAndUpGoToTheElementThatTookTheDown) {
                                                        "up 900,100"}));
 }
 
+TEST(UiTreeTest, AFingerLiftedAndPutDownInOneFrameEndsTheOldDragAndStartsANewOne) {
+    TestWorld w;
+    GameObject* canvas = UiFixture::Canvas(w.scene(), {1000, 1000});
+    GameObject* pad = UiFixture::Rect(w.scene(), "Pad", canvas, {0, 0}, {400, 400});
+    auto* probe = pad->AddComponent<DragProbe>();
+    UiFixture::Down(w, {500, 500});
+    // The same id comes back before the next frame (a phone reuses its pointer ids at once).
+    InputDevices::Current().touchscreen.TouchUp(0, {510, 500});
+    UiFixture::Down(w, {400, 400});
+    UiFixture::Move(w, {420, 400});
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"down 500,500", "up 500,500", "down 400,400", "drag 420,400 d20,0"}));
+}
+
 TEST(UiTreeTest, DrawListIsBackToFrontWithFinalColours) {
     TestWorld w;
     GameObject* canvas = UiFixture::Canvas(w.scene(), {1000, 1000});

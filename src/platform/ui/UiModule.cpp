@@ -204,6 +204,12 @@ void UiModule::OnFrameBegin(float) {
     const InputDevices& in = InputDevices::Current();
     const auto touches = in.touchscreen.touches();
     for (const Touch& t : touches) {
+        // Lifted and put down again between two frames under the same id: the old contact ends first.
+        if (t.began && t.ended && t.pressed) {
+            if (const PointerState* old = Find(t.id)) PointerUp(t.id, Vec2(old->data.position));
+            PointerDown(t.id, t.position);
+            continue;
+        }
         if (t.began) PointerDown(t.id, t.position);
         else PointerMove(t.id, t.position);
         if (t.ended) PointerUp(t.id, t.position);
