@@ -1,3 +1,7 @@
 # The screenshot tests run the game binary under Xvfb.
 add_dependencies(test_app ironhaul)
 target_compile_definitions(test_app PRIVATE IRONHAUL_BINARY="$<TARGET_FILE:ironhaul>")
+
+# Every drawn UI element inside a 1280x720 window and in fullscreen on a 1280x1024 X screen (Xvfb).
+add_test(NAME layout_inside_the_window
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/layout_in_window.sh $<TARGET_FILE:ironhaul> ${CMAKE_CURRENT_LIST_DIR}/open_settings.scn)
