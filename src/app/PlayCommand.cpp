@@ -56,6 +56,7 @@ CommandRun AddPlayCommand(CLI::App& app) {
     sub->add_option("--frames", o->frames, "Frames to render for --screenshot (default 30)")->check(CLI::PositiveNumber);
     sub->add_option("--script", o->script, "Play a scenario (docs/content.md); with --screenshot, shoot the frame it ends")
         ->check(CLI::ExistingFile);
+    sub->add_flag("--touch", o->touch, "Play the --script as finger events through the window's event handling (no keys)");
     sub->add_option("--bench-frames", o->benchFrames, "Time this many frames without vsync and print the medians")
         ->check(CLI::PositiveNumber);
     return [o] { return RunWindowed(*o); };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/scenario/ScenarioRun.h"
+#include "app/scenario/TouchScenarioInput.h"
 #include "app/DebugOverlay.h"
 #include "app/GameHost.h"
 #include "app/GameWindow.h"
@@ -177,7 +178,7 @@ int RunWindowed(const PlayOptions& o) {
         return 2;
     }
 
-    ScenarioPlayback playback;
+    ScenarioPlayback playback(o.touch ? std::make_unique<TouchScenarioInput>(host) : nullptr);
     if (!o.script.empty() && !playback.Load(o.script, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 2;

@@ -106,7 +106,9 @@ struct Hud : UiNodes {
         }
 
         GameObject* start = Fill("StartTrain", hud)->gameObject();
-        View* startPanel = Panel(start, {0.5f, 0.5f}, {0.f, 140.f}, {620.f, 220.f});
+        // Low in the middle, under the player whichever way the screen is turned; it is shown only in the
+        // start zone, where a new touch there means to start rather than to walk.
+        View* startPanel = Panel(start, {0.5f, 0.f}, {0.f, 300.f}, {620.f, 220.f});
         auto* startGui = start->AddComponent<StartTrainGUI>();
         startGui->_view = startPanel;
         startGui->_startTrainButton = ButtonNode(startPanel->gameObject(), {0.f, 0.f}, {560.f, 160.f}, kOrange, "START");

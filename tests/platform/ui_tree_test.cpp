@@ -274,6 +274,17 @@ TEST(UiTreeTest, AFingerLiftedAndPutDownInOneFrameEndsTheOldDragAndStartsANewOne
     EXPECT_EQ(probe->events, (std::vector<std::string>{"down 500,500", "up 500,500", "down 400,400", "drag 420,400 d20,0"}));
 }
 
+TEST(UiTreeTest, AFingerThatMovedBeforeTheFrameSawItGoesDownWhereItTouched) {
+    TestWorld w;
+    GameObject* canvas = UiFixture::Canvas(w.scene(), {1000, 1000});
+    GameObject* pad = UiFixture::Rect(w.scene(), "Pad", canvas, {0, 0}, {400, 400});
+    auto* probe = pad->AddComponent<DragProbe>();
+    InputDevices::Current().touchscreen.TouchDown(0, {500, 500});
+    UiFixture::Move(w, {560, 500});
+    UiFixture::Up(w, {560, 500});
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"down 500,500", "drag 560,500 d60,0", "up 560,500"}));
+}
+
 TEST(UiTreeTest, DrawListIsBackToFrontWithFinalColours) {
     TestWorld w;
     GameObject* canvas = UiFixture::Canvas(w.scene(), {1000, 1000});

@@ -87,7 +87,8 @@ int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
     return 0;
 }
 
-ScenarioPlayback::ScenarioPlayback() : _input(std::make_unique<DeviceScenarioInput>()) {}
+ScenarioPlayback::ScenarioPlayback(std::unique_ptr<ScenarioInput> input)
+    : _input(input ? std::move(input) : std::make_unique<DeviceScenarioInput>()) {}
 ScenarioPlayback::~ScenarioPlayback() = default;
 
 bool ScenarioPlayback::Load(const std::string& scriptPath, std::string& error) {

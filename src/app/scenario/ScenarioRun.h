@@ -14,13 +14,14 @@ struct ScenarioRunOptions {
 };
 
 class ScenarioRunner;
-class DeviceScenarioInput;
+class ScenarioInput;
 
 // A scenario played alongside another frame loop (the window's): call BeforeFrame before each
 // engine tick and AfterFrame after it.
 class ScenarioPlayback {
 public:
-    ScenarioPlayback();
+    // Plays through `input`; by default straight into the input devices.
+    explicit ScenarioPlayback(std::unique_ptr<ScenarioInput> input = nullptr);
     ~ScenarioPlayback();
     // False (with `error` set to "FILE:LINE: ...") when the script cannot be read or parsed.
     bool Load(const std::string& scriptPath, std::string& error);
@@ -31,7 +32,7 @@ public:
     std::string failure() const;
 
 private:
-    std::unique_ptr<DeviceScenarioInput> _input;
+    std::unique_ptr<ScenarioInput> _input;
     std::unique_ptr<ScenarioRunner> _runner;
 };
 

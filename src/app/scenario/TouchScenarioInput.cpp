@@ -37,12 +37,10 @@ void TouchScenarioInput::SetJoystick(Vec2 value) {
     if (!stick || !stick->background) return;
     const float radius = stick->background->ScreenRect().width * 0.5f;
     if (!_stickHeld) {
-        // Down in the middle of the touch area; the base appears there, and the next frames drag.
-        const UiRect area = stick->GetComponent<RectTransform>()->ScreenRect();
-        _stickOrigin = area.center();
+        // Down in the middle of the touch area, where the base then appears.
+        _stickOrigin = stick->GetComponent<RectTransform>()->ScreenRect().center();
         _stickHeld = true;
         Send(SDL_FINGERDOWN, StickFinger, _stickOrigin);
-        return;
     }
     Send(SDL_FINGERMOTION, StickFinger, _stickOrigin + value * radius);
 }
