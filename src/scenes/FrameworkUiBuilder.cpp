@@ -67,16 +67,16 @@ struct Ui : UiNodes {
         RectTransform* rootButton = Node("Root", settings, {1.f, 1.f}, {-150.f, -90.f}, {240.f, 110.f});
         ButtonNode("Button", rootButton->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {240.f, 110.f}, "SETTINGS", handler,
                    "OpenView");
-        RectTransform* panel = Node("Panel", settings, {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 760.f});
+        RectTransform* panel = Node("Panel", settings, {0.5f, 0.5f}, {0.f, PanelCentreY}, {820.f, 740.f});
         panel->gameObject()->AddComponent<Image>()->color = kPanel;
-        Label(panel->gameObject(), "Title", {0.f, 280.f}, {760.f, 110.f}, "SETTINGS", 72.f);
-        GameObject* on = ButtonNode("HapticOn", panel->gameObject(), {0.5f, 0.5f}, {0.f, 110.f}, {640.f, 140.f},
+        Label(panel->gameObject(), "Title", {0.f, 275.f}, {760.f, 110.f}, "SETTINGS", 72.f);
+        GameObject* on = ButtonNode("HapticOn", panel->gameObject(), {0.5f, 0.5f}, {0.f, 115.f}, {640.f, 140.f},
                                     "VIBRATION: OFF", handler, "OnEnableHaptic");
-        GameObject* off = ButtonNode("HapticOff", panel->gameObject(), {0.5f, 0.5f}, {0.f, 110.f}, {640.f, 140.f},
+        GameObject* off = ButtonNode("HapticOff", panel->gameObject(), {0.5f, 0.5f}, {0.f, 115.f}, {640.f, 140.f},
                                      "VIBRATION: ON", handler, "OnDisableHaptic");
-        ButtonNode("Privacy", panel->gameObject(), {0.5f, 0.5f}, {0.f, -60.f}, {640.f, 140.f}, "PRIVACY POLICY", handler,
+        ButtonNode("Privacy", panel->gameObject(), {0.5f, 0.5f}, {0.f, -55.f}, {640.f, 140.f}, "PRIVACY POLICY", handler,
                    "OpenPrivacyPolicy");
-        ButtonNode("Close", panel->gameObject(), {0.5f, 0.5f}, {0.f, -240.f}, {640.f, 140.f}, "CLOSE", handler,
+        ButtonNode("Close", panel->gameObject(), {0.5f, 0.5f}, {0.f, -225.f}, {640.f, 140.f}, "CLOSE", handler,
                    "CloseView");
         handler->_view = panel->gameObject();
         handler->_root = rootButton->gameObject();

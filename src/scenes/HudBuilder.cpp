@@ -87,11 +87,11 @@ struct Hud : UiNodes {
         aim->_image = crosshairImage;
         aimPanel->gameObject()->SetActive(false);
 
-        // Action buttons that world objects borrow (take or leave a turret), right side, from the middle up.
+        // Action buttons that world objects borrow (take or leave a turret), right side, about the middle.
         GameObject* interaction = Fill("Interaction", hud)->gameObject();
         auto* lending = interaction->AddComponent<InteractionUi>();
         for (int i = 0; i < 2; ++i) {
-            RectTransform* slot = Node(i == 0 ? "Action_1" : "Action_2", interaction, {1.f, 0.5f}, {-150.f, 100.f + 230.f * i},
+            RectTransform* slot = Node(i == 0 ? "Action_1" : "Action_2", interaction, {1.f, 0.5f}, {-150.f, -90.f + 230.f * i},
                                        {200.f, 200.f});
             Picture(slot, kPanel);
             auto* button = slot->gameObject()->AddComponent<Button>();
@@ -114,22 +114,22 @@ struct Hud : UiNodes {
         startGui->_startTrainButton = ButtonNode(startPanel->gameObject(), {0.f, 0.f}, {560.f, 160.f}, kOrange, "START");
 
         GameObject* win = Fill("WinScreen", hud)->gameObject();
-        View* winPanel = Panel(win, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 900.f});
-        Label(winPanel->gameObject(), "Title", {0.f, 300.f}, {800.f, 140.f}, "LEVEL COMPLETE", 84.f, kYellow);
-        Label(winPanel->gameObject(), "RewardCaption", {0.f, 120.f}, {800.f, 80.f}, "REWARD", 52.f);
+        View* winPanel = Panel(win, {0.5f, 0.5f}, {0.f, PanelCentreY}, {860.f, 740.f});
+        Label(winPanel->gameObject(), "Title", {0.f, 255.f}, {800.f, 140.f}, "LEVEL COMPLETE", 84.f, kYellow);
+        Label(winPanel->gameObject(), "RewardCaption", {0.f, 130.f}, {800.f, 80.f}, "REWARD", 52.f);
         auto* winGui = win->AddComponent<WinGUI>();
         winGui->_view = winPanel;
-        winGui->_moneyText = Label(winPanel->gameObject(), "Reward", {0.f, 20.f}, {800.f, 120.f}, "0", 96.f, kYellow);
-        winGui->_button = ButtonNode(winPanel->gameObject(), {0.f, -280.f}, {560.f, 170.f}, kYellow, "CONTINUE");
+        winGui->_moneyText = Label(winPanel->gameObject(), "Reward", {0.f, 30.f}, {800.f, 120.f}, "0", 96.f, kYellow);
+        winGui->_button = ButtonNode(winPanel->gameObject(), {0.f, -250.f}, {560.f, 170.f}, kYellow, "CONTINUE");
         winGui->_rewardsConfigs = std::move(rewards);
 
         GameObject* fail = Fill("FailScreen", hud)->gameObject();
-        View* failPanel = Panel(fail, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 800.f});
-        Label(failPanel->gameObject(), "Title", {0.f, 250.f}, {800.f, 140.f}, "TRAIN LOST", 84.f, Vec4(0.9f, 0.3f, 0.2f, 1.f));
+        View* failPanel = Panel(fail, {0.5f, 0.5f}, {0.f, PanelCentreY}, {860.f, 680.f});
+        Label(failPanel->gameObject(), "Title", {0.f, 220.f}, {800.f, 140.f}, "TRAIN LOST", 84.f, Vec4(0.9f, 0.3f, 0.2f, 1.f));
         auto* failGui = fail->AddComponent<FailGUI>();
         failGui->_view = failPanel;
-        failGui->_levelText = Label(failPanel->gameObject(), "Level", {0.f, 60.f}, {800.f, 120.f}, "LEVEL 1", 72.f);
-        failGui->_button = ButtonNode(failPanel->gameObject(), {0.f, -230.f}, {560.f, 170.f}, kYellow, "RETRY");
+        failGui->_levelText = Label(failPanel->gameObject(), "Level", {0.f, 50.f}, {800.f, 120.f}, "LEVEL 1", 72.f);
+        failGui->_button = ButtonNode(failPanel->gameObject(), {0.f, -210.f}, {560.f, 170.f}, kYellow, "RETRY");
     }
 };
 }  // namespace

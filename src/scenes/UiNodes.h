@@ -6,6 +6,9 @@
 //   (1920 on a 9:16 phone), whichever way the screen is turned.
 // - Anchor each element to the corner, edge or centre it belongs to, and keep it, with its neighbours
 //   on that edge, inside a 1080 x 1080 box: then it is on screen at any shape.
+// - The top StatusBand units hold the money, the level and the settings button. A panel over the play
+//   area (win, fail, settings, upgrades) is centred PanelCentreY below the middle and at most
+//   PanelMaxHeight tall, so it stays below that band even where the short side is the height.
 // - Areas that span the screen (touch areas, shades) stretch with anchors instead of a fixed size.
 #include <string>
 
@@ -20,6 +23,9 @@ class Text;
 struct UiNodes {
     // The canvas's short side, in canvas units.
     static constexpr float ShortSide = 1080.f;
+    static constexpr float StatusBand = 300.f;
+    static constexpr float PanelCentreY = -StatusBand / 2.f;
+    static constexpr float PanelMaxHeight = ShortSide - StatusBand - 20.f;
 
     Scene& scene;
 

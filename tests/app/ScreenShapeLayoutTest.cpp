@@ -1,7 +1,8 @@
 // Every UI element of a level, shown or waiting to be shown (win, fail, settings, start button,
 // action buttons), lies inside the part of the screen its canvas covers, at phone, tablet and
-// desktop shapes, with and without a notch. Only the joystick's base is left out: it appears under
-// the finger, wherever that is.
+// desktop shapes, with and without a notch, and none of the panels and buttons that come and go
+// covers the status band at the top. Only the joystick's base is left out of the first check: it
+// appears under the finger, wherever that is.
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
@@ -37,6 +38,16 @@ bool FollowsTheFinger(const GameObject& go, const VirtualJoystick* stick) {
         if (t == &base->transform()) return true;
     return false;
 }
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Always on screen at the top.
+const char* const StatusBand[] = {"HUD/Money", "FrameworkUI/Level/Text", "FrameworkUI/Settings/Root"};
+// Shown over the play area from time to time.
+const char* const ComeAndGo[] = {"HUD/WinScreen/Panel", "HUD/FailScreen/Panel", "FrameworkUI/Settings/Panel",
+                                 "HUD/StartTrain/Panel", "HUD/Interaction/Action_1", "HUD/Interaction/Action_2"};
 
 bool Inside(const UiRect& r, const ScreenArea& a) {
     constexpr float slack = 0.5f;
@@ -80,6 +91,14 @@ TEST(ScreenShapeLayout, EveryElementOfALevelFitsItsCanvasAtEveryScreenShape) {
                                       << a.width << " x " << a.height;
         });
         EXPECT_GT(checked, 20) << shape.name;
+        for (const char* top : StatusBand)
+            for (const char* other : ComeAndGo) {
+                const GameObject* a = engine.scene()->Find(top);
+                const GameObject* b = engine.scene()->Find(other);
+                ASSERT_TRUE(a && b) << top << " / " << other;
+                EXPECT_FALSE(Overlap(a->GetComponent<RectTransform>()->ScreenRect(), b->GetComponent<RectTransform>()->ScreenRect()))
+                    << shape.name << ": " << other << " covers " << top;
+            }
         engine.SetScene(nullptr);
     }
     Screen::SetSize(1080, 1920);
