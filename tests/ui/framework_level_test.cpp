@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/input/InputDevices.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/BuildList.h"
 #include "ui/SettingsHandler.h"
@@ -56,7 +57,8 @@ TEST(FrameworkLevelUi, TapToStartThenSwitchVibrationOffInTheSettingsPanel) {
 
     level.Tap({930, 1830});  // the settings button, top right
     EXPECT_TRUE(panel->activeSelf());
-    level.Tap({540, 1070});  // "VIBRATION: ON" offers switching it off
+    // "VIBRATION: ON" offers switching it off.
+    level.Tap(level.Find("FrameworkUI/Settings/Panel/HapticOff")->GetComponent<RectTransform>()->ScreenRect().center());
     EXPECT_EQ(PlayerPrefs::GetInt("Haptic", -1), 1);
     EXPECT_FALSE(SettingsHandler::IsHaptic());
     EXPECT_TRUE(level.Find("FrameworkUI/Settings/Panel/HapticOn")->activeSelf());
