@@ -1,6 +1,7 @@
 #include "app/WindowedRun.h"
 
 #include <SDL.h>
+#include <time.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
@@ -9,6 +10,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/bot/Autoplayer.h"
+#include "app/replay/InputRecorder.h"
+#include "app/scenario/DeviceScenarioInput.h"
 #include "app/scenario/ScenarioRun.h"
 #include "app/scenario/TouchScenarioInput.h"
 #include "app/DebugOverlay.h"
@@ -16,6 +20,7 @@
 #include "app/GameWindow.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveDirectory.h"
+#include "app/audio/SdlAudio.h"
 #include "app/SdlHaptics.h"
 #include "app/SdlUrlOpener.h"
 #include "app/StartScene.h"
@@ -23,6 +28,7 @@
 #include "app/render/Screenshot.h"
 #include "app/render/UiPainter.h"
 #include "platform/Engine.h"
+#include "platform/EventStream.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/ScreenSettings.h"
@@ -38,6 +44,14 @@ constexpr int ShadowMapTexels = 1024;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// CPU time in ms of this thread or of the whole process (the rasteriser's threads included): on a
+// busy machine the wall clock of a frame says more about the neighbours than about the frame.
+double CpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
@@ -52,13 +66,21 @@ void PrintFrameLine(int frame, const FrameStats& s, const FrameData& f) {
                  s.prepareMs);
 }
 
-// Haptics and the browser through SDL while the window lives (released before SDL shuts down).
+// Haptics, the browser and sound through SDL while the window lives (released before SDL shuts
+// down). Without an audio device the game stays silent.
 struct DesktopServices {
     DesktopServices() {
         Haptics::Install(std::make_unique<SdlHaptics>());
         Browser::Install(std::make_unique<SdlUrlOpener>());
+        std::string error;
+        if (auto audio = SdlAudio::Open(std::string(IRONHAUL_CONTENT_DIR) + "/sounds", error))
+            Audio::Install(std::move(audio));
+        else
+            std::fprintf(stderr, "ironhaul: no sound: %s\n", error.c_str());
     }
     ~DesktopServices() {
+        Audio::Reset();
+        Audio::Install(nullptr);
         Haptics::Install(nullptr);
         Browser::Install(nullptr);
     }
@@ -130,11 +152,19 @@ int RunWindowed(const PlayOptions& o) {
                     "instead.\n");
         HeadlessOptions h;
         h.common = o.common;
-        h.scriptPath = std::string(IRONHAUL_CONTENT_DIR) + "/scenarios/autoplay.scn";
+        h.autoplay = true;
+        h.policy = o.policy;
+        h.recordPath = o.record;
         h.narrate = true;
         h.scratchSave = o.common.saveDir.empty();
+        h.eventsPath = o.eventsPath;
         return RunHeadless(h);
     }
+    if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
+    // Closed on every way out, so the last lines reach the file.
+    struct EventsCloser {
+        ~EventsCloser() { EventStream::Close(); }
+    } eventsCloser;
     GameWindow window;
     WindowOptions wo;
     wo.width = o.width;
@@ -161,6 +191,8 @@ int RunWindowed(const PlayOptions& o) {
     InputDevices& devices = InputDevices::Current();
     GameHost host(engine, devices);
     host.input().Start(devices);
+    // Sound holds while the game is away and goes on where it was.
+    host.lifecycle().AddPauseListener([](bool paused) { Audio::Current().SetPaused(paused); });
     Screen::SetSafeAreaInsets(o.safeArea);
     ScreenSettingsApplier settings(renderer);
     int w = 0, h = 0;
@@ -173,6 +205,11 @@ int RunWindowed(const PlayOptions& o) {
         std::fprintf(stderr, "ironhaul: %s\n", e.what());
         return 1;
     }
+    InputRecorder recorder;
+    if (!o.record.empty() && !recorder.Open(o.record, {o.common.seed, {}, o.scene, w, h, {}}, error)) {
+        std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
+        return 1;
+    }
     if (!StartScene(engine, o.scene, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 2;
@@ -183,10 +220,13 @@ int RunWindowed(const PlayOptions& o) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 2;
     }
+    DeviceScenarioInput botInput;
+    std::unique_ptr<Autoplayer> bot;
+    if (o.autoplay) bot = std::make_unique<Autoplayer>(BotPolicyFromName(o.policy).value_or(BotPolicy::Greedy), botInput);
     DebugOverlay overlay;
     if (o.overlay) overlay.Show();
     FrameStats last;
-    std::vector<double> frameTimes, prepareTimes;
+    std::vector<double> frameTimes, prepareTimes, mainCpuTimes, processCpuTimes;
     const int warmup = 10;
     const int totalFrames = !o.screenshot.empty() ? std::max(o.frames, 1) : o.benchFrames > 0 ? o.benchFrames + warmup : -1;
     auto previous = Clock::now();
@@ -195,6 +235,7 @@ int RunWindowed(const PlayOptions& o) {
     int exitCode = 0;
     for (int frame = 1; running; ++frame) {
         const auto frameStart = Clock::now();
+        const double mainCpuStart = CpuMs(CLOCK_THREAD_CPUTIME_ID), processCpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         if (PollEvents(window, host, overlay)) running = false;
         if (host.lifecycle().quitRequested()) running = false;
         if (host.lifecycle().hidden() && !offline) {
@@ -211,9 +252,16 @@ int RunWindowed(const PlayOptions& o) {
         // Screenshots step a fixed 1/60 s so the same frame count shows the same picture.
         const float dt = !o.screenshot.empty() ? 1.f / DefaultFrameRate : static_cast<float>(Ms(frameStart - previous) / 1000.0);
         previous = frameStart;
-        // While paused (unfocused) the frozen frame is still drawn; the scenario waits with the game.
-        if (!host.lifecycle().paused()) playback.BeforeFrame();
-        if (host.Step(dt)) playback.AfterFrame();  // the engine clamps long frames
+        // While paused (unfocused) the frozen frame is still drawn; the scenario and the bot wait with the game.
+        if (!host.lifecycle().paused()) {
+            playback.BeforeFrame();
+            if (bot) bot->BeforeFrame();
+            if (recorder.open()) recorder.BeforeTick(dt);
+            host.Step(dt);  // the engine clamps long frames
+            if (recorder.open()) recorder.AfterTick(engine);
+            if (bot) bot->AfterFrame();
+            playback.AfterFrame();
+        }
         if (playback.Failed()) {
             std::fprintf(stderr, "scenario failed: %s\n", playback.failure().c_str());
             exitCode = 1;
@@ -248,6 +296,8 @@ int RunWindowed(const PlayOptions& o) {
         if (o.benchFrames > 0 && frame > warmup) {
             frameTimes.push_back(lastFrameMs);
             prepareTimes.push_back(last.prepareMs);
+            mainCpuTimes.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart);
+            processCpuTimes.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpuStart);
         }
         if (final) running = false;
         // Cap the frame rate when the display does not pace the loop.
@@ -255,10 +305,12 @@ int RunWindowed(const PlayOptions& o) {
         if (running && !offline && lastFrameMs < budget - 0.5) SDL_Delay(static_cast<Uint32>(budget - lastFrameMs));
     }
     if (o.listObjects) PrintObjects(engine);
+    if (recorder.open()) std::printf("state_hash %s (recorded in %s)\n", recorder.Finish(engine).c_str(), o.record.c_str());
     if (o.benchFrames > 0) {
-        std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median prepare %.3f ms, %d draw calls\n",
+        std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median prepare %.3f ms, %d draw calls; "
+                    "CPU per frame: main thread %.2f ms, all threads %.2f ms\n",
                     o.scene.c_str(), w, h, static_cast<int>(frameTimes.size()), Median(frameTimes), Median(prepareTimes),
-                    last.drawCalls());
+                    last.drawCalls(), Median(mainCpuTimes), Median(processCpuTimes));
     }
     return exitCode;
 }

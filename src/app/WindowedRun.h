@@ -19,6 +19,10 @@ struct PlayOptions {
     bool overlay = false;     // start with the F1 debug overlay shown
     ScreenInsets safeArea;    // pixels a notch or rounded corners take from each edge
     bool listObjects = false; // print every object (UI ones with their screen rectangle) at the end
+    std::string eventsPath;   // the event stream, as `sim --events` writes it
+    bool autoplay = false;    // the bot plays (a demo)
+    std::string policy = "greedy";
+    std::string record;       // write the seed, content hash and every frame's input here
 };
 
 int RunWindowed(const PlayOptions& options);

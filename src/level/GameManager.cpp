@@ -11,7 +11,6 @@
 #include "core/signals/FailGUIData.h"
 #include "core/signals/WonGUIData.h"
 #include "level/SceneProgression.h"
-#include "platform/input/InputDevices.h"
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Scene.h"
@@ -78,7 +77,8 @@ Routine GameManager::LevelRoutine() {
     StopPhase();
 
     StartPhase(GameProgressionState::Upgrade);
-    co_await Wait::Until([this] { return _trainStarted || UpgradeShortcutPressed(); });
+    // The Space shortcut presses the start button, so it works only where the button is offered.
+    co_await Wait::Until([this] { return _trainStarted; });
     StopPhase();
 
     _startDefenceMoney = _playerMoney.GetValue();
@@ -117,8 +117,6 @@ SceneProgression& GameManager::Progression() const {
     if (!progression) throw MissingObjectException("GameManager: no SceneProgression on " + gameObject()->name());
     return *progression;
 }
-
-bool GameManager::UpgradeShortcutPressed() const { return InputDevices::Current().keyboard.WasPressedThisFrame(Key::Space); }
 
 void GameManager::LoadNextScene() {
     SaveManager::Current().SaveTemporaryData();

@@ -42,8 +42,6 @@ private:
     void LoadNextScene();
     void ReloadScene();
     SceneProgression& Progression() const;
-    // The keyboard's space key ends the upgrade phase too (desktop shortcut).
-    bool UpgradeShortcutPressed() const;
 
     ITrainController* _trainController = nullptr;
     ISoldierPlacesManager* _soldierPlacesManager = nullptr;

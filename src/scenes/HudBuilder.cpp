@@ -2,6 +2,9 @@
 
 #include "scenes/UiNodes.h"
 
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
+
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +16,7 @@
 #include "ui/FailGUI.h"
 #include "ui/InteractionUi.h"
 #include "ui/JoystickGUI.h"
+#include "ui/MoneyFlyOut.h"
 #include "ui/MoneyGUI.h"
 #include "ui/StartTrainGUI.h"
 #include "ui/View.h"
@@ -38,6 +42,7 @@ struct Hud : UiNodes {
         Image* face = Picture(r, color);
         auto* button = r->gameObject()->AddComponent<Button>();
         button->targetGraphic = face;
+        button->onClick.AddPersistentListener([] { Audio::Play(Sounds::UiClick); });
         Label(r->gameObject(), "Label", {0.f, 0.f}, size, text, 56.f, Vec4(0.1f, 0.1f, 0.1f, 1.f));
         return button;
     }
@@ -59,6 +64,8 @@ struct Hud : UiNodes {
         Label(money->gameObject(), "Coin", {-120.f, 0.f}, {80.f, 80.f}, "$", 64.f, kYellow);
         Text* moneyText = Label(money->gameObject(), "Value", {40.f, 0.f}, {240.f, 100.f}, "0", 64.f, kYellow);
         money->gameObject()->AddComponent<MoneyGUI>()->_moneyText = moneyText;
+        Text* flyOut = Label(money->gameObject(), "FlyOut", {40.f, -90.f}, {240.f, 90.f}, "", 60.f, kYellow);
+        money->gameObject()->AddComponent<MoneyFlyOut>()->_label = flyOut;
 
         // The joystick takes the lower half of the screen; its base appears under the finger.
         RectTransform* joystickArea = Stretch("Joystick", hud, {0.f, 0.f}, {1.f, 0.5f});

@@ -16,6 +16,7 @@ private:
     // The purchase's zone and button on the station (the parser has checked the name).
     void Sale(TrainPurchase& purchase, const PurchaseData& data, const std::string& zoneName);
     void Container(GameObject* parent, const WeaponContainerData& c);
+    void Pop(GameObject* body, float radius);
     void Wagon(GameObject* trainRoot, const WagonData& w, size_t index);
     void Train();
 };

@@ -8,7 +8,8 @@
 
 class ScenarioEvents {
 public:
-    ScenarioEvents();
+    // Without history only the latest phase, money and scene are kept (long bot runs).
+    explicit ScenarioEvents(bool keepHistory = true);
     ~ScenarioEvents();
     ScenarioEvents(const ScenarioEvents&) = delete;
     ScenarioEvents& operator=(const ScenarioEvents&) = delete;
@@ -19,6 +20,8 @@ public:
     const std::string& phase() const { return _phase; }
     std::optional<int> money() const { return _money; }
     int sceneIndex() const { return _scene; }
+    // Scene loads seen, reloads of the same scene included.
+    int sceneLoads() const { return _loads; }
     size_t count() const { return _events.size(); }
 
     // Index of the first event at or after `from` of that type whose main value (index, phase,
@@ -32,5 +35,7 @@ private:
     std::string _phase;
     std::optional<int> _money;
     int _scene = -1;
+    int _loads = 0;
     int _token = 0;
+    bool _keepHistory = true;
 };

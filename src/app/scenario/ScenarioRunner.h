@@ -33,6 +33,9 @@ public:
     static bool ScreenPointOf(GameObject& object, Vec2& screen, std::string& problem);
     // The player object: the first tagged "Player", else the first named "Player".
     static GameObject* FindPlayer();
+    // The joystick value that walks the player along `delta` (world, ground plane), as seen
+    // through the main camera; slower on the last metre.
+    static Vec2 StickToward(Vec3 delta);
 
 private:
     void Begin();
