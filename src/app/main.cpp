@@ -3,6 +3,8 @@
 #include <map>
 
 #include "app/Command.h"
+// On Android, SDL's activity calls SDL_main: this header renames main so; elsewhere it changes nothing.
+#include <SDL_main.h>
 
 void AddCommonOptions(CLI::App& sub, CommonOptions& options) {
     sub.add_option("--save-dir", options.saveDir, "Directory of the saved progress (default: the per-user data folder)");
