@@ -3,6 +3,8 @@
 #include <map>
 
 #include "app/Command.h"
+// On Android, SDL's activity calls SDL_main: this header renames main so; elsewhere it changes nothing.
+#include <SDL_main.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>

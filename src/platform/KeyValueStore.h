@@ -20,6 +20,9 @@ public:
     // outermost batch ends. Batches nest; a store without transactions ignores them.
     virtual void BeginBatch() {}
     virtual void EndBatch() {}
+    // Leaves every committed value in the store's main file, with nothing pending in side files, so a
+    // copy of that one file (a device backup, an app about to be killed) holds all of it.
+    virtual void Flush() {}
 };
 
 // Unit tests and scratch runs: nothing touches the disk.

@@ -44,6 +44,8 @@ public:
     std::map<std::string, int> All() const override { return {_values.begin(), _values.end()}; }
     void BeginBatch() override { ++_batchDepth; }
     void EndBatch() override;
+    // Copies the write-ahead log into prefs.sqlite and empties the log.
+    void Flush() override;
 
     // True when writes reach the file; false after the file could not be opened.
     bool IsPersistent() const { return _db != nullptr; }
