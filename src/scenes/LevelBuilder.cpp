@@ -15,6 +15,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/StationBuilder.h"
 #include "scenes/TrainBuilder.h"
+#include "scenes/TutorialBuilder.h"
 
 // Order: the bootstrap and the system object first, then the station and route, the train, the
 // player with crew and camera, the HUD, the authored actions (which need every object to exist),
@@ -38,6 +39,7 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable));
     FrameworkUiBuilder::Build(scene);
     LevelEventsBuilder(scene, level, issues, state).Build();
+    TutorialBuilder(scene, level, issues, state).Build();
     bootstrapper->FindAllServices();
     return issues.Count() == before;
 }

@@ -199,6 +199,19 @@ struct BarrelData {
     float range = 3.f;
 };
 
+// A level's scripted tutorial. `guide` 1 teaches carriage, gun, start and turret; 2 teaches platform,
+// gun, mechanic and start. It runs only when the player's level number equals `guide`.
+struct TutorialData {
+    int guide = 0;  // 0: no tutorial
+    int money = 300;
+    std::string purchase;   // the WagonID (guide 1) or PlatformID (guide 2) to buy
+    std::string container;  // the weapon container (by name) to fill
+    Vec3 obstaclePosition{8.5f, 2.f, 45.5f};  // world centre of the barrier kept up during the tutorial
+    Vec3 obstacleSize{12.5f, 1.f, 0.4f};
+    std::vector<std::string> disableObjects;  // object paths kept inactive while it runs
+    std::vector<std::string> disableButtons;  // paths of on-screen buttons kept non-interactable
+};
+
 struct LevelData {
     std::string file;  // content path, "levels/01.json"
     std::string name;
@@ -213,6 +226,7 @@ struct LevelData {
     std::vector<PhaseEventData> events;
     std::vector<LevelGateData> levelGates;
     std::vector<BarrelData> barrels;
+    TutorialData tutorial;
     std::string rewards = "level_rewards";  // config/<name>.json
     // The configuration tables the level names, as loaded and validated with it.
     PlayerUpgradesData playerUpgrades;

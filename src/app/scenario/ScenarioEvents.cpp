@@ -4,7 +4,7 @@
 
 namespace {
 std::string MainValue(const nlohmann::json& e) {
-    for (const char* field : {"phase", "result", "index", "key", "value"}) {
+    for (const char* field : {"phase", "result", "index", "key", "value", "step"}) {
         auto it = e.find(field);
         if (it == e.end()) continue;
         return it->is_string() ? it->get<std::string>() : it->dump();
@@ -28,6 +28,9 @@ void ScenarioEvents::Record(const nlohmann::json& line) {
         const nlohmann::json* index = field("index");
         _scene = index && index->is_number_integer() ? index->get<int>() : -1;
         _phase.clear();
+        _tutorialStep.clear();
+    } else if (type == "tutorial" && line.contains("step") && line["step"].is_string()) {
+        _tutorialStep = line["step"].get<std::string>();
     } else if (type == "phase_start") {
         const nlohmann::json* phase = field("phase");
         _phase = phase && phase->is_string() ? phase->get<std::string>() : "";

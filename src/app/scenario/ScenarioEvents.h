@@ -19,6 +19,8 @@ public:
     const std::string& phase() const { return _phase; }
     std::optional<int> money() const { return _money; }
     int sceneIndex() const { return _scene; }
+    // The tutorial step last announced in the current scene ("" when none).
+    const std::string& tutorialStep() const { return _tutorialStep; }
     size_t count() const { return _events.size(); }
 
     // Index of the first event at or after `from` of that type whose main value (index, phase,
@@ -30,6 +32,7 @@ public:
 private:
     std::vector<nlohmann::json> _events;
     std::string _phase;
+    std::string _tutorialStep;
     std::optional<int> _money;
     int _scene = -1;
     int _token = 0;

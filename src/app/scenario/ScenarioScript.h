@@ -10,7 +10,9 @@
 //   joystick X Y                  hold the joystick at (X, Y), each in -1..1; "joystick 0 0" lets go
 //   expect money|phase|scene OP VALUE,  expect pref KEY OP VALUE   (OP: == != < <= > >=)
 //   expect active OBJECT OP 0|1   whether the object is active in the hierarchy (shown)
-// Objects are named by their scene path ("Station/PurchaseZones/Wagon_2/Button").
+//   expect tutorial STEP          the tutorial step now running (BuyWagon ... Done; none without one)
+// Objects are named by their scene path ("Station/PurchaseZones/Wagon_2/Button"); "walk_to @arrow"
+// walks to what the tutorial arrow points at and "tap @hand" taps where the tutorial hand points.
 #include <optional>
 #include <string>
 #include <vector>
