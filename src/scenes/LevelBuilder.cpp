@@ -6,6 +6,7 @@
 #include "level/GameManager.h"
 #include "platform/Log.h"
 #include "platform/render/RenderSettings.h"
+#include "scenes/CombatBuilder.h"
 #include "scenes/FrameworkSystemBuilder.h"
 #include "scenes/FrameworkUiBuilder.h"
 #include "scenes/HudBuilder.h"
@@ -35,6 +36,7 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     LevelBuildState state;
     StationBuilder(scene, level, issues, state).Build();
     TrainBuilder(scene, level, issues, state).Build();
+    CombatBuilder(scene, level, issues, state).Build();
     PlayerBuilder(scene, level, issues, state).Build();
     HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable));
     FrameworkUiBuilder::Build(scene);
