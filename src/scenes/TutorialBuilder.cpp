@@ -58,6 +58,11 @@ TutorialBuilder::Purchase TutorialBuilder::ContainerOf(const std::string& name) 
         p.save = "TrainWrapon_Installed_" + c.placeId;
         p.mode = c.mode;
         p.zone = Required("Station/PurchaseZones/" + c.zone, "container");
+        // The container object rides on its carriage or platform, wherever the train builder put it.
+        scene.ForEachObject([&](GameObject& go) {
+            if (!p.container && go.name() == c.name && go.Path().rfind("Train/", 0) == 0) p.container = &go;
+        });
+        if (!p.container) issues.Add(level.file, std::string(kAt) + "/container", "expected the container " + Quoted(c.name) + " on the train");
     };
     for (const WagonData& w : level.train.wagons) {
         for (const WeaponContainerData& c : w.containers) match(c);
@@ -139,6 +144,7 @@ void TutorialBuilder::Guide1(GameObject* root) {
     guide->_buyWeaponZone = weapon.zone;
     guide->_buyWeaponButton = weapon.button;
     guide->_weaponInstalled = RecordOf<IntSaveData>(weapon.save, weapon.mode);
+    guide->_weaponContainer = weapon.container;
     guide->_startWeaponInteractButton = Required("HUD/Interaction/Action_1", "container");
 }
 

@@ -24,6 +24,7 @@ private:
         GameObject* zone = nullptr;
         GameObject* button = nullptr;
         std::string save, mode;
+        GameObject* container = nullptr;  // a weapon container's object on the train
     };
     Purchase PurchaseOf(const std::string& id);
     Purchase ContainerOf(const std::string& name);

@@ -4,6 +4,9 @@
 #include "save/SaveDataDependencies.h"
 #include "tutorial/LevelTutorial.h"
 
+class GCPlayerTriggerEvent;
+class TrainWeapon;
+
 class TutorialLevel1 : public LevelTutorial {
 public:
     // Scene data.
@@ -15,6 +18,9 @@ public:
     IntSaveData _weaponInstalled;           // the container's installed kind; any weapon ends the step
     GameObject* _weaponContainer = nullptr;  // holds the candidate turrets; the installed one is taken
     GameObject* _startWeaponInteractButton = nullptr;
+    // Found when the turret step begins: the installed turret and the trigger where it is taken.
+    TrainWeapon* _weapon = nullptr;
+    GCPlayerTriggerEvent* _weaponTriggerzone = nullptr;
 
 protected:
     int LevelNumber() const override { return 1; }
@@ -22,4 +28,5 @@ protected:
 
 private:
     Routine TakeTurretStep();
+    TrainWeapon* InstalledWeapon() const;
 };
