@@ -35,3 +35,4 @@ set_tests_properties(scenario_level3_purchases_unlock PROPERTIES FIXTURES_REQUIR
 # `play` without a display: the narrated headless demo wins level 1 on a scratch save.
 add_test(NAME play_headless_demo COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY '$<TARGET_FILE:ironhaul>' play")
 set_tests_properties(play_headless_demo PROPERTIES PASS_REGULAR_EXPRESSION "level end: win")
+include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)
