@@ -12,6 +12,7 @@
 #include "tutorial/TutorialCaption.h"
 #include "tutorial/TutorialGUI.h"
 #include "tutorial/TutorialLevel1.h"
+#include "ui/DirectionIndicator.h"
 #include "ui/View.h"
 
 using namespace SceneParts;
@@ -121,6 +122,17 @@ void TutorialBuilder::Pointers(GameObject* root, LevelTutorial& guide) {
     auto* gui = overlay->gameObject()->AddComponent<TutorialGUI>();
     gui->_hand = hand->gameObject()->AddComponent<View>();
     hand->gameObject()->SetActive(false);
+
+    // Shown by the player's direction indicator while its target is out of view.
+    RectTransform* edge = ui.Node("EdgeArrow", overlay->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
+    auto* edgeImage = edge->gameObject()->AddComponent<Image>();
+    edgeImage->sprite = "edge_arrow_0";
+    edgeImage->raycastTarget = false;
+    edge->gameObject()->SetActive(false);
+    if (auto* indicator = scene.FindFirst<DirectionIndicator>(true)) {
+        indicator->_edgeArrow = edge;
+        indicator->_edgeImage = edgeImage;
+    }
 
     RectTransform* caption = ui.Node("Caption", overlay->gameObject(), {0.5f, 1.f}, {0.f, -260.f}, {960.f, 130.f});
     auto* captionImage = caption->gameObject()->AddComponent<Image>();
