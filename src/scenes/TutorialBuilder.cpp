@@ -134,7 +134,7 @@ void TutorialBuilder::Pointers(GameObject* root, LevelTutorial& guide) {
         indicator->_edgeImage = edgeImage;
     }
 
-    RectTransform* caption = ui.Node("Caption", overlay->gameObject(), {0.5f, 1.f}, {0.f, -260.f}, {960.f, 130.f});
+    RectTransform* caption = ui.Node("Caption", overlay->gameObject(), {0.5f, 1.f}, {0.f, -400.f}, {960.f, 130.f});
     auto* captionImage = caption->gameObject()->AddComponent<Image>();
     captionImage->color = {0.10f, 0.10f, 0.12f, 0.82f};
     captionImage->raycastTarget = false;
