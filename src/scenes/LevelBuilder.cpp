@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/CombatBuilder.h"
+#include "scenes/EnemyBuilder.h"
 #include "scenes/FrameworkSystemBuilder.h"
 #include "scenes/FrameworkUiBuilder.h"
 #include "scenes/HudBuilder.h"
@@ -37,6 +38,7 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     TrainBuilder(scene, level, issues, state).Build();
     CombatBuilder(scene, level, issues, state).Build();
     PlayerBuilder(scene, level, issues, state).Build();
+    EnemyBuilder(scene, level, issues, state).Build();
     HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable));
     FrameworkUiBuilder::Build(scene);
     LevelEventsBuilder(scene, level, issues, state).Build();
