@@ -14,6 +14,7 @@
 #include "scenes/LevelEventsBuilder.h"
 #include "scenes/LevelParser.h"
 #include "scenes/PlayerBuilder.h"
+#include "scenes/PlayerWeaponsBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StationBuilder.h"
 #include "scenes/TrainBuilder.h"
@@ -38,6 +39,7 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     TrainBuilder(scene, level, issues, state).Build();
     CombatBuilder(scene, level, issues, state).Build();
     PlayerBuilder(scene, level, issues, state).Build();
+    PlayerWeaponsBuilder(scene, level, issues, state).Build();
     EnemyBuilder(scene, level, issues, state).Build();
     HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable));
     FrameworkUiBuilder::Build(scene);
