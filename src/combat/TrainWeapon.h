@@ -28,7 +28,7 @@ class TrainWeapon : public Component, public IGameState {
 public:
     // Scene data.
     WeaponShooting* _shootingModule = nullptr;
-    const TrainWeaponConfig* _config = nullptr;
+    std::shared_ptr<const TrainWeaponConfig> _config;
     Transform* _horizontalHandler = nullptr;  // turns to aim (yaw only)
     Transform* _barrel = nullptr;             // optional: pitches so the muzzle points at the aim point
     IntSaveData _damageLevelData;

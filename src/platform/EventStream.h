@@ -17,6 +17,8 @@ namespace EventStream {
 bool Open(const std::string& path);
 void Close();
 bool IsOpen();
+// True when an event would go anywhere (a file or a listener): lets hot paths skip building fields.
+bool Active();
 // Writes {"frame":..,"time":..,"type":type, ...fields}. Does nothing when no stream is open.
 void Emit(std::string_view type, nlohmann::json fields = nlohmann::json::object());
 // In-process readers (scenario runs wait on events and read them): each gets every line that

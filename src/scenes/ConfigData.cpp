@@ -6,6 +6,7 @@
 #include "scenes/ContentFiles.h"
 #include "scenes/ContentNode.h"
 #include "scenes/SaveKeyNames.h"
+#include "scenes/WeaponConfigFiles.h"
 
 namespace {
 // Opens a config file and checks its "kind"; null root when unreadable or of another kind.
@@ -120,6 +121,10 @@ void Check(const std::string& file, ContentIssues& issues) {
     if (!json) return;
     ContentNode root(&*json, file, "", &issues);
     if (!root.ExpectObject()) return;
+    if (root["kind"].Exists() && root["kind"].json()->is_string() && root["kind"].String() == "TrainWeaponConfig") {
+        WeaponConfigFiles::Load(file, issues);
+        return;
+    }
     const int kind = root["kind"].Choice({"LevelMoneyReward", "PlayerUpgradeConfig", "FrameworkSettings"}, -1);
     if (kind == 0) LoadLevelRewards(file, issues);
     else if (kind == 1) LoadPlayerUpgrades(file, issues);

@@ -7,12 +7,14 @@
 #include "platform/Log.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/CombatBuilder.h"
+#include "scenes/EnemyBuilder.h"
 #include "scenes/FrameworkSystemBuilder.h"
 #include "scenes/FrameworkUiBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LevelEventsBuilder.h"
 #include "scenes/LevelParser.h"
 #include "scenes/PlayerBuilder.h"
+#include "scenes/PlayerWeaponsBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StationBuilder.h"
 #include "scenes/TrainBuilder.h"
@@ -38,6 +40,8 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     TrainBuilder(scene, level, issues, state).Build();
     CombatBuilder(scene, level, issues, state).Build();
     PlayerBuilder(scene, level, issues, state).Build();
+    PlayerWeaponsBuilder(scene, level, issues, state).Build();
+    EnemyBuilder(scene, level, issues, state).Build();
     HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable));
     FrameworkUiBuilder::Build(scene);
     LevelEventsBuilder(scene, level, issues, state).Build();

@@ -318,8 +318,12 @@ struct Parser {
                 if (en["prefab"].Require("expected a prefab name")) {
                     e.prefab = en["prefab"].String();
                     ContentIssues prefabIssues;
-                    if (!e.prefab.empty() && !PrefabFiles::Find(e.prefab, prefabIssues))
-                        en["prefab"].Fail("expected a prefab; " + prefabIssues.All().front().ToString());
+                    const PrefabData* found = e.prefab.empty() ? nullptr : PrefabFiles::Find(e.prefab, prefabIssues);
+                    if (!e.prefab.empty() && !found)
+                        en["prefab"].Fail("expected an enemy template; " + prefabIssues.All().front().ToString());
+                    else if (found && !found->enemy)
+                        en["prefab"].Fail("expected an enemy template (a prefab with an \"enemy\" block), got " +
+                                          Quoted(e.prefab));
                 }
                 e.count = en["count"].Int(0, 0);
                 p.enemies.push_back(e);

@@ -71,35 +71,8 @@ void StationBuilder::PurchaseZone(GameObject* parent, const ZoneData& z) {
     auto* zone = go->AddComponent<TriggerZone>();
     zone->_icon = icon->GetComponent<SpriteRenderer>();
     zone->_text = label;
-    // The 3D buy button stands in the zone, facing the camera; its two looks.
-    GameObject* button = Object(scene, "Button", go, {0.f, 3.f, 0.f});
-    auto look = [&](const char* name, Vec4 face, Vec4 ink) {
-        GameObject* l = Object(scene, name, button);
-        Mesh(l, MeshKind::Box, face, {1.3f, 0.6f, 0.12f})->material = MeshMaterial::Unlit;
-        // The button's forward turns to the camera; text faces its local -z, so the label is
-        // turned round to face the camera too, just in front of the face.
-        GameObject* label = Object(scene, "Label", l, {0.f, 0.f, 0.07f});
-        label->transform().SetLocalEulerAngles({0.f, 180.f, 0.f});
-        auto* text = label->AddComponent<TextRenderer>();
-        text->text = "BUY";
-        text->fontSize = 0.42f;
-        text->color = ink;
-        return l;
-    };
-    GameObject* canBuy = look("CanBuy", Yellow, Vec4(0.12f, 0.1f, 0.08f, 1.f));
-    GameObject* cannotBuy = look("CannotBuy", Steel, Vec4(0.3f, 0.3f, 0.32f, 1.f));
-    canBuy->AddComponent<View>();
-    cannotBuy->AddComponent<View>();
-    canBuy->SetActive(false);
-    cannotBuy->SetActive(false);
-    // The tap target: the camera ray meets this sphere.
-    auto* target = button->AddComponent<SphereCollider>();
-    target->SetRadius(0.7f);
-    target->SetTrigger(true);
-    SetLayer(button, "Ignore Raycast");
-    auto* buy = button->AddComponent<Button3D>();
-    buy->_canBeBoughtView = canBuy->GetComponent<View>();
-    buy->_cannotBeBoughtView = cannotBuy->GetComponent<View>();
+    // The 3D buy button stands in the zone, facing the camera.
+    BuyButton(scene, go, "Button", {0.f, 3.f, 0.f}, "BUY");
     purchaseZones[z.name] = go;
 }
 

@@ -54,13 +54,8 @@ void TrainBuilder::Sale(TrainPurchase& purchase, const PurchaseData& data, const
 }
 
 void TrainBuilder::Container(GameObject* parent, const WeaponContainerData& c) {
-    GameObject* go = Object(scene, c.name, parent, c.position);
-    Mesh(go, MeshKind::Cylinder, Steel, {1.2f, 0.3f, 1.2f}, {0.f, 0.15f, 0.f});
-    for (const std::string& weapon : c.weapons) {
-        GameObject* w = Object(scene, weapon, go, {0.f, 0.3f, 0.f});
-        Mesh(w, MeshKind::Box, Olive, {0.8f, 0.6f, 1.4f}, {0.f, 0.3f, 0.f});
-        w->SetActive(false);
-    }
+    // The combat builder fills the place with its candidate turrets and buy buttons.
+    Object(scene, c.name, parent, c.position);
 }
 
 void TrainBuilder::Wagon(GameObject* trainRoot, const WagonData& w, size_t index) {

@@ -46,7 +46,7 @@ TrainWeaponConfig Config() {
 // A turret on a carriage with a finder volume around it, and enemies to place.
 struct TurretWorld {
     TestWorld w;
-    TrainWeaponConfig config = Config();
+    std::shared_ptr<TrainWeaponConfig> config = std::make_shared<TrainWeaponConfig>(Config());
     TrainWeapon* turret;
     RecordingModule* module;
     FakeUser* mechanic;
@@ -65,7 +65,7 @@ struct TurretWorld {
         GameObject* seat = w.scene().CreateObject("Seat", &go->transform());
         module = head->AddComponent<RecordingModule>();
         turret = go->AddComponent<TrainWeapon>();
-        turret->_config = &config;
+        turret->_config = config;
         turret->_shootingModule = module;
         turret->_horizontalHandler = &head->transform();
         turret->MechanicPlace = &seat->transform();
