@@ -54,11 +54,13 @@ TutorialBuilder::Purchase TutorialBuilder::PurchaseOf(const std::string& id) {
 
 TutorialBuilder::Purchase TutorialBuilder::ContainerOf(const std::string& name) {
     Purchase p;
+    std::string firstWeapon;
     auto match = [&](const WeaponContainerData& c) {
         if (c.name != name) return;
         p.save = "TrainWrapon_Installed_" + c.placeId;
         p.mode = c.mode;
         p.zone = Required("Station/PurchaseZones/" + c.zone, "container");
+        firstWeapon = c.weapons.empty() ? "Gatling" : c.weapons.front();
         // The container object rides on its carriage or platform, wherever the train builder put it.
         scene.ForEachObject([&](GameObject& go) {
             if (!p.container && go.name() == c.name && go.Path().rfind("Train/", 0) == 0) p.container = &go;
@@ -70,7 +72,8 @@ TutorialBuilder::Purchase TutorialBuilder::ContainerOf(const std::string& name) 
         for (const PlatformData& pl : w.platforms)
             for (const WeaponContainerData& c : pl.containers) match(c);
     }
-    if (p.zone) p.button = Required(p.zone->Path() + "/Button/CanBuy", "container");
+    // The hand shows the first candidate's buy button (the Gatling, offered from level 1 on).
+    if (p.zone) p.button = Required(p.zone->Path() + "/Buy" + firstWeapon + "/CanBuy", "container");
     return p;
 }
 
