@@ -201,6 +201,18 @@ void ScenarioRunner::BeforeFrame() {
             case ScenarioVerb::Key:
                 if (!_input.SetKey(s.target, _framesInStep == 0)) Fail("unknown key '" + s.target + "'");
                 return;
+            case ScenarioVerb::WaitUi: {
+                Scene* scene = ActiveScene();
+                GameObject* go = scene ? scene->Find(s.target) : nullptr;
+                if (go && go->activeInHierarchy()) {
+                    Complete();
+                    continue;
+                }
+                if (Time::time() - _stepStart > s.number)
+                    Fail(go ? "still hidden after " + Format(static_cast<float>(s.number)) + " s"
+                            : "no object " + s.target + " in the scene after " + Format(static_cast<float>(s.number)) + " s");
+                return;
+            }
             case ScenarioVerb::Wait:
             case ScenarioVerb::WaitPhase:
             case ScenarioVerb::WaitEvent:

@@ -61,6 +61,12 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
         if (colon != std::string::npos) s.key = w[1].substr(colon + 1);
         return optionalNumber(2, 300.0, "a timeout in seconds");
     }
+    if (verb == "wait_ui") {
+        s.verb = ScenarioVerb::WaitUi;
+        if (n < 1 || n > 2) return "expected 'wait_ui OBJECT [TIMEOUT]'";
+        s.target = w[1];
+        return optionalNumber(2, 10.0, "a timeout in seconds");
+    }
     if (verb == "walk_to") {
         s.verb = ScenarioVerb::WalkTo;
         if (n < 1 || n > 2) return "expected 'walk_to OBJECT [RADIUS]'";
@@ -109,7 +115,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
         }
         return {};
     }
-    return "unknown command '" + verb + "' (wait, wait_phase, wait_event, walk_to, tap, key, joystick, expect)";
+    return "unknown command '" + verb + "' (wait, wait_phase, wait_event, wait_ui, walk_to, tap, key, joystick, expect)";
 }
 }  // namespace
 

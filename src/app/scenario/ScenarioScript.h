@@ -4,6 +4,7 @@
 //   wait SECONDS                  let game time pass
 //   wait_phase PHASE [TIMEOUT]    until a phase_start of PHASE (Intro, Upgrade, Defence, Win, Lose)
 //   wait_event TYPE[:VALUE] [TIMEOUT]  until an event (level_end:win, scene_load:2, phase_stop:Upgrade)
+//   wait_ui OBJECT [TIMEOUT]      until the UI element (or any object) is shown
 //   walk_to OBJECT [RADIUS]       steer the joystick until the player stands within RADIUS (0.6)
 //   tap OBJECT                    press and release the pointer on the object's screen position
 //   key KEY                       press a key for one frame (space, w, escape...)
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-enum class ScenarioVerb { Wait, WaitPhase, WaitEvent, WalkTo, Tap, Key, Joystick, Expect };
+enum class ScenarioVerb { Wait, WaitPhase, WaitEvent, WaitUi, WalkTo, Tap, Key, Joystick, Expect };
 
 struct ScenarioStep {
     int line = 0;
