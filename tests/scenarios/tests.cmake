@@ -32,6 +32,16 @@ add_test(NAME scenario_level3_purchases_unlock
   COMMAND ironhaul sim --save-dir ${UNLOCK_SAVE} --scene 3 --script ${CMAKE_CURRENT_LIST_DIR}/level3_purchases_unlock.scn)
 set_tests_properties(scenario_level3_purchases_unlock PROPERTIES FIXTURES_REQUIRED scenario_level3)
 
+# The fight: a Gatling bought in the locomotive's container, manned and fired on level 1, kills
+# zombies for money and stays installed in level 2.
+set(GATLING_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_gatling)
+add_test(NAME scenario_gatling_save
+  COMMAND sh -c "rm -rf '${GATLING_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${GATLING_SAVE}' set PlayerMoney 300")
+set_tests_properties(scenario_gatling_save PROPERTIES FIXTURES_SETUP scenario_gatling)
+add_test(NAME scenario_level1_gatling_defence
+  COMMAND ironhaul sim --save-dir ${GATLING_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_gatling_defence.scn)
+set_tests_properties(scenario_level1_gatling_defence PROPERTIES FIXTURES_REQUIRED scenario_gatling)
+
 # `play` without a display: the narrated headless demo wins level 1 on a scratch save.
 add_test(NAME play_headless_demo COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY '$<TARGET_FILE:ironhaul>' play")
 set_tests_properties(play_headless_demo PROPERTIES PASS_REGULAR_EXPRESSION "level end: win")

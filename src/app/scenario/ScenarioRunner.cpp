@@ -198,6 +198,19 @@ void ScenarioRunner::BeforeFrame() {
                     _input.PointerUp(_tapPoint);
                 }
                 return;
+            case ScenarioVerb::Seat:
+            case ScenarioVerb::Aim:
+            case ScenarioVerb::Fire: {
+                std::string problem;
+                const float elapsed = Time::time() - _stepStart;
+                const auto result = s.verb == ScenarioVerb::Seat ? _turret.Seat(s, _framesInStep, elapsed, problem)
+                                    : s.verb == ScenarioVerb::Aim ? _turret.Aim(s, _framesInStep, elapsed, problem)
+                                                                  : _turret.Fire(s, _framesInStep, elapsed, problem);
+                if (result == TurretScenarioSteps::Result::Failed) Fail(problem);
+                if (result != TurretScenarioSteps::Result::Done) return;
+                Complete();
+                continue;
+            }
             case ScenarioVerb::Key:
                 if (!_input.SetKey(s.target, _framesInStep == 0)) Fail("unknown key '" + s.target + "'");
                 return;

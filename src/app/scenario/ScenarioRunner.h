@@ -9,6 +9,7 @@
 #include "app/scenario/ScenarioEvents.h"
 #include "app/scenario/ScenarioInput.h"
 #include "app/scenario/ScenarioScript.h"
+#include "app/scenario/TurretScenarioSteps.h"
 #include "platform/Math.h"
 
 class GameObject;
@@ -51,6 +52,7 @@ private:
     float _stepStart = 0.f;
     size_t _eventCursor = 0;  // events before it were consumed by an earlier wait
     Vec2 _tapPoint{0.f};
+    TurretScenarioSteps _turret{_input};
     bool _failed = false;
     std::string _failure;
 };

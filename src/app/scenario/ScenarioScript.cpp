@@ -67,6 +67,17 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
         s.target = w[1];
         return optionalNumber(2, 10.0, "a timeout in seconds");
     }
+    if (verb == "seat" || verb == "aim") {
+        s.verb = verb == "seat" ? ScenarioVerb::Seat : ScenarioVerb::Aim;
+        if (n != 1) return verb == "seat" ? "expected 'seat OBJECT'" : "expected 'aim OBJECT|nearest'";
+        s.target = w[1];
+        return {};
+    }
+    if (verb == "fire") {
+        s.verb = ScenarioVerb::Fire;
+        if (n != 1 || !Number(w[1], s.number) || s.number < 0) return "expected 'fire SECONDS'";
+        return {};
+    }
     if (verb == "walk_to") {
         s.verb = ScenarioVerb::WalkTo;
         if (n < 1 || n > 2) return "expected 'walk_to OBJECT [RADIUS]'";
@@ -115,7 +126,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
         }
         return {};
     }
-    return "unknown command '" + verb + "' (wait, wait_phase, wait_event, wait_ui, walk_to, tap, key, joystick, expect)";
+    return "unknown command '" + verb + "' (wait, wait_phase, wait_event, wait_ui, walk_to, tap, key, joystick, expect, seat, aim, fire)";
 }
 }  // namespace
 
