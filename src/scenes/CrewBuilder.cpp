@@ -3,6 +3,7 @@
 #include "characters/mechanics/MechanicsManager.h"
 #include "characters/soldiers/SoldiersManager.h"
 #include "scenes/CrewTemplates.h"
+#include "scenes/ProjectilePrefabs.h"
 #include "scenes/SceneParts.h"
 
 using namespace SceneParts;
@@ -15,7 +16,7 @@ void CrewBuilder::Build() {
     s->_soldiersDamageSavedata = RecordOf<IntSaveData>(level.crew.soldierDamageSave, "Temporary");
     s->_buyUnitsPrice = {level.crew.soldierHirePrice.x, level.crew.soldierHirePrice.y};
     s->_upgradeConfig = ConfigFiles::ToAsset(level.soldierUpgrades);
-    s->_soldierPrefab = CrewTemplates::Soldier(level.soldierUpgrades, nullptr);
+    s->_soldierPrefab = CrewTemplates::Soldier(level.soldierUpgrades, &ProjectilePrefabs::Tracer());
     auto* m = Object(scene, "Mechanics", crew)->AddComponent<MechanicsManager>();
     m->_mechanicsNumberSaveData = RecordOf<IntSaveData>("Unit_Number_Mechanic", "Temporary");
     m->_buyUnitsPrice = {level.crew.mechanicHirePrice.x, level.crew.mechanicHirePrice.y};

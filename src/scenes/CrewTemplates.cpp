@@ -14,6 +14,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/MeshAnimationPlayer.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "scenes/ConfigData.h"
 #include "scenes/SceneParts.h"
@@ -64,6 +65,8 @@ void Gun(Scene& scene, GameObject* hand, const std::string& id, const Prefab* bu
     auto* module = gun->AddComponent<LinearShootingModule>();
     module->_muzzle = &Object(scene, "Muzzle", gun, {0.f, 0.f, 0.4f})->transform();
     module->_projectile = bullet;
+    // Only enemies stop the muzzle ray: the deck and the carriages must not.
+    module->LayerMask = LayerMask::GetMask({"Enemy"});
     weapon->_shootingModule = module;
     gun->SetActive(false);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "combat/TrainWeaponConfig.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/LevelData.h"
 #include "scenes/UiNodes.h"
+#include "scenes/WeaponConfigFiles.h"
 #include "ui/CanvasOrientationFit.h"
 #include "ui/MultyButton.h"
 #include "ui/PlayerUpgradeGUI.h"
@@ -32,7 +34,7 @@ const Vec4 kLine{1.f, 1.f, 1.f, 0.06f};
 const Vec4 kYellow{1.f, 0.84f, 0.20f, 1.f};
 const Vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};
 const Vec4 kGrey{0.38f, 0.38f, 0.40f, 1.f};
-const Vec4 kDim{0.22f, 0.22f, 0.24f, 1.f};
+const Vec4 kDim{0.30f, 0.30f, 0.33f, 1.f};
 const Vec4 kRed{1.f, 0.42f, 0.36f, 1.f};
 const Vec4 kGreen{0.45f, 0.85f, 0.45f, 1.f};
 const Vec4 kCaption{0.80f, 0.82f, 0.85f, 1.f};
@@ -183,7 +185,7 @@ struct Screens : UiNodes {
         const int n = static_cast<int>(rows.size());
         gui->_damageUpgrade = UpgradeLine(view->gameObject(), "Damage", "DAMAGE", 125.f, n,
                                           EffectOf(rows, [](const PlayerUpgradeRow& r) {
-                                              return Number(r.damage) + " " + Upper(r.weapon);
+                                              return Number(r.damage) + " DMG " + Upper(r.weapon);
                                           }));
         gui->_hpUpgrade = UpgradeLine(view->gameObject(), "Health", "HEALTH", -135.f, n,
                                       EffectOf(rows, [](const PlayerUpgradeRow& r) { return Number(r.health) + " HP"; }));
@@ -198,7 +200,7 @@ struct Screens : UiNodes {
         const int n = static_cast<int>(rows.size());
         gui->_damageUpgrade = UpgradeLine(view->gameObject(), "Damage", "FIREPOWER", 125.f, n,
                                           EffectOf(rows, [](const SoldierUpgradeRow& r) {
-                                              return Number(r.fireDamage) + " " + Upper(r.rangedWeapon);
+                                              return Number(r.fireDamage) + " DMG " + Upper(r.rangedWeapon);
                                           }));
         gui->_hpUpgrade = UpgradeLine(view->gameObject(), "Health", "HEALTH", -135.f, n,
                                       EffectOf(rows, [](const SoldierUpgradeRow& r) { return Number(r.health) + " HP"; }));
@@ -227,11 +229,20 @@ struct Screens : UiNodes {
         Label(r->gameObject(), "Label", {0.f, 0.f}, {300.f, 100.f}, Upper(name), 44.f, kDark);
     }
 
-    // One tab's page: its two lines under the weapon's name.
-    View* WeaponPage(GameObject* panel, const char* name, int rows, UpgradeSlotGUI*& damage, UpgradeSlotGUI*& rateOfFire) {
+    // One tab's page: the kind's damage and rate-of-fire lines, worded from its level table.
+    View* WeaponPage(GameObject* panel, const char* name, TrainWeaponID kind, UpgradeSlotGUI*& damage,
+                     UpgradeSlotGUI*& rateOfFire) {
+        ContentIssues reported;  // the combat builder reports a broken table; the page then stays unworded
+        std::shared_ptr<const TrainWeaponConfig> config = WeaponConfigFiles::Load(WeaponConfigFiles::PathOf(kind), reported);
+        const std::vector<TrainWeaponUpgradeLevel> rows = config ? config->Levels : std::vector<TrainWeaponUpgradeLevel>{};
+        const int n = std::max(1, static_cast<int>(rows.size()));
         RectTransform* r = Node(name, panel, {0.5f, 0.5f}, {0.f, -100.f}, {kPanelWidth, 2.f * kLineHeight});
-        damage = UpgradeLine(r->gameObject(), "Damage", Upper(name) + " DAMAGE", kLineHeight * 0.5f, rows, nullptr);
-        rateOfFire = UpgradeLine(r->gameObject(), "RateOfFire", Upper(name) + " RATE", -kLineHeight * 0.5f, rows, nullptr);
+        damage = UpgradeLine(r->gameObject(), "Damage", "DAMAGE", kLineHeight * 0.5f, n,
+                             EffectOf(rows, [](const TrainWeaponUpgradeLevel& l) { return Number(l.Damage) + " PER HIT"; }));
+        rateOfFire = UpgradeLine(r->gameObject(), "RateOfFire", "RATE OF FIRE", -kLineHeight * 0.5f, n,
+                                 EffectOf(rows, [](const TrainWeaponUpgradeLevel& l) {
+                                     return fmt::format("{:.1f} SHOTS/S", l.FireDelay > 0 ? 1.f / l.FireDelay : 0.f);
+                                 }));
         auto* view = r->gameObject()->AddComponent<View>();
         r->gameObject()->SetActive(false);
         return view;
@@ -246,10 +257,11 @@ struct Screens : UiNodes {
         TabButton(tabs, "Gatling", -320.f, gui, "EnableGatling");
         TabButton(tabs, "Mortar", 0.f, gui, "EnableMortar");
         TabButton(tabs, "Tesla", 320.f, gui, "EnableTesla");
-        const int rows = 5;
-        gui->_gatlingView = WeaponPage(view->gameObject(), "Gatling", rows, gui->_gatlingDamage, gui->_gatlingRateOfFire);
-        gui->_mortarView = WeaponPage(view->gameObject(), "Mortar", rows, gui->_mortarDamage, gui->_mortarRateOfFire);
-        gui->_teslaView = WeaponPage(view->gameObject(), "Tesla", rows, gui->_teslaDamage, gui->_teslaRateOfFire);
+        gui->_gatlingView =
+            WeaponPage(view->gameObject(), "Gatling", TrainWeaponID::Gatling, gui->_gatlingDamage, gui->_gatlingRateOfFire);
+        gui->_mortarView =
+            WeaponPage(view->gameObject(), "Mortar", TrainWeaponID::Mortar, gui->_mortarDamage, gui->_mortarRateOfFire);
+        gui->_teslaView = WeaponPage(view->gameObject(), "Tesla", TrainWeaponID::Tesla, gui->_teslaDamage, gui->_teslaRateOfFire);
     }
 
     void Build(const LevelData& level) {

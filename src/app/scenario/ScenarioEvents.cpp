@@ -23,6 +23,7 @@ void ScenarioEvents::Record(const nlohmann::json& line) {
     const std::string type = line.value("type", "");
     if (type == "log") return;
     _events.push_back(line);
+    _enemies.Record(type, line);
     auto field = [&](const char* name) { auto it = line.find(name); return it == line.end() ? nullptr : &*it; };
     if (type == "scene_load") {
         const nlohmann::json* index = field("index");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scenario/EnemyCounts.h"
+
 class ScenarioEvents {
 public:
     ScenarioEvents();
@@ -19,6 +21,7 @@ public:
     const std::string& phase() const { return _phase; }
     std::optional<int> money() const { return _money; }
     int sceneIndex() const { return _scene; }
+    const EnemyCounts& enemies() const { return _enemies; }
     size_t count() const { return _events.size(); }
 
     // Index of the first event at or after `from` of that type whose main value (index, phase,
@@ -32,5 +35,6 @@ private:
     std::string _phase;
     std::optional<int> _money;
     int _scene = -1;
+    EnemyCounts _enemies;
     int _token = 0;
 };

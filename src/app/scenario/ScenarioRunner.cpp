@@ -114,13 +114,15 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
                 return false;
             }
             value = go->activeInHierarchy() ? 1 : 0;
+        } else if (s.target == "count") {
+            value = _events.enemies().Get(s.key);
         } else {
             value = PlayerPrefs::GetInt(s.key, 0);
         }
         actual = std::to_string(static_cast<long long>(value));
         ok = Compare(value, s.op, s.number);
     }
-    const bool keyed = s.target == "pref" || s.target == "active";
+    const bool keyed = s.target == "pref" || s.target == "active" || s.target == "count";
     if (!ok) Fail("expected " + (keyed ? s.target + " " + s.key : s.target) + " " + s.op + " " + s.value +
                   ", actual " + actual);
     return ok;

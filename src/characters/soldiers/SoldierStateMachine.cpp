@@ -12,6 +12,7 @@
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"
 #include "core/Updater.h"
+#include "platform/EventStream.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -194,6 +195,7 @@ void SoldierStateMachine::Shoot() {
         _rangedWeapon->Fire(aim - _rangedWeapon->MuzzlePosition(), _fireDelay, _fireDamage);
         if (_animator) _animator->StartAnimation(CharacterAnimatorController::RifleShoot);
         _lastShootingTime = now;
+        if (EventStream::Active()) EventStream::Emit("shot", {{"unit", "Soldier"}, {"object", gameObject()->Path()}});
     }
 }
 

@@ -48,6 +48,8 @@ void SoldiersManager::Spawn() {
     GameObject* go = scene()->Instantiate(*_soldierPrefab, place->Position(), place->Rotation(), &place->transform());
     auto* soldier = go ? go->GetComponent<SoldierStateMachine>() : nullptr;
     if (!soldier) return;
+    // Numbered in spawn order, so every soldier of the level has a path of its own.
+    go->SetName("Soldier_" + std::to_string(++_spawned));
     place->Take(go);
     soldier->Place = place;
     // Made before the soldier's own subscription (at its first frame), so this runs first on death.

@@ -56,4 +56,5 @@ private:
 
     std::vector<SoldierStateMachine*> _activeSoldiers;
     ISoldierPlacesManager* _placesManager = nullptr;
+    int _spawned = 0;
 };
