@@ -16,7 +16,10 @@ void EnemyBehaviour::Awake() {
         LastDamageNormal = normal;
         OnTakeDamage(damage);
     });
-    _healthManager->OnDeath.Add([this] { OnDeath(); });
+    _healthManager->OnDeath.Add([this] {
+        OnKilled.Invoke(this);
+        OnDeath();
+    });
 }
 
 void EnemyBehaviour::OnEnable() { Updater::Add(this); }

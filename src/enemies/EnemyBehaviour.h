@@ -21,6 +21,8 @@ public:
     float DeltaTime = 0.f;
     Vec3 StartScale{1.f};
     Vec3 LastDamageNormal{0.f};
+    // Raised by the killing hit, before the death sequence starts.
+    Event<EnemyBehaviour*> OnKilled;
     // Raised once the enemy has finished dying and has deactivated itself.
     Event<EnemyBehaviour*> OnDeathEvent;
 

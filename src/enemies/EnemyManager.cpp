@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/HealthManager.h"
 #include "core/CorePool.h"
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"
@@ -95,8 +94,7 @@ void EnemyManager::Spawn(const Prefab& prefab) {
 void EnemyManager::Initialize(EnemyBehaviour* enemy) {
     Alive entry{enemy, dynamic_cast<ITrainJump*>(enemy), 0, 0};
     entry.deathToken = enemy->OnDeathEvent.Add([this](EnemyBehaviour* e) { OnEnemyDeath(e); });
-    if (HealthManager* health = enemy->healthManager())
-        entry.killToken = health->OnDeath.Add([this, enemy] { OnEnemyKilled(enemy); });
+    entry.killToken = enemy->OnKilled.Add([this](EnemyBehaviour* e) { OnEnemyKilled(e); });
     enemy->CustomAwake();
     _alive.push_back(entry);
     ++_enemiesCount[enemy->SourcePrefab];
@@ -104,7 +102,10 @@ void EnemyManager::Initialize(EnemyBehaviour* enemy) {
 
 void EnemyManager::OnEnemyKilled(EnemyBehaviour* enemy) {
     ++_kills;
-    if (EventStream::Active()) EventStream::Emit("death", {{"kind", TemplateName(*enemy)}, {"side", "Enemy"}});
+    if (!EventStream::Active()) return;
+    auto* jump = dynamic_cast<ITrainJump*>(enemy);
+    const bool boarding = jump && jump->AttackTrainState() == TrainAttackState::AttackTrain;
+    EventStream::Emit("death", {{"kind", TemplateName(*enemy)}, {"side", "Enemy"}, {"boarding", boarding}});
 }
 
 void EnemyManager::OnEnemyDeath(EnemyBehaviour* enemy) {
@@ -112,7 +113,7 @@ void EnemyManager::OnEnemyDeath(EnemyBehaviour* enemy) {
     auto it = std::find_if(_alive.begin(), _alive.end(), [enemy](const Alive& a) { return a.enemy == enemy; });
     if (it == _alive.end()) return;
     enemy->OnDeathEvent.Remove(it->deathToken);
-    if (HealthManager* health = enemy->healthManager()) health->OnDeath.Remove(it->killToken);
+    enemy->OnKilled.Remove(it->killToken);
     _alive.erase(it);
     --_enemiesCount[enemy->SourcePrefab];
     CorePool::Current()->Return(enemy);
@@ -134,6 +135,7 @@ void EnemyManager::GrantBoarding() {
     if (_waiting.empty()) return;
     _waiting[static_cast<size_t>(Random::Range(0, static_cast<int>(_waiting.size())))]->SetAttackTrainState(
         TrainAttackState::AttackTrain);
+    if (EventStream::Active()) EventStream::Emit("board");
 }
 
 int EnemyManager::AttackTrainCount() const {

@@ -19,6 +19,7 @@
 #include "train/BasePoint.h"
 #include "train/FinishPoint.h"
 #include "train/ITrainController.h"
+#include "ui/UpgradeScreenGUI.h"
 
 namespace {
 template <class T>
@@ -118,7 +119,10 @@ SceneProgression& GameManager::Progression() const {
     return *progression;
 }
 
-bool GameManager::UpgradeShortcutPressed() const { return InputDevices::Current().keyboard.WasPressedThisFrame(Key::Space); }
+bool GameManager::UpgradeShortcutPressed() const {
+    // Space also acts inside an open upgrade screen; it must not end the phase under the player.
+    return InputDevices::Current().keyboard.WasPressedThisFrame(Key::Space) && !UpgradeScreenGUI::AnyOpen(*scene());
+}
 
 void GameManager::LoadNextScene() {
     SaveManager::Current().SaveTemporaryData();

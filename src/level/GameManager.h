@@ -42,7 +42,8 @@ private:
     void LoadNextScene();
     void ReloadScene();
     SceneProgression& Progression() const;
-    // The keyboard's space key ends the upgrade phase too (desktop shortcut).
+    // The keyboard's space key ends the upgrade phase too (desktop shortcut), unless an upgrade
+    // screen is open.
     bool UpgradeShortcutPressed() const;
 
     ITrainController* _trainController = nullptr;

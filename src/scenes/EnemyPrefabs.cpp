@@ -105,6 +105,8 @@ GameObject* Build(Scene& scene, const PrefabData& data) {
     go->GetComponent<EnemyBehaviour>()->_totalHealth = e.health;
     go->GetComponent<EnemyBehaviour>()->JumpH = e.jumpHeight;
     SetLayer(go, "Enemy");
+    // The turrets' muzzle rays home only on colliders tagged as enemies.
+    go->SetTag("Enemy");
     return go;
 }
 }  // namespace

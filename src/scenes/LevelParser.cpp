@@ -108,6 +108,22 @@ struct Parser {
         return c;
     }
 
+    // Places depend on the carriage or platform they stand on unless they say otherwise.
+    std::vector<SoldierPlaceData> SoldierPlaces(const ContentNode& n, const std::string& ownerKey) {
+        std::vector<SoldierPlaceData> out;
+        for (const ContentNode& sn : n.Elements()) {
+            SoldierPlaceData s;
+            sn.ExpectObject();
+            sn.AllowKeys({"position", "yaw", "dependencies"});
+            sn["position"].Require("expected an array of 3 numbers");
+            s.position = sn["position"].Vector3(s.position);
+            s.yaw = sn["yaw"].Number(0.f);
+            s.dependencies = Dependencies(sn["dependencies"], {ownerKey});
+            out.push_back(std::move(s));
+        }
+        return out;
+    }
+
     void Route(const ContentNode& n) {
         RouteData& r = level.route;
         n.Require("expected the route markers");
@@ -211,7 +227,7 @@ struct Parser {
             for (const ContentNode& pn : wn["platforms"].Elements()) {
                 PlatformData p;
                 pn.ExpectObject();
-                pn.AllowKeys({"id", "purchase", "position", "zone", "containers"});
+                pn.AllowKeys({"id", "purchase", "position", "zone", "containers", "soldierPlaces"});
                 if (pn["id"].Require("expected a platform id (" + w.id + "_FR, _FL, _BR or _BL)")) {
                     p.id = pn["id"].String();
                     if (!SaveKeyNames::IsPlatformId(p.id) || p.id.rfind(w.id + "_", 0) != 0)
@@ -223,20 +239,12 @@ struct Parser {
                 if (!p.purchase.defaultPurchased) UseZone(p.zone, pn["zone"].Exists() ? pn["zone"] : pn);
                 for (const ContentNode& cn : pn["containers"].Elements())
                     p.containers.push_back(Container(cn, "Platform", p.id, p.purchase.save));
+                p.soldierPlaces = SoldierPlaces(pn["soldierPlaces"], p.purchase.save);
                 w.platforms.push_back(std::move(p));
             }
             for (const ContentNode& cn : wn["containers"].Elements())
                 w.containers.push_back(Container(cn, "Wagon", w.id, w.purchase.save));
-            for (const ContentNode& sn : wn["soldierPlaces"].Elements()) {
-                SoldierPlaceData s;
-                sn.ExpectObject();
-                sn.AllowKeys({"position", "yaw", "dependencies"});
-                sn["position"].Require("expected an array of 3 numbers");
-                s.position = sn["position"].Vector3(s.position);
-                s.yaw = sn["yaw"].Number(0.f);
-                s.dependencies = Dependencies(sn["dependencies"], {w.purchase.save});
-                w.soldierPlaces.push_back(std::move(s));
-            }
+            w.soldierPlaces = SoldierPlaces(wn["soldierPlaces"], w.purchase.save);
             if (wn["jumpPoints"].Exists()) {
                 for (const ContentNode& jn : wn["jumpPoints"].Elements()) {
                     JumpPointData j;
@@ -290,9 +298,16 @@ struct Parser {
 
     void Crew(const ContentNode& n) {
         n.ExpectObject();
-        n.AllowKeys({"soldierHirePrice", "mechanicHirePrice"});
+        n.AllowKeys({"soldierHirePrice", "mechanicHirePrice", "soldierUpgrades"});
         level.crew.soldierHirePrice = Multiplier(n["soldierHirePrice"], level.crew.soldierHirePrice);
         level.crew.mechanicHirePrice = Multiplier(n["mechanicHirePrice"], level.crew.mechanicHirePrice);
+        level.crew.soldierUpgradeConfig = n["soldierUpgrades"].String(level.crew.soldierUpgradeConfig);
+        ContentIssues configIssues;
+        if (auto table = ConfigFiles::LoadSoldierUpgrades(ConfigFiles::PathOf(level.crew.soldierUpgradeConfig), configIssues))
+            level.soldierUpgrades = std::move(*table);
+        else
+            (n["soldierUpgrades"].Exists() ? n["soldierUpgrades"] : n)
+                .Fail("expected a valid soldier upgrade config; " + configIssues.All().front().ToString());
     }
 
     void Spawner(const ContentNode& n) {

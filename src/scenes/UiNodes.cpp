@@ -1,6 +1,7 @@
 #include "scenes/UiNodes.h"
 
 #include "platform/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -17,6 +18,13 @@ RectTransform* UiNodes::Fill(const char* name, GameObject* parent) {
     RectTransform* r = Node(name, parent, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     r->anchorMax = {1.f, 1.f};
     return r;
+}
+
+Image* UiNodes::Picture(RectTransform* r, Vec4 color, const char* sprite) {
+    auto* image = r->gameObject()->AddComponent<Image>();
+    image->color = color;
+    image->sprite = sprite;
+    return image;
 }
 
 Text* UiNodes::Label(GameObject* parent, const char* name, Vec2 position, Vec2 size, const std::string& text,

@@ -7,6 +7,7 @@
 
 #include "combat/GlobalDamageableTrigger.h"
 #include "combat/HealthManager.h"
+#include "core/AnimatorBehaviours.h"
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"
@@ -61,6 +62,7 @@ struct EnemyWorld {
     PreFinishPoint* preFinish = nullptr;
 
     explicit EnemyWorld(float preFinishZ = 10000.f) {
+        RegisterAnimatorBehaviours();
         auto* boot = w.scene().CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
         w.scene().CreateObject("Ticker")->AddComponent<UpdaterTick>();
         route = w.scene().CreateObject("Route");

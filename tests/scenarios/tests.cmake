@@ -32,7 +32,38 @@ add_test(NAME scenario_level3_purchases_unlock
   COMMAND ironhaul sim --save-dir ${UNLOCK_SAVE} --scene 3 --script ${CMAKE_CURRENT_LIST_DIR}/level3_purchases_unlock.scn)
 set_tests_properties(scenario_level3_purchases_unlock PROPERTIES FIXTURES_REQUIRED scenario_level3)
 
+# The fight: a Gatling bought in the locomotive's container, manned and fired on level 1, kills
+# zombies for money and stays installed in level 2.
+set(GATLING_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_gatling)
+add_test(NAME scenario_gatling_save
+  COMMAND sh -c "rm -rf '${GATLING_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${GATLING_SAVE}' set PlayerMoney 300")
+set_tests_properties(scenario_gatling_save PROPERTIES FIXTURES_SETUP scenario_gatling)
+add_test(NAME scenario_level1_gatling_defence
+  COMMAND ironhaul sim --save-dir ${GATLING_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_gatling_defence.scn)
+set_tests_properties(scenario_level1_gatling_defence PROPERTIES FIXTURES_REQUIRED scenario_gatling)
+
 # `play` without a display: the narrated headless demo wins level 1 on a scratch save.
 add_test(NAME play_headless_demo COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY '$<TARGET_FILE:ironhaul>' play")
 set_tests_properties(play_headless_demo PROPERTIES PASS_REGULAR_EXPRESSION "level end: win")
+
+# Crew: two soldiers hired on level 2 fight the drive and are kept for level 3, where buying the
+# second carriage redistributes them; a mechanic mans the Gatling bought on level 2.
+set(CREW_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/crew)
+add_test(NAME scenario_crew_save
+  COMMAND sh -c "rm -rf '${CREW_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${CREW_SAVE}' set PlayerMoney 600")
+set_tests_properties(scenario_crew_save PROPERTIES FIXTURES_SETUP scenario_crew)
+add_test(NAME scenario_level2_hire_soldiers
+  COMMAND ironhaul sim --save-dir ${CREW_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_hire_soldiers.scn)
+set_tests_properties(scenario_level2_hire_soldiers PROPERTIES FIXTURES_REQUIRED scenario_crew FIXTURES_SETUP scenario_crew_level3)
+add_test(NAME scenario_level3_soldiers_kept
+  COMMAND ironhaul sim --save-dir ${CREW_SAVE} --scene 3 --script ${CMAKE_CURRENT_LIST_DIR}/level3_soldiers_kept.scn)
+set_tests_properties(scenario_level3_soldiers_kept PROPERTIES FIXTURES_REQUIRED "scenario_crew;scenario_crew_level3"
+  DEPENDS scenario_level2_hire_soldiers)
+set(MECHANIC_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/mechanic)
+add_test(NAME scenario_mechanic_save
+  COMMAND sh -c "rm -rf '${MECHANIC_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${MECHANIC_SAVE}' set PlayerMoney 600")
+set_tests_properties(scenario_mechanic_save PROPERTIES FIXTURES_SETUP scenario_mechanic)
+add_test(NAME scenario_level2_mechanic_mans_turret
+  COMMAND ironhaul sim --save-dir ${MECHANIC_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_mechanic_mans_turret.scn)
+set_tests_properties(scenario_level2_mechanic_mans_turret PROPERTIES FIXTURES_REQUIRED scenario_mechanic)
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)

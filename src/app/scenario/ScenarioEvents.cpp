@@ -4,7 +4,7 @@
 
 namespace {
 std::string MainValue(const nlohmann::json& e) {
-    for (const char* field : {"phase", "result", "index", "key", "value", "step"}) {
+    for (const char* field : {"phase", "result", "index", "key", "value", "unit", "track", "kind", "step"}) {
         auto it = e.find(field);
         if (it == e.end()) continue;
         return it->is_string() ? it->get<std::string>() : it->dump();
@@ -23,6 +23,7 @@ void ScenarioEvents::Record(const nlohmann::json& line) {
     const std::string type = line.value("type", "");
     if (type == "log") return;
     _events.push_back(line);
+    _enemies.Record(type, line);
     auto field = [&](const char* name) { auto it = line.find(name); return it == line.end() ? nullptr : &*it; };
     if (type == "scene_load") {
         const nlohmann::json* index = field("index");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scenario/EnemyCounts.h"
+
 class ScenarioEvents {
 public:
     ScenarioEvents();
@@ -21,6 +23,7 @@ public:
     int sceneIndex() const { return _scene; }
     // The tutorial step last announced in the current scene ("" when none).
     const std::string& tutorialStep() const { return _tutorialStep; }
+    const EnemyCounts& enemies() const { return _enemies; }
     size_t count() const { return _events.size(); }
 
     // Index of the first event at or after `from` of that type whose main value (index, phase,
@@ -35,5 +38,6 @@ private:
     std::string _tutorialStep;
     std::optional<int> _money;
     int _scene = -1;
+    EnemyCounts _enemies;
     int _token = 0;
 };

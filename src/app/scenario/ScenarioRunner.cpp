@@ -145,13 +145,15 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
                 return false;
             }
             value = go->activeInHierarchy() ? 1 : 0;
+        } else if (s.target == "count") {
+            value = _events.enemies().Get(s.key);
         } else {
             value = PlayerPrefs::GetInt(s.key, 0);
         }
         actual = std::to_string(static_cast<long long>(value));
         ok = Compare(value, s.op, s.number);
     }
-    const bool keyed = s.target == "pref" || s.target == "active";
+    const bool keyed = s.target == "pref" || s.target == "active" || s.target == "count";
     if (!ok) Fail("expected " + (keyed ? s.target + " " + s.key : s.target) + " " + s.op + " " + s.value +
                   ", actual " + actual);
     return ok;
@@ -227,9 +229,34 @@ void ScenarioRunner::BeforeFrame() {
                     _input.PointerUp(_tapPoint);
                 }
                 return;
+            case ScenarioVerb::Seat:
+            case ScenarioVerb::Aim:
+            case ScenarioVerb::Fire: {
+                std::string problem;
+                const float elapsed = Time::time() - _stepStart;
+                const auto result = s.verb == ScenarioVerb::Seat ? _turret.Seat(s, _framesInStep, elapsed, problem)
+                                    : s.verb == ScenarioVerb::Aim ? _turret.Aim(s, _framesInStep, elapsed, problem)
+                                                                  : _turret.Fire(s, _framesInStep, elapsed, problem);
+                if (result == TurretScenarioSteps::Result::Failed) Fail(problem);
+                if (result != TurretScenarioSteps::Result::Done) return;
+                Complete();
+                continue;
+            }
             case ScenarioVerb::Key:
                 if (!_input.SetKey(s.target, _framesInStep == 0)) Fail("unknown key '" + s.target + "'");
                 return;
+            case ScenarioVerb::WaitUi: {
+                Scene* scene = ActiveScene();
+                GameObject* go = scene ? scene->Find(s.target) : nullptr;
+                if (go && go->activeInHierarchy()) {
+                    Complete();
+                    continue;
+                }
+                if (Time::time() - _stepStart > s.number)
+                    Fail(go ? "still hidden after " + Format(static_cast<float>(s.number)) + " s"
+                            : "no object " + s.target + " in the scene after " + Format(static_cast<float>(s.number)) + " s");
+                return;
+            }
             case ScenarioVerb::Wait:
             case ScenarioVerb::WaitPhase:
             case ScenarioVerb::WaitEvent:

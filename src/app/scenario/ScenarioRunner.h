@@ -10,6 +10,7 @@
 #include "app/scenario/ScenarioInput.h"
 #include "app/scenario/ScenarioScript.h"
 #include "platform/Handle.h"
+#include "app/scenario/TurretScenarioSteps.h"
 #include "platform/Math.h"
 
 class GameObject;
@@ -57,6 +58,7 @@ private:
     // "walk_to @arrow" keeps the target the arrow showed when the walk began: the tutorial stops
     // pointing once the player arrives.
     Handle<GameObject> _walkTarget;
+    TurretScenarioSteps _turret{_input};
     bool _failed = false;
     std::string _failure;
 };

@@ -1,0 +1,34 @@
+#include "app/scenario/EnemyCounts.h"
+
+void EnemyCounts::Change(const std::string& kind, int delta) {
+    int& now = _now[kind];
+    now += delta;
+    int& peak = _peak[kind];
+    if (now > peak) peak = now;
+}
+
+void EnemyCounts::Record(const std::string& type, const nlohmann::json& line) {
+    if (type == "scene_load") {
+        _now.clear();
+        _peak.clear();
+        return;
+    }
+    if (type == "spawn") {
+        Change("enemies", 1);
+        Change(line.value("template", "enemy"), 1);
+    } else if (type == "board") {
+        Change("boarding", 1);
+    } else if (type == "death" && line.value("side", "") == "Enemy") {
+        Change("enemies", -1);
+        Change(line.value("kind", "enemy"), -1);
+        Change("kills", 1);
+        if (line.value("boarding", false)) Change("boarding", -1);
+    }
+}
+
+int EnemyCounts::Get(const std::string& kind) const {
+    const bool peak = kind.rfind("peak:", 0) == 0;
+    const auto& table = peak ? _peak : _now;
+    auto it = table.find(peak ? kind.substr(5) : kind);
+    return it == table.end() ? 0 : it->second;
+}
