@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/WindowedRun.h"
+#include "app/bot/BotPolicy.h"
 
 namespace {
 // "540x960" -> 540, 960; empty string when valid, else the CLI error text.
@@ -36,6 +37,11 @@ CommandRun AddPlayCommand(CLI::App& app) {
     sub->add_option("--frames", o->frames, "Frames to render for --screenshot (default 30)")->check(CLI::PositiveNumber);
     sub->add_option("--script", o->script, "Play a scenario (docs/content.md); with --screenshot, shoot the frame it ends")
         ->check(CLI::ExistingFile);
+    auto* autoplay = sub->add_flag("--autoplay", o->autoplay, "Let the bot play (a demo; see docs/balance.md)");
+    sub->add_option("--policy", o->policy, "How the bot spends money: " + BotPolicyNames())
+        ->check(CheckBotPolicy)
+        ->needs(autoplay);
+    sub->add_option("--record", o->record, "Record the seed, content hash and every frame's input (sim --replay plays it)");
     sub->add_option("--bench-frames", o->benchFrames, "Time this many frames without vsync and print the medians")
         ->check(CLI::PositiveNumber);
     return [o] { return RunWindowed(*o); };

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/bot/Autoplayer.h"
+#include "app/replay/InputRecorder.h"
+#include "app/scenario/DeviceScenarioInput.h"
 #include "app/scenario/ScenarioRun.h"
 #include "app/DebugOverlay.h"
 #include "app/GameWindow.h"
@@ -111,7 +114,9 @@ int RunWindowed(const PlayOptions& o) {
                     "instead.\n");
         HeadlessOptions h;
         h.common = o.common;
-        h.scriptPath = std::string(IRONHAUL_CONTENT_DIR) + "/scenarios/autoplay.scn";
+        h.autoplay = true;
+        h.policy = o.policy;
+        h.recordPath = o.record;
         h.narrate = true;
         h.scratchSave = o.common.saveDir.empty();
         return RunHeadless(h);
@@ -153,6 +158,11 @@ int RunWindowed(const PlayOptions& o) {
         std::fprintf(stderr, "ironhaul: %s\n", e.what());
         return 1;
     }
+    InputRecorder recorder;
+    if (!o.record.empty() && !recorder.Open(o.record, {o.common.seed, {}, o.scene, w, h, {}}, error)) {
+        std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
+        return 1;
+    }
     if (!StartScene(engine, o.scene, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 2;
@@ -163,6 +173,9 @@ int RunWindowed(const PlayOptions& o) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 2;
     }
+    DeviceScenarioInput botInput;
+    std::unique_ptr<Autoplayer> bot;
+    if (o.autoplay) bot = std::make_unique<Autoplayer>(BotPolicyFromName(o.policy).value_or(BotPolicy::Greedy), botInput);
     DebugOverlay overlay;
     if (o.overlay) overlay.Show();
     FrameStats last;
@@ -198,7 +211,11 @@ int RunWindowed(const PlayOptions& o) {
         const float dt = !o.screenshot.empty() ? 1.f / DefaultFrameRate : static_cast<float>(Ms(frameStart - previous) / 1000.0);
         previous = frameStart;
         playback.BeforeFrame();
+        if (bot) bot->BeforeFrame();
+        if (recorder.open()) recorder.BeforeTick(dt);
         engine.Tick(dt);  // the engine clamps long frames
+        if (recorder.open()) recorder.AfterTick(engine);
+        if (bot) bot->AfterFrame();
         playback.AfterFrame();
         if (playback.Failed()) {
             std::fprintf(stderr, "scenario failed: %s\n", playback.failure().c_str());
@@ -240,6 +257,7 @@ int RunWindowed(const PlayOptions& o) {
         const double budget = 1000.0 / settings.frameRate;
         if (running && !offline && lastFrameMs < budget - 0.5) SDL_Delay(static_cast<Uint32>(budget - lastFrameMs));
     }
+    if (recorder.open()) std::printf("state_hash %s (recorded in %s)\n", recorder.Finish(engine).c_str(), o.record.c_str());
     if (o.benchFrames > 0) {
         std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median prepare %.3f ms, %d draw calls\n",
                     o.scene.c_str(), w, h, static_cast<int>(frameTimes.size()), Median(frameTimes), Median(prepareTimes),

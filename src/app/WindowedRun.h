@@ -15,6 +15,9 @@ struct PlayOptions {
     int benchFrames = 0;      // time this many frames (after a warm-up) and print the medians
     std::string script;       // play this scenario through the input devices (with --screenshot: shoot when it ends)
     bool overlay = false;     // start with the F1 debug overlay shown
+    bool autoplay = false;    // the bot plays (a demo)
+    std::string policy = "greedy";
+    std::string record;       // write the seed, content hash and every frame's input here
 };
 
 int RunWindowed(const PlayOptions& options);

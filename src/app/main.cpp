@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     commands["check-content"] = AddCheckContentCommand(app);
     commands["prefs"] = AddPrefsCommand(app);
     commands["bench"] = AddBenchCommand(app);
+    commands["soak"] = AddSoakCommand(app);
+    commands["balance"] = AddBalanceCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -1,3 +1,13 @@
 # The screenshot tests run the game binary under Xvfb.
 add_dependencies(test_app ironhaul)
 target_compile_definitions(test_app PRIVATE IRONHAUL_BINARY="$<TARGET_FILE:ironhaul>")
+
+# The bot: it wins level 1 on a fresh save (with the money the level 1 tutorial gives).
+set(BOT_SAVE ${CMAKE_BINARY_DIR}/bot_saves/level1)
+add_test(NAME bot_wins_level1_on_a_fresh_save
+  COMMAND sh -c "rm -rf '${BOT_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BOT_SAVE}' set PlayerMoney 300 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${BOT_SAVE}' --autoplay --levels 1")
+set_tests_properties(bot_wins_level1_on_a_fresh_save PROPERTIES PASS_REGULAR_EXPRESSION "1 level played .* all won")
+# Record and replay a bot run of level 2.
+add_test(NAME bot_replay_reproduces_its_run COMMAND ${CMAKE_CURRENT_LIST_DIR}/replay_cli.sh $<TARGET_FILE:ironhaul>)
+# The balance report: parallel bot runs, both tables, the plots and report.md.
+add_test(NAME balance_report_of_levels_1_2 COMMAND ${CMAKE_CURRENT_LIST_DIR}/balance_cli.sh $<TARGET_FILE:ironhaul>)

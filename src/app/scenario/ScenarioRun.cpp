@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/replay/InputRecorder.h"
 #include "app/scenario/DeviceScenarioInput.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScopedEventListener.h"
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
 #include "platform/Time.h"
 
-namespace {
-// One readable line per event that tells the story of a run.
-void Narrate(const nlohmann::json& e) {
+void NarrateEvent(const nlohmann::json& e) {
     const std::string type = e.value("type", "");
     const float time = e.value("time", 0.f);
     auto text = [&](const char* field) {
@@ -28,7 +28,6 @@ void Narrate(const nlohmann::json& e) {
     std::printf("%8.2f s  %s\n", time, line.c_str());
     std::fflush(stdout);
 }
-}  // namespace
 
 int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
     ScenarioScript script;
@@ -44,19 +43,15 @@ int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
     }
     DeviceScenarioInput input;
     ScenarioRunner runner(std::move(script), input);
-    const int narrator = o.narrate ? EventStream::AddListener(Narrate) : 0;
-    struct Quiet {
-        int token;
-        ~Quiet() {
-            if (token) EventStream::RemoveListener(token);
-        }
-    } quiet{narrator};
+    ScopedEventListener narrator = o.narrate ? ScopedEventListener(NarrateEvent) : ScopedEventListener();
     const long frames = static_cast<long>(std::ceil(o.limitSeconds / o.dt));
     for (long i = 0; i < frames; ++i) {
         runner.BeforeFrame();
         if (runner.Failed()) break;
         if (runner.Finished() && (o.until.empty() || runner.events().FindSpec(0, o.until) >= 0)) break;
+        if (o.recorder) o.recorder->BeforeTick(static_cast<float>(o.dt));
         engine.Tick(static_cast<float>(o.dt));
+        if (o.recorder) o.recorder->AfterTick(engine);
         if (engine.sceneBuildFailed()) break;
         runner.AfterFrame();
     }

@@ -1,9 +1,11 @@
 #pragma once
 // A headless run driven by a scenario and/or ended by an event (ironhaul sim --script, --until).
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 class Engine;
+class InputRecorder;
 
 struct ScenarioRunOptions {
     std::string scriptPath;  // empty: no script
@@ -11,10 +13,14 @@ struct ScenarioRunOptions {
     double limitSeconds = 600.0;  // game time before the run gives up
     double dt = 1.0 / 60.0;
     bool narrate = false;  // print each scene load, phase, money change and level end as it happens
+    InputRecorder* recorder = nullptr;  // when set, every frame's input is recorded
 };
 
 class ScenarioRunner;
 class DeviceScenarioInput;
+
+// One readable line per event that tells the story of a run (scene loads, phases, money, level ends).
+void NarrateEvent(const nlohmann::json& event);
 
 // A scenario played alongside another frame loop (the window's): call BeforeFrame before each
 // engine tick and AfterFrame after it.

@@ -186,6 +186,13 @@ void ScenarioRunner::SteerTowards(const ScenarioStep& s) {
              Format(distance) + " away, at (" + Format(at.x) + ", " + Format(at.y) + ", " + Format(at.z) + ")");
         return;
     }
+    _input.SetJoystick(StickToward(delta));
+}
+
+Vec2 ScenarioRunner::StickToward(Vec3 delta) {
+    delta.y = 0.f;
+    const float distance = glm::length(delta);
+    if (distance < 1e-4f) return Vec2(0.f);
     // The stick moves the player relative to the camera: x along its right axis, y along the
     // right axis turned a quarter to the front (right x up).
     Vec3 right(1.f, 0.f, 0.f);
@@ -196,7 +203,7 @@ void ScenarioRunner::SteerTowards(const ScenarioStep& s) {
     const Vec3 dir = delta / distance;
     // Slow down on the last metre so the player stops inside small radii.
     const float speed = std::clamp(distance, 0.25f, 1.f);
-    _input.SetJoystick(Vec2(glm::dot(dir, right), glm::dot(dir, forward)) * speed);
+    return Vec2(glm::dot(dir, right), glm::dot(dir, forward)) * speed;
 }
 
 void ScenarioRunner::Begin() {
