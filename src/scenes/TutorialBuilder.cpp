@@ -12,6 +12,7 @@
 #include "tutorial/TutorialCaption.h"
 #include "tutorial/TutorialGUI.h"
 #include "tutorial/TutorialLevel1.h"
+#include "tutorial/TutorialLevel2.h"
 #include "ui/DirectionIndicator.h"
 #include "ui/View.h"
 
@@ -164,5 +165,21 @@ void TutorialBuilder::Guide1(GameObject* root) {
 }
 
 void TutorialBuilder::Guide2(GameObject* root) {
-    (void)root;
+    auto* guide = root->AddComponent<TutorialLevel2>();
+    Shared(root, *guide);
+    const Purchase platform = PurchaseOf(level.tutorial.purchase);
+    guide->_buyPlatformZone = platform.zone;
+    guide->_buyPlatformButton = platform.button;
+    guide->_platformDependencies = Dependencies({platform.save});
+    const Purchase weapon = ContainerOf(level.tutorial.container);
+    guide->_buyWeaponZone = weapon.zone;
+    guide->_buyWeaponButton = weapon.button;
+    guide->_weaponInstalled = RecordOf<IntSaveData>(weapon.save, weapon.mode);
+    guide->_unitsShopZone = Required("Station/UpgradeZones/UnitsShopUpgradeZone", "guide");
+    guide->_unitsShowGUIView = Required("UpgradeScreens/UnitsShop/Panel", "guide");
+    guide->_buyMechanicButton = Required("UpgradeScreens/UnitsShop/Panel/Mechanic/Hire/Button", "guide");
+    if (GameObject* soldier = Required("UpgradeScreens/UnitsShop/Panel/Soldier/Hire/Button", "guide"))
+        guide->_buySoldierButton = soldier->GetComponent<Button>();
+    // The shop closes when the player walks out of its zone: the hand shows the joystick.
+    guide->_buyUnitsOkButton = Required("HUD/Joystick", "guide");
 }

@@ -31,6 +31,7 @@ Routine TutorialLevel2::HireMechanicStep() {
             // Hired: the soldiers' button is usable again and the hand shows the way out.
             if (_buySoldierButton) _buySoldierButton->interactable = true;
             _disableButtons.clear();
+            EnterStep(HireMechanic, "Walk out of the shop");
             _tutorialGUI->Enable(HandTarget(_buyUnitsOkButton), false);
             co_await Wait::Until([this] { return !Shown(_unitsShowGUIView); });
             _tutorialGUI->Disable();

@@ -13,3 +13,8 @@ foreach(scene 1 3)
       && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TUTORIAL_SAVES}/none_${scene}' set TotalFinishedScenes 3 \
       && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TUTORIAL_SAVES}/none_${scene}' --scene ${scene} --script '${CMAKE_CURRENT_LIST_DIR}/tutorial_none.scn'")
 endforeach()
+# Level 2's tutorial runs on the save the level 1 tutorial won (after the carriage check there).
+add_test(NAME scenario_tutorial_level2_and_win
+  COMMAND ironhaul sim --save-dir ${SCENARIO_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/tutorial_level2.scn)
+set_tests_properties(scenario_tutorial_level2_and_win PROPERTIES FIXTURES_REQUIRED "scenario_save;scenario_level2_save"
+  DEPENDS "scenario_tutorial_level1_and_win;scenario_level2_keeps_the_carriage")
