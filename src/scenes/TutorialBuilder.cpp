@@ -138,7 +138,8 @@ void TutorialBuilder::Pointers(GameObject* root, LevelTutorial& guide) {
         indicator->_edgeImage = edgeImage;
     }
 
-    RectTransform* caption = ui.Node("Caption", overlay->gameObject(), {0.5f, 1.f}, {0.f, -400.f}, {960.f, 130.f});
+    // Low on the screen, clear of the money, the level title and the upgrade screens.
+    RectTransform* caption = ui.Node("Caption", overlay->gameObject(), {0.5f, 0.f}, {0.f, 170.f}, {960.f, 130.f});
     auto* captionImage = caption->gameObject()->AddComponent<Image>();
     captionImage->color = {0.10f, 0.10f, 0.12f, 0.82f};
     captionImage->raycastTarget = false;

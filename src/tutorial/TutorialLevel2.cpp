@@ -18,7 +18,7 @@ Routine TutorialLevel2::Steps() {
 }
 
 Routine TutorialLevel2::HireMechanicStep() {
-    EnterStep(HireMechanic, "Hire a mechanic: he mans a free gun");
+    EnterStep(HireMechanic, "Hire a mechanic");
     _mechanics = ServiceLocator::Current()->Get<IMechanicsManager>();
     if (_baseBridge) {
         _baseBridge->Freeze = false;
