@@ -195,9 +195,9 @@ TrainWeapon* CombatBuilder::Turret(GameObject* container, TrainWeaponID kind, in
     GameObject* zone = Object(scene, "SeatZone", go);
     Trigger(zone, {2.6f, 2.f, 2.6f}, {0.f, 1.f, 0.f});
     turret->_playerTrigger = zone->AddComponent<GCPlayerTriggerEvent>();
-    // The turret camera sits low in front of the turret, looking back over it at the chase.
-    GameObject* camera = Object(scene, "TurretCamera", go, {0.f, 5.5f, 7.f});
-    camera->transform().SetLocalEulerAngles({28.f, 180.f, 0.f});
+    // The turret camera sits low over the gunner's shoulders, looking back down the train at the chase.
+    GameObject* camera = Object(scene, "TurretCamera", go, {0.f, 4.6f, 5.2f});
+    camera->transform().SetLocalEulerAngles({27.f, 180.f, 0.f});
     camera->AddComponent<VirtualCamera>()->priority = 50;
     camera->SetActive(false);
     turret->_camera = camera;
