@@ -66,3 +66,13 @@ set_tests_properties(scenario_mechanic_save PROPERTIES FIXTURES_SETUP scenario_m
 add_test(NAME scenario_level2_mechanic_mans_turret
   COMMAND ironhaul sim --save-dir ${MECHANIC_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_mechanic_mans_turret.scn)
 set_tests_properties(scenario_level2_mechanic_mans_turret PROPERTIES FIXTURES_REQUIRED scenario_mechanic)
+
+# The four upgrade screens on level 2 (3000 money): open and close with their zones, one purchase
+# each, the effects in play, the levels saved with the win.
+set(SCREENS_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/screens)
+add_test(NAME scenario_screens_save
+  COMMAND sh -c "rm -rf '${SCREENS_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${SCREENS_SAVE}' set PlayerMoney 3000")
+set_tests_properties(scenario_screens_save PROPERTIES FIXTURES_SETUP scenario_screens)
+add_test(NAME scenario_level2_upgrade_screens
+  COMMAND ironhaul sim --save-dir ${SCREENS_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_upgrade_screens.scn)
+set_tests_properties(scenario_level2_upgrade_screens PROPERTIES FIXTURES_REQUIRED scenario_screens)
