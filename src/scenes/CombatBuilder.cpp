@@ -166,6 +166,8 @@ TrainWeapon* CombatBuilder::Turret(GameObject* container, TrainWeaponID kind, in
     Solid(go, {1.1f, 1.4f, 1.1f}, "Train", {0.f, 0.7f, 0.f});
     auto* health = go->AddComponent<HealthManager>();
     health->_damageableType = DamageableType::Player;
+    // Boarders go for the train's guns before the player (10) and the crew (5).
+    health->_priority = 12;
     GameObject* aim = Object(scene, "AimPoint", go, {0.f, 0.9f, 0.f});
     health->_damagePoint = &aim->transform();
     GameObject* bar = Object(scene, "HealthBar", go, {0.f, 2.6f, 0.f});

@@ -42,6 +42,15 @@ add_test(NAME scenario_level1_gatling_defence
   COMMAND ironhaul sim --save-dir ${GATLING_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_gatling_defence.scn)
 set_tests_properties(scenario_level1_gatling_defence PROPERTIES FIXTURES_REQUIRED scenario_gatling)
 
+# A Gatling left unmanned on level 1 is wrecked by the boarders: empty in level 2, and for sale again.
+set(WRECK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_turret_destroyed)
+add_test(NAME scenario_wreck_save
+  COMMAND sh -c "rm -rf '${WRECK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${WRECK_SAVE}' set PlayerMoney 300")
+set_tests_properties(scenario_wreck_save PROPERTIES FIXTURES_SETUP scenario_wreck)
+add_test(NAME scenario_level1_turret_destroyed
+  COMMAND ironhaul sim --save-dir ${WRECK_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_turret_destroyed.scn)
+set_tests_properties(scenario_level1_turret_destroyed PROPERTIES FIXTURES_REQUIRED scenario_wreck)
+
 # `play` without a display: the narrated headless demo wins level 1 on a scratch save.
 add_test(NAME play_headless_demo COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY '$<TARGET_FILE:ironhaul>' play")
 set_tests_properties(play_headless_demo PROPERTIES PASS_REGULAR_EXPRESSION "level end: win")
