@@ -85,3 +85,11 @@ set_tests_properties(scenario_screens_save PROPERTIES FIXTURES_SETUP scenario_sc
 add_test(NAME scenario_level2_upgrade_screens
   COMMAND ironhaul sim --save-dir ${SCREENS_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_upgrade_screens.scn)
 set_tests_properties(scenario_level2_upgrade_screens PROPERTIES FIXTURES_REQUIRED scenario_screens)
+
+# The enemies' spawner and the tank, each on a save of its own.
+set(CAPS_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_caps)
+add_test(NAME scenario_level1_spawner_caps
+  COMMAND sh -c "rm -rf '${CAPS_SAVE}' && '$<TARGET_FILE:ironhaul>' sim --save-dir '${CAPS_SAVE}' --script '${CMAKE_CURRENT_LIST_DIR}/level1_spawner_caps.scn'")
+set(TANK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_tank)
+add_test(NAME scenario_level3_tank_attack
+  COMMAND sh -c "rm -rf '${TANK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TANK_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TANK_SAVE}' --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_tank_attack.scn'")
