@@ -123,6 +123,7 @@ void EnemyManager::PreFinishCheck() {
     if (_isPreFinish || !_preFinishPoint || !_trainController) return;
     if (_trainController->Position().z < _preFinishPoint->Position().z) return;
     _isPreFinish = true;
+    if (EventStream::Active()) EventStream::Emit("pre_finish");
     for (EnemyBehaviour* e : AliveEnemies())
         if (!e->IsDying()) e->OnPreFinish(_preFinishSpeed, _preFinishDeaccelerationSpeed);
 }

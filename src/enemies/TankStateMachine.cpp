@@ -4,6 +4,7 @@
 
 #include "combat/IDamageable.h"
 #include "core/ServiceLocator.h"
+#include "platform/EventStream.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -152,14 +153,17 @@ void TankStateMachine::Leap() {
 void TankStateMachine::Strike() {
     _onDamage.Invoke();
     const Vec3 p = transform().position();
+    int hits = 0;
     for (Collider* c : Physics::OverlapSphere(p, _radius, _layerMask)) {
         auto* target = c->gameObject()->GetComponent<IDamageable>();
         if (!target || !target->CanDamage() || target->DamageableType() != DamageableType::Player) continue;
         const Vec3 to = target->AimPosition() - p;
         const float length = glm::length(to);
         target->TakeDamage(_damage, length > 1e-5f ? to / length : Vec3(0.f));
+        ++hits;
     }
     _backJumpDelay = StrikeToJumpBack;
+    if (EventStream::Active()) EventStream::Emit("strike", {{"kind", "tank"}, {"hits", hits}, {"position", {p.x, p.y, p.z}}});
 }
 
 void TankStateMachine::JumpBack() {

@@ -166,6 +166,8 @@ TrainWeapon* CombatBuilder::Turret(GameObject* container, TrainWeaponID kind, in
     Solid(go, {1.1f, 1.4f, 1.1f}, "Train", {0.f, 0.7f, 0.f});
     auto* health = go->AddComponent<HealthManager>();
     health->_damageableType = DamageableType::Player;
+    // Boarders go for the train's guns before the player (10) and the crew (5).
+    health->_priority = 12;
     GameObject* aim = Object(scene, "AimPoint", go, {0.f, 0.9f, 0.f});
     health->_damagePoint = &aim->transform();
     GameObject* bar = Object(scene, "HealthBar", go, {0.f, 2.6f, 0.f});
@@ -195,9 +197,9 @@ TrainWeapon* CombatBuilder::Turret(GameObject* container, TrainWeaponID kind, in
     GameObject* zone = Object(scene, "SeatZone", go);
     Trigger(zone, {2.6f, 2.f, 2.6f}, {0.f, 1.f, 0.f});
     turret->_playerTrigger = zone->AddComponent<GCPlayerTriggerEvent>();
-    // The turret camera sits low in front of the turret, looking back over it at the chase.
-    GameObject* camera = Object(scene, "TurretCamera", go, {0.f, 5.5f, 7.f});
-    camera->transform().SetLocalEulerAngles({28.f, 180.f, 0.f});
+    // The turret camera sits low over the gunner's shoulders, looking back down the train at the chase.
+    GameObject* camera = Object(scene, "TurretCamera", go, {0.f, 4.6f, 5.2f});
+    camera->transform().SetLocalEulerAngles({27.f, 180.f, 0.f});
     camera->AddComponent<VirtualCamera>()->priority = 50;
     camera->SetActive(false);
     turret->_camera = camera;

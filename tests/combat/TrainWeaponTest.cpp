@@ -8,7 +8,18 @@
 #include "combat/TrainWeaponConfig.h"
 #include "combat/WeaponShooting.h"
 #include "core/GameBootstrapper.h"
+#include "characters/player/PlayerController.h"
+#include "core/IGameService.h"
 #include "core/ServiceLocator.h"
+#include "core/Signal.h"
+#include "core/SubSignal.h"
+#include "core/signals/InteractData.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/InputDevices.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "props/GCPlayerTriggerEvent.h"
+#include "ui/IAimingGUI.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -51,7 +62,7 @@ struct TurretWorld {
     RecordingModule* module;
     FakeUser* mechanic;
     GameObject* carriage;
-    TurretWorld() {
+    explicit TurretWorld(bool load = true) {
         w.scene().CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
         GameObject* volume = w.scene().CreateObject("Finder");
         auto* box = volume->AddComponent<BoxCollider>();
@@ -72,6 +83,9 @@ struct TurretWorld {
         turret->_damageLevelData.SavableName = SavableName::TrainWeapon_Damage;
         turret->_fireRateLevelData.SavableName = SavableName::TrainWeapon_FireRate;
         mechanic = w.scene().CreateObject("Mechanic")->AddComponent<FakeUser>();
+        if (load) Finish();
+    }
+    void Finish() {
         w.scene().FindFirst<GameBootstrapper>()->FindAllServices();
         w.Load();
         turret->Initialize();
@@ -146,4 +160,100 @@ TEST(TrainWeapon, UpgradeLevelsAreReadFromTheSavedTracks) {
     t.turret->_fireRateLevelData.SetValue(7);  // above the table: the last row
     t.turret->OnUpdateStats();
     EXPECT_FLOAT_EQ(t.turret->FireDelay, 0.25f);
+}
+
+namespace {
+// What the HUD would show: the interaction offers, and a crosshair held at a fixed screen point.
+struct InteractRecorder : Component, SubSignal {
+    std::vector<InteractData> offers;
+    void DeclareSignals(SignalHandlers& h) override { h.On(this, &InteractRecorder::OnSet); }
+    void OnSet(const InteractData& d) { offers.push_back(d); }
+};
+struct FixedCrosshair : Component, IAimingGUI, IGameService {
+    Vec3 screen{300.f, 500.f, 0.f};
+    bool shown = false;
+    void Enable() override { shown = true; }
+    void Disable() override { shown = false; }
+    Vec3 ScreenPosition() const override { return screen; }
+    void Register() override { ServiceLocator::Current()->Register<IAimingGUI>(this); }
+};
+
+}  // namespace
+
+TEST(TrainWeaponSeat, ThePlayerTakesTheTurretAimsFiresAndIsThrownOffWhenItDies) {
+    // Built before the turret world loads, so the bootstrap finds the services and handlers.
+    struct World : TurretWorld {
+        InteractRecorder* hud = nullptr;
+        FixedCrosshair* crosshair = nullptr;
+        PlayerController* player = nullptr;
+        GCPlayerTriggerEvent* zone = nullptr;
+        World() : TurretWorld(false) {
+            hud = w.scene().CreateObject("Hud")->AddComponent<InteractRecorder>();
+            crosshair = w.scene().CreateObject("Aiming")->AddComponent<FixedCrosshair>();
+            GameObject* cam = w.scene().CreateObject("MainCamera");
+            cam->SetTag("MainCamera");
+            cam->transform().SetPosition({0, 12, 10});
+            cam->transform().LookAt(Vec3(0, 0, -10));
+            cam->AddComponent<Camera>();
+            GameObject* z = w.scene().CreateObject("SeatZone", &turret->transform());
+            auto* box = z->AddComponent<BoxCollider>();
+            box->SetSize({3, 2, 3});
+            box->SetTrigger(true);
+            z->SetLayer(LayerMask::NameToLayer("Zone"));
+            zone = z->AddComponent<GCPlayerTriggerEvent>();
+            turret->_playerTrigger = zone;
+            GameObject* p = w.scene().CreateObject("Player");
+            p->SetLayer(LayerMask::NameToLayer("Player"));
+            p->transform().SetPosition({10, 0, 0});
+            p->AddComponent<CapsuleCollider>();
+            p->AddComponent<HealthManager>();
+            player = p->AddComponent<PlayerController>();
+            Finish();
+        }
+    } t;
+    t.w.Frames(2);
+    t.player->transform().SetPosition({0.5f, 0, 0.5f});
+    t.w.Frames(2);
+    ASSERT_FALSE(t.hud->offers.empty());
+    InteractData take = t.hud->offers.back();
+    ASSERT_TRUE(take.Enable);
+    EXPECT_EQ(take.ButtonSprite, t.config->StartInteractIcon());
+    take.OnClick();
+    EXPECT_EQ(t.turret->User(), t.player);
+    EXPECT_FALSE(t.player->CanMove);
+    EXPECT_TRUE(t.crosshair->shown);
+    EXPECT_EQ(t.hud->offers.back().ButtonSprite, t.config->StopInteractIcon());
+
+    // Holding Interact fires at the ground point under the crosshair.
+    InputDevices::Current().keyboard.SetKey(Key::Space, true);
+    t.w.Frames(40);
+    InputDevices::Current().keyboard.SetKey(Key::Space, false);
+    ASSERT_FALSE(t.module->targets.empty());
+    const Vec3 aim = t.turret->GetWorldPosition(t.crosshair->screen);
+    EXPECT_NEAR(t.module->targets.back().y, 0.f, 1e-3f);
+    EXPECT_NEAR(glm::distance(t.module->targets.back(), aim), 0.f, 1e-3f);
+    const Vec3 facing = t.turret->_horizontalHandler->forward();
+    const Vec3 toAim = glm::normalize(Vec3(aim.x, 0, aim.z) - Vec3(0, 0, 0));
+    EXPECT_GT(glm::dot(Vec3(facing.x, 0, facing.z), toAim), 0.99f) << "the head yaws to the aim point";
+
+    // The turret dies under the player: control comes back and no new offer follows.
+    t.turret->Health()->TakeDamage(1000, Vec3(0));
+    EXPECT_TRUE(t.turret->IsFree());
+    EXPECT_TRUE(t.player->CanMove);
+    EXPECT_EQ(t.player->transform().parent(), &t.carriage->transform());
+    EXPECT_FALSE(t.crosshair->shown);
+    EXPECT_FALSE(t.hud->offers.back().Enable);
+}
+
+TEST(TrainWeaponSeat, AimAboveTheHorizonFallsBackToTheOrigin) {
+    TurretWorld t;
+    GameObject* cam = t.w.scene().CreateObject("MainCamera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 2, 0});
+    cam->AddComponent<Camera>();  // looks along +z, level with the horizon
+    t.w.Frame();
+    EXPECT_EQ(t.turret->GetWorldPosition({Camera::screenWidth() * 0.5f, Camera::screenHeight() * 0.9f, 0}), Vec3(0));
+    const Vec3 below = t.turret->GetWorldPosition({Camera::screenWidth() * 0.5f, Camera::screenHeight() * 0.1f, 0});
+    EXPECT_NEAR(below.y, 0.f, 1e-4f);
+    EXPECT_GT(below.z, 0.f);
 }

@@ -41,6 +41,15 @@ add_test(NAME scenario_level1_gatling_defence
   COMMAND ironhaul sim --save-dir ${GATLING_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_gatling_defence.scn)
 set_tests_properties(scenario_level1_gatling_defence PROPERTIES FIXTURES_REQUIRED scenario_gatling)
 
+# A Gatling left unmanned on level 1 is wrecked by the boarders: empty in level 2, and for sale again.
+set(WRECK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_turret_destroyed)
+add_test(NAME scenario_wreck_save
+  COMMAND sh -c "rm -rf '${WRECK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${WRECK_SAVE}' set PlayerMoney 300")
+set_tests_properties(scenario_wreck_save PROPERTIES FIXTURES_SETUP scenario_wreck)
+add_test(NAME scenario_level1_turret_destroyed
+  COMMAND ironhaul sim --save-dir ${WRECK_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_turret_destroyed.scn)
+set_tests_properties(scenario_level1_turret_destroyed PROPERTIES FIXTURES_REQUIRED scenario_wreck)
+
 # `play` without a display: the narrated headless demo wins level 1 on a scratch save.
 add_test(NAME play_headless_demo COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY '$<TARGET_FILE:ironhaul>' play")
 set_tests_properties(play_headless_demo PROPERTIES PASS_REGULAR_EXPRESSION "level end: win")
@@ -65,4 +74,22 @@ set_tests_properties(scenario_mechanic_save PROPERTIES FIXTURES_SETUP scenario_m
 add_test(NAME scenario_level2_mechanic_mans_turret
   COMMAND ironhaul sim --save-dir ${MECHANIC_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_mechanic_mans_turret.scn)
 set_tests_properties(scenario_level2_mechanic_mans_turret PROPERTIES FIXTURES_REQUIRED scenario_mechanic)
+
+# The four upgrade screens on level 2 (3000 money): open and close with their zones, one purchase
+# each, the effects in play, the levels saved with the win.
+set(SCREENS_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/screens)
+add_test(NAME scenario_screens_save
+  COMMAND sh -c "rm -rf '${SCREENS_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${SCREENS_SAVE}' set PlayerMoney 3000")
+set_tests_properties(scenario_screens_save PROPERTIES FIXTURES_SETUP scenario_screens)
+add_test(NAME scenario_level2_upgrade_screens
+  COMMAND ironhaul sim --save-dir ${SCREENS_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_upgrade_screens.scn)
+set_tests_properties(scenario_level2_upgrade_screens PROPERTIES FIXTURES_REQUIRED scenario_screens)
+
+# The enemies' spawner and the tank, each on a save of its own.
+set(CAPS_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_caps)
+add_test(NAME scenario_level1_spawner_caps
+  COMMAND sh -c "rm -rf '${CAPS_SAVE}' && '$<TARGET_FILE:ironhaul>' sim --save-dir '${CAPS_SAVE}' --script '${CMAKE_CURRENT_LIST_DIR}/level1_spawner_caps.scn'")
+set(TANK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_tank)
+add_test(NAME scenario_level3_tank_attack
+  COMMAND sh -c "rm -rf '${TANK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TANK_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TANK_SAVE}' --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_tank_attack.scn'")
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/scenario/ObjectStats.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Time.h"
@@ -147,13 +148,22 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
             value = go->activeInHierarchy() ? 1 : 0;
         } else if (s.target == "count") {
             value = _events.enemies().Get(s.key);
+        } else if (ObjectStats::IsStat(s.target)) {
+            Scene* scene = ActiveScene();
+            GameObject* go = scene ? scene->Find(s.key) : nullptr;
+            const std::optional<double> stat = go ? ObjectStats::Read(s.target, *go) : std::nullopt;
+            if (!stat) {
+                Fail(go ? s.key + " has no " + s.target : "no object " + s.key + " in the scene");
+                return false;
+            }
+            value = *stat;
         } else {
             value = PlayerPrefs::GetInt(s.key, 0);
         }
-        actual = std::to_string(static_cast<long long>(value));
+        actual = value == std::floor(value) ? std::to_string(static_cast<long long>(value)) : Format(static_cast<float>(value));
         ok = Compare(value, s.op, s.number);
     }
-    const bool keyed = s.target == "pref" || s.target == "active" || s.target == "count";
+    const bool keyed = s.target == "pref" || s.target == "active" || s.target == "count" || ObjectStats::IsStat(s.target);
     if (!ok) Fail("expected " + (keyed ? s.target + " " + s.key : s.target) + " " + s.op + " " + s.value +
                   ", actual " + actual);
     return ok;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/scenario/ObjectStats.h"
+
 namespace {
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> out;
@@ -113,13 +115,13 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
             s.value = w[2];
             return {};
         }
-        if (s.target == "pref" || s.target == "active" || s.target == "count") {
+        if (s.target == "pref" || s.target == "active" || s.target == "count" || ObjectStats::IsStat(s.target)) {
             if (n != 4)
                 return "expected 'expect " + s.target +
                        (s.target == "pref" ? " KEY" : s.target == "count" ? " KIND" : " OBJECT") + " OP VALUE'";
             s.key = w[next++];
         } else if (s.target != "money" && s.target != "phase" && s.target != "scene") {
-            return "expected money, phase, scene, pref, active, count or tutorial after 'expect', got '" + s.target + "'";
+            return "expected money, phase, scene, pref, active, count, health, reload or tutorial after 'expect', got '" + s.target + "'";
         } else if (n != 3) {
             return "expected 'expect " + s.target + " OP VALUE'";
         }
