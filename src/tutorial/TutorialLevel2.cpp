@@ -31,10 +31,14 @@ Routine TutorialLevel2::HireMechanicStep() {
             // Hired: the soldiers' button is usable again and the hand shows the way out.
             if (_buySoldierButton) _buySoldierButton->interactable = true;
             _disableButtons.clear();
+            // The shop closes when the player walks out: the hand shows the stick, the arrow the way
+            // to the start zone.
             EnterStep(HireMechanic, "Walk out of the shop");
             _tutorialGUI->Enable(HandTarget(_buyUnitsOkButton), false);
+            PointAt(_startTrainZone, _startTrainZone->transform().position());
             co_await Wait::Until([this] { return !Shown(_unitsShowGUIView); });
             _tutorialGUI->Disable();
+            StopPointing();
             co_return;
         }
         PointAt(_unitsShopZone, _unitsShopZone->transform().position());
