@@ -11,7 +11,6 @@
 #include "core/signals/FailGUIData.h"
 #include "core/signals/WonGUIData.h"
 #include "level/SceneProgression.h"
-#include "platform/input/InputDevices.h"
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Scene.h"
@@ -79,7 +78,8 @@ Routine GameManager::LevelRoutine() {
     StopPhase();
 
     StartPhase(GameProgressionState::Upgrade);
-    co_await Wait::Until([this] { return _trainStarted || UpgradeShortcutPressed(); });
+    // The Space shortcut presses the start button, so it works only where the button is offered.
+    co_await Wait::Until([this] { return _trainStarted; });
     StopPhase();
 
     _startDefenceMoney = _playerMoney.GetValue();
@@ -117,11 +117,6 @@ SceneProgression& GameManager::Progression() const {
     auto* progression = GetComponent<SceneProgression>();
     if (!progression) throw MissingObjectException("GameManager: no SceneProgression on " + gameObject()->name());
     return *progression;
-}
-
-bool GameManager::UpgradeShortcutPressed() const {
-    // Space also acts inside an open upgrade screen; it must not end the phase under the player.
-    return InputDevices::Current().keyboard.WasPressedThisFrame(Key::Space) && !UpgradeScreenGUI::AnyOpen(*scene());
 }
 
 void GameManager::LoadNextScene() {

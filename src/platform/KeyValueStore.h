@@ -15,6 +15,9 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     // All keys and values, sorted by key.
     virtual std::map<std::string, int> All() const = 0;
+    // Leaves every committed value in the store's main file, with nothing pending in side files, so a
+    // copy of that one file (a device backup, an app about to be killed) holds all of it.
+    virtual void Flush() {}
 };
 
 // Unit tests and scratch runs: nothing touches the disk.

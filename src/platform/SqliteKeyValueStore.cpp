@@ -173,6 +173,15 @@ bool SqliteKeyValueStore::MoveAsideCorrupt(const std::string& reason) {
     return true;
 }
 
+void SqliteKeyValueStore::Flush() {
+    if (!_db) return;
+    const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // A failure loses nothing: the values stay committed in the log, only not yet in the main file.
+    if (rc != SQLITE_OK)
+        Log::Warning("prefs: cannot move the write-ahead log into " + _path + ": " + sqlite3_errstr(rc) +
+                     "; the values stay in its -wal file");
+}
+
 void SqliteKeyValueStore::SetBusyTimeout(int milliseconds) {
     if (_db) sqlite3_busy_timeout(_db, milliseconds);
 }

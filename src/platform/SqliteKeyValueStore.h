@@ -36,6 +36,8 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     std::map<std::string, int> All() const override { return {_values.begin(), _values.end()}; }
+    // Copies the write-ahead log into prefs.sqlite and empties the log.
+    void Flush() override;
 
     // True when writes reach the file; false after the file could not be opened.
     bool IsPersistent() const { return _db != nullptr; }

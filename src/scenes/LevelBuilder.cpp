@@ -4,6 +4,7 @@
 
 #include "core/GameBootstrapper.h"
 #include "level/GameManager.h"
+#include "level/PhaseSounds.h"
 #include "platform/Log.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/CombatBuilder.h"
@@ -32,7 +33,9 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     // The bootstrap comes first: it creates the level's singletons before anything awakens.
     GameObject* bootstrap = SceneParts::Object(scene, "Bootstrap", nullptr);
     auto* bootstrapper = bootstrap->AddComponent<GameBootstrapper>();
-    FrameworkSystemBuilder::Build(scene)->AddComponent<GameManager>();
+    GameObject* system = FrameworkSystemBuilder::Build(scene);
+    system->AddComponent<GameManager>();
+    system->AddComponent<PhaseSounds>();
     RenderSettings& look = scene.Module<RenderSettings>();
     look.fogStart = 30.f;
     look.fogEnd = 160.f;

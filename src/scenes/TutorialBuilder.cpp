@@ -116,8 +116,7 @@ void TutorialBuilder::Pointers(GameObject* root, LevelTutorial& guide) {
     arrow->SetActive(false);
 
     UiNodes ui{scene};
-    RectTransform* overlay = ui.Fill("TutorialHUD", nullptr);
-    overlay->gameObject()->AddComponent<Canvas>()->sortingOrder = 20;
+    RectTransform* overlay = ui.ScreenCanvas("TutorialHUD", 20)->gameObject()->GetComponent<RectTransform>();
     RectTransform* hand = ui.Node("Hand", overlay->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {170.f, 170.f});
     hand->pivot = {0.5f, 0.9f};  // the fingertip
     auto* handImage = hand->gameObject()->AddComponent<Image>();

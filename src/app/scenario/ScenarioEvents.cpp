@@ -4,7 +4,7 @@
 
 namespace {
 std::string MainValue(const nlohmann::json& e) {
-    for (const char* field : {"phase", "result", "index", "key", "value", "unit", "track", "kind", "template", "step"}) {
+    for (const char* field : {"phase", "result", "index", "key", "value", "unit", "track", "kind", "template", "step", "name"}) {
         auto it = e.find(field);
         if (it == e.end()) continue;
         return it->is_string() ? it->get<std::string>() : it->dump();

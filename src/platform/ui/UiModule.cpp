@@ -204,9 +204,17 @@ void UiModule::OnFrameBegin(float) {
     const InputDevices& in = InputDevices::Current();
     const auto touches = in.touchscreen.touches();
     for (const Touch& t : touches) {
-        if (t.began) PointerDown(t.id, t.position);
-        else PointerMove(t.id, t.position);
-        if (t.ended) PointerUp(t.id, t.position);
+        // Lifted and put down again between two frames under the same id: the old contact ends first,
+        // where it was last seen, and the new one stays down.
+        const bool reused = t.began && t.ended && t.pressed;
+        if (reused)
+            if (const PointerState* old = Find(t.id)) PointerUp(t.id, Vec2(old->data.position));
+        if (t.began) {
+            // Down where the finger touched, then after it if it moved before this frame saw it.
+            PointerDown(t.id, t.startPosition);
+        }
+        PointerMove(t.id, t.position);
+        if (t.ended && !reused) PointerUp(t.id, t.position);
     }
     // Fingers that vanished without an end (devices reset) are released where they were.
     for (size_t i = 0; i < _pointers.size();) {
