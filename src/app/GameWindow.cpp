@@ -10,7 +10,13 @@ GameWindow::~GameWindow() {
     if (_sdlStarted) SDL_Quit();
 }
 
-bool GameWindow::DisplayAvailable() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+bool GameWindow::DisplayAvailable() {
+#if defined(__ANDROID__)
+    return true;  // a phone always has its screen
+#else
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
+}
 
 bool GameWindow::Open(const WindowOptions& o, std::string& error) {
     // EGL gives the ES context the same dispatch as libGLESv2 on every X server, Xvfb included.

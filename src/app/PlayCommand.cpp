@@ -1,7 +1,10 @@
 // ironhaul play: the game in a window (see WindowedRun). Without a display it says so and falls
 // back to a short headless run.
+#include <algorithm>
 #include <cstdio>
 
+#include "app/OptionChecks.h"
+#include "app/TestScenes.h"
 #include "app/WindowedRun.h"
 #include "app/bot/BotPolicy.h"
 
@@ -52,9 +55,21 @@ CommandRun AddPlayCommand(CLI::App& app) {
     sub->add_flag("--list-objects", o->listObjects,
                   "When the run ends, print every object; UI elements with their screen rectangle");
     sub->add_flag("--debug-overlay", o->overlay, "Start with the debug overlay (F1) shown");
-    sub->add_option("--scene", o->scene, "Build index or test scene name (render-test, zombies-10, zombies-1000)");
+    sub->add_option("--scene", o->scene, "Build index or test scene name (render-test, zombies-10, zombies-1000)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                const std::vector<std::string> names = TestScenes::Names();
+                if (OptionChecks::IntegerIn(0, 9999)(text).empty() ||
+                    std::find(names.begin(), names.end(), text) != names.end())
+                    return {};
+                std::string list;
+                for (const std::string& n : names) list += ", " + n;
+                return "expected a build index or a test scene (" + list.substr(2) + "), got '" + text + "'";
+            },
+            "INDEX|NAME"));
     sub->add_option("--screenshot", o->screenshot, "Render --frames frames, write the last one to this PNG, exit");
-    sub->add_option("--frames", o->frames, "Frames to render for --screenshot (default 30)")->check(CLI::PositiveNumber);
+    sub->add_option("--frames", o->frames, "Frames to render for --screenshot (default 30)")
+        ->check(OptionChecks::IntegerIn(1, 1000000));
     sub->add_option("--script", o->script, "Play a scenario (docs/content.md); with --screenshot, shoot the frame it ends")
         ->check(CLI::ExistingFile);
     sub->add_flag("--touch", o->touch, "Play the --script as finger events through the window's event handling (no keys)");
@@ -65,6 +80,6 @@ CommandRun AddPlayCommand(CLI::App& app) {
         ->needs(autoplay);
     sub->add_option("--record", o->record, "Record the seed, content hash and every frame's input (sim --replay plays it)");
     sub->add_option("--bench-frames", o->benchFrames, "Time this many frames without vsync and print the medians")
-        ->check(CLI::PositiveNumber);
+        ->check(OptionChecks::IntegerIn(1, 1000000));
     return [o] { return RunWindowed(*o); };
 }

@@ -18,6 +18,7 @@
 #include "app/DebugOverlay.h"
 #include "app/GameHost.h"
 #include "app/GameWindow.h"
+#include "app/ContentPreflight.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveDirectory.h"
 #include "app/audio/SdlAudio.h"
@@ -143,23 +144,31 @@ bool PollEvents(GameWindow& window, GameHost& host, DebugOverlay& overlay) {
 int RunWindowed(const PlayOptions& o) {
     const bool offline = !o.screenshot.empty() || o.benchFrames > 0;
     if (!GameWindow::DisplayAvailable()) {
-        if (offline) {
-            std::fprintf(stderr, "ironhaul: --screenshot and --bench-frames need a display (DISPLAY is not set); "
-                                 "run under xvfb-run\n");
-            return 1;
+        if (offline || o.scene != "0") {
+            std::fprintf(stderr, "ironhaul: %s a display (DISPLAY is not set); run under xvfb-run, or use "
+                                 "'ironhaul sim' for a headless run\n",
+                         offline ? "--screenshot and --bench-frames need" : "--scene needs");
+            return 2;
         }
-        std::printf("ironhaul: no display available (DISPLAY is not set); playing level 1 headless on a scratch save "
-                    "instead.\n");
         HeadlessOptions h;
         h.common = o.common;
         h.autoplay = true;
         h.policy = o.policy;
         h.recordPath = o.record;
         h.narrate = true;
+        // Without --save-dir the demo leaves the player's progress alone; with it, it plays that save.
         h.scratchSave = o.common.saveDir.empty();
         h.eventsPath = o.eventsPath;
+        if (h.scratchSave)
+            std::printf("ironhaul: no display available (DISPLAY is not set); playing level 1 headless on a scratch "
+                        "save instead.\n");
+        else
+            std::printf("ironhaul: no display available (DISPLAY is not set); playing the saved level headless on the "
+                        "save in %s instead (what it buys and wins is kept).\n",
+                        o.common.saveDir.c_str());
         return RunHeadless(h);
     }
+    if (!ContentPreflight::Passes()) return ContentPreflight::RefusedStatus;
     if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
     // Closed on every way out, so the last lines reach the file.
     struct EventsCloser {
@@ -203,7 +212,7 @@ int RunWindowed(const PlayOptions& o) {
         engine.SetBuildList(BuildList::Create());
     } catch (const BuildListError& e) {
         std::fprintf(stderr, "ironhaul: %s\n", e.what());
-        return 1;
+        return ContentPreflight::RefusedStatus;
     }
     InputRecorder recorder;
     if (!o.record.empty() && !recorder.Open(o.record, {o.common.seed, {}, o.scene, w, h, {}}, error)) {

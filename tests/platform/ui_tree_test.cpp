@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,20 @@ TEST(UiTreeTest, MouseClicksLikeAFinger) {
     mouse.SetButton(MouseButton::Left, false);  // press and release between two frames
     w.Frame();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiTreeTest, AClickHandlerThatThrowsIsLoggedAndTheFrameGoesOn) {
+    TestWorld w;
+    GameObject* canvas = UiFixture::Canvas(w.scene(), {1000, 1000});
+    GameObject* go = UiFixture::Rect(w.scene(), "B", canvas, {0, 0}, {200, 200});
+    int clicks = 0;
+    go->AddComponent<Button>()->onClick.AddListener([&] {
+        if (++clicks == 1) throw std::runtime_error("no reward table");
+    });
+    UiFixture::Tap(w, {500, 500});
+    EXPECT_TRUE(w.log().Contains(LogLevel::Error, "Button.OnPointerClick: no reward table"));
+    UiFixture::Tap(w, {500, 500});  // the game is still running and the button still works
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(UiTreeTest, ListenersAddedAndRemovedByCodeKeepSceneWiring) {
