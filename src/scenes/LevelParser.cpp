@@ -384,20 +384,34 @@ struct Parser {
         }
     }
 
+    std::vector<LevelFilterData> Filters(const ContentNode& n) {
+        std::vector<LevelFilterData> filters;
+        for (const ContentNode& f : n.Elements()) {
+            LevelFilterData filter;
+            f.ExpectObject();
+            f.AllowKeys({"mode", "level"});
+            f["mode"].Require("expected \"Before\", \"On\" or \"After\"");
+            if (f["mode"].Choice({"Before", "On", "After"}, -1) >= 0) filter.mode = f["mode"].String();
+            if (f["level"].Require("expected a level number")) filter.level = f["level"].Int(0, 0);
+            filters.push_back(filter);
+        }
+        return filters;
+    }
+
+    // The move hint's levels, by build index.
+    void MoveHint(const ContentNode& n) {
+        if (!n.Exists()) return;
+        n.ExpectObject();
+        n.AllowKeys({"filters"});
+        level.moveHint = Filters(n["filters"]);
+    }
+
     void LevelGates(const ContentNode& n) {
         for (const ContentNode& g : n.Elements()) {
             LevelGateData d;
             g.ExpectObject();
             g.AllowKeys({"filters", "positive", "negative"});
-            for (const ContentNode& f : g["filters"].Elements()) {
-                LevelFilterData filter;
-                f.ExpectObject();
-                f.AllowKeys({"mode", "level"});
-                f["mode"].Require("expected \"Before\", \"On\" or \"After\"");
-                if (f["mode"].Choice({"Before", "On", "After"}, -1) >= 0) filter.mode = f["mode"].String();
-                if (f["level"].Require("expected a level number")) filter.level = f["level"].Int(0, 0);
-                d.filters.push_back(filter);
-            }
+            d.filters = Filters(g["filters"]);
             d.positive = Actions(g["positive"]);
             d.negative = Actions(g["negative"]);
             level.levelGates.push_back(std::move(d));
@@ -513,7 +527,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     ContentNode root(&json, file, "", &issues);
     if (!root.ExpectObject()) return std::nullopt;
     root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner", "events", "levelGates", "props",
-                    "camera", "holograms", "tutorial"});
+                    "camera", "holograms", "tutorial", "moveHint"});
     p.level.name = root["name"].String(file);
     p.level.rewards = root["rewards"].String(p.level.rewards);
     p.Route(root["route"]);
@@ -528,6 +542,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.Camera(root["camera"]);
     p.Holograms(root["holograms"]);
     p.Tutorial(root["tutorial"]);
+    p.MoveHint(root["moveHint"]);
     p.CrossChecks(root);
     if (issues.Count() != before) return std::nullopt;
     return std::move(p.level);
