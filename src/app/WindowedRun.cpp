@@ -209,6 +209,7 @@ int RunWindowed(const PlayOptions& o) {
     const int totalFrames = !o.screenshot.empty() ? std::max(o.frames, 1) : o.benchFrames > 0 ? o.benchFrames + warmup : -1;
     auto previous = Clock::now();
     double lastFrameMs = 0.0;
+    FrameTimes lastTimes;
     bool running = true;
     int exitCode = 0;
     for (int frame = 1; running; ++frame) {
@@ -239,7 +240,9 @@ int RunWindowed(const PlayOptions& o) {
         playback.BeforeFrame();
         if (bot) bot->BeforeFrame();
         if (recorder.open()) recorder.BeforeTick(dt);
+        const auto tickStart = Clock::now();
         engine.Tick(dt);  // the engine clamps long frames
+        const double simulationMs = Ms(Clock::now() - tickStart);
         if (recorder.open()) recorder.AfterTick(engine);
         if (bot) bot->AfterFrame();
         playback.AfterFrame();
@@ -252,9 +255,10 @@ int RunWindowed(const PlayOptions& o) {
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
         if (Scene* scene = engine.scene()) painter.Paint(*scene, *ImGui::GetBackgroundDrawList(), static_cast<float>(h));
-        overlay.Draw(engine, last, lastFrameMs);
+        overlay.Draw(engine, last, lastTimes);
         ImGui::Render();
         renderer.Prepare(engine.scene(), w, h, Time::time());
+        const auto drawStart = Clock::now();
         last = renderer.Draw(ImGui::GetDrawData());
 
         // With a scenario, a screenshot shows the frame the scenario ends (--frames is then a cap).
@@ -274,6 +278,7 @@ int RunWindowed(const PlayOptions& o) {
         if (o.benchFrames > 0) glFinish();  // count the whole frame, not just its submission
         const auto frameEnd = Clock::now();
         lastFrameMs = Ms(frameEnd - frameStart);
+        lastTimes = {lastFrameMs, simulationMs, last.prepareMs, Ms(frameEnd - drawStart)};
         if (o.benchFrames > 0 && frame > warmup) {
             frameTimes.push_back(lastFrameMs);
             prepareTimes.push_back(last.prepareMs);
