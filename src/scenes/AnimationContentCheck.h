@@ -4,7 +4,7 @@
 // game loads them with.
 #include <string>
 
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 
 namespace AnimationContentCheck {
 // True when the content path is an animation file this check knows.

@@ -4,7 +4,7 @@
 #include "level/LevelMoneyReward.h"
 #include "platform/Browser.h"
 #include "scenes/ContentFiles.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/SaveKeyNames.h"
 
 namespace {

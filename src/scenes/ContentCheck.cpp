@@ -7,7 +7,7 @@
 #include "scenes/AnimationContentCheck.h"
 #include "scenes/BuildList.h"
 #include "scenes/ConfigData.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/ContentFiles.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelParser.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 
 namespace ContentCheck {
 // Checks one file, given as a content path ("levels/03.json") or a file name.

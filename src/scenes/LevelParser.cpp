@@ -5,7 +5,7 @@
 
 #include "scenes/ConfigData.h"
 #include "scenes/ContentFiles.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/PrefabData.h"
 #include "scenes/SaveKeyNames.h"
 
