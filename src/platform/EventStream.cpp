@@ -45,10 +45,10 @@ void Close() {
 
 bool IsOpen() { return g_out != nullptr; }
 
-bool Wanted() { return (g_out || !Listeners().empty()) && !g_inEmit; }
+bool Active() { return (g_out || !Listeners().empty()) && !g_inEmit; }
 
 void Emit(std::string_view type, nlohmann::json fields) {
-    if (!Wanted()) return;
+    if (!Active()) return;
     g_inEmit = true;
     nlohmann::json line = {{"frame", Time::frameCount()}, {"time", Time::time()}, {"type", type}};
     if (fields.is_object())
@@ -64,7 +64,7 @@ void Emit(std::string_view type, nlohmann::json fields) {
 }
 
 void EmitButtonShown(std::string_view name, float screenX, float screenY) {
-    if (!Wanted()) return;
+    if (!Active()) return;
     Emit("button_shown", {{"name", name}, {"x", static_cast<int>(screenX)}, {"y", static_cast<int>(Screen::height() - screenY)}});
 }
 
