@@ -9,10 +9,12 @@
 #include "level/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "save/PlayerMoney.h"
 
 namespace {
 constexpr int CheatMoney = 1000;
+constexpr float Margin = 8.f;  // points between the overlay and the screen's edge
 
 int LiveEnemies(const Scene& scene) {
     int n = 0;
@@ -45,9 +47,15 @@ void DebugOverlay::Draw(Engine& engine, const FrameStats& last, double frameMs) 
     _history[_cursor] = static_cast<float>(frameMs);
     _cursor = (_cursor + 1) % IM_ARRAYSIZE(_history);
     if (!_visible) return;
-    ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
+    // The bottom-left corner of the safe area is clear of the HUD (money, level and settings sit at the
+    // top, action buttons at the right, the joystick draws only under a finger).
+    const ImGuiIO& io = ImGui::GetIO();
+    const ScreenInsets& inset = Screen::safeAreaInsets();
+    const float pointsPerPixel = io.DisplayFramebufferScale.y > 0.f ? 1.f / io.DisplayFramebufferScale.y : 1.f;
+    const ImVec2 corner(inset.left * pointsPerPixel + Margin, io.DisplaySize.y - inset.bottom * pointsPerPixel - Margin);
+    ImGui::SetNextWindowPos(corner, ImGuiCond_Always, ImVec2(0.f, 1.f));
     ImGui::SetNextWindowBgAlpha(0.8f);
-    if (ImGui::Begin("Debug (F1)", &_visible, ImGuiWindowFlags_AlwaysAutoResize)) {
+    if (ImGui::Begin("Debug (F1)", &_visible, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove)) {
         ImGui::SetWindowFontScale(0.55f);
         ImGui::Text("frame %.2f ms (%.0f fps)", frameMs, frameMs > 0 ? 1000.0 / frameMs : 0.0);
         ImGui::PlotLines("##frames", _history, IM_ARRAYSIZE(_history), _cursor, nullptr, 0.f, 40.f, ImVec2(240, 36));

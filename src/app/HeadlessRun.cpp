@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/ContentPreflight.h"
+#include "app/OptionChecks.h"
 #include "app/SaveDirectory.h"
 #include "app/bot/AutoplayRun.h"
 #include "app/bot/LevelRange.h"
@@ -45,9 +47,9 @@ int Play(Engine& engine, const HeadlessOptions& o, InputRecorder* recorder) {
         if (o.limitGiven) run.limitSeconds = o.seconds > 0 ? o.seconds : o.frames * o.dt;
         return RunScenario(engine, run);
     }
-    const int frames = o.seconds > 0 ? static_cast<int>(std::ceil(o.seconds / o.dt)) : o.frames;
+    const int64_t frames = o.seconds > 0 ? static_cast<int64_t>(std::ceil(o.seconds / o.dt)) : o.frames;
     const float dt = static_cast<float>(o.dt);
-    for (int i = 0; i < frames && !engine.sceneBuildFailed(); ++i) {
+    for (int64_t i = 0; i < frames && !engine.sceneBuildFailed(); ++i) {
         if (recorder) recorder->BeforeTick(dt);
         engine.Tick(dt);
         if (recorder) recorder->AfterTick(engine);
@@ -64,6 +66,7 @@ int StartIndex(const HeadlessOptions& o) {
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& o) {
+    if (!ContentPreflight::Passes()) return ContentPreflight::RefusedStatus;
     if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
     if (!o.replayPath.empty()) {
         const int result = RunReplay(o.replayPath);
@@ -84,7 +87,7 @@ int RunHeadless(const HeadlessOptions& o) {
         } catch (const BuildListError& e) {
             std::fprintf(stderr, "ironhaul: %s\n", e.what());
             EventStream::Close();
-            return 1;
+            return ContentPreflight::RefusedStatus;
         }
         const int start = StartIndex(o);
         if (start >= engine.sceneCountInBuildSettings()) {
@@ -114,15 +117,22 @@ int RunHeadless(const HeadlessOptions& o) {
     return result;
 }
 
+namespace {
+// A week of game time; the frame count of any run fits 64 bits.
+constexpr double MaxSeconds = 7 * 24 * 3600;
+constexpr int MaxFrames = 100000000;
+}  // namespace
+
 CommandRun AddSimCommand(CLI::App& app) {
     auto* sub = app.add_subcommand("sim", "Run the game headless (no window)");
     auto o = std::make_shared<HeadlessOptions>();
     AddCommonOptions(*sub, o->common);
-    auto* frames = sub->add_option("--frames", o->frames, "Frames to run")->check(CLI::NonNegativeNumber);
-    auto* seconds = sub->add_option("--seconds", o->seconds, "Seconds of game time to run (overrides --frames)")->check(CLI::NonNegativeNumber);
-    sub->add_option("--dt", o->dt, "Fixed frame delta time in seconds")->check(CLI::Range(1e-4, 0.333));
+    auto* frames = sub->add_option("--frames", o->frames, "Frames to run")->check(OptionChecks::IntegerIn(0, MaxFrames));
+    auto* seconds = sub->add_option("--seconds", o->seconds, "Seconds of game time to run (overrides --frames)")
+                        ->check(OptionChecks::NumberIn(0, MaxSeconds));
+    sub->add_option("--dt", o->dt, "Fixed frame delta time in seconds")->check(OptionChecks::NumberIn(1e-4, 0.333));
     sub->add_option("--events", o->eventsPath, "Write one JSON object per line of what happens ('-' for stdout)");
-    sub->add_option("--scene", o->scene, "Build index of the scene to start from")->check(CLI::NonNegativeNumber);
+    sub->add_option("--scene", o->scene, "Build index of the scene to start from")->check(OptionChecks::IntegerIn(0, 9999));
     auto* script = sub->add_option("--script", o->scriptPath, "Play a scenario file through the input devices (see docs/content.md)")
                        ->check(CLI::ExistingFile);
     sub->add_option("--until", o->until, "Run until this event: a type, or type:value (level_end:win, scene_load:2)");

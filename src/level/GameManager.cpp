@@ -101,6 +101,7 @@ Routine GameManager::LevelRoutine() {
 }
 
 void GameManager::LoseState() {
+    const PlayerPrefs::Batch batch;
     StartPhase(GameProgressionState::Lose);
     EventStream::Emit("level_end", {{"result", "lose"}});
     Signal::Current()->Fire(FailGUIData{[this] { ReloadScene(); }});
@@ -119,6 +120,9 @@ SceneProgression& GameManager::Progression() const {
 }
 
 void GameManager::LoadNextScene() {
+    // The level's money (its reward included) and the next level's place are one transaction, so
+    // a crash can never pay the reward while leaving the player on the won level.
+    const PlayerPrefs::Batch batch;
     SaveManager::Current().SaveTemporaryData();
     StopPhase();
     Progression().LoadNextScene(false);

@@ -58,7 +58,7 @@ public:
 
     uint64_t SavedTimes() const override { return _savedTimes; }
     DataSource GetDataSource() const override;
-    // Stops the auto-save at its next check; there is no final write.
+    // Stops the auto-save and writes the changes it had not written yet (also on destruction).
     void Dispose() { _savable.Dispose(); }
     SavableThread& Thread() { return _savable; }
 

@@ -7,7 +7,6 @@
 #include "scenes/ContentIssues.h"
 
 namespace AnimationContentCheck {
-// True when the content path is an animation file this check knows.
-bool Handles(const std::string& relativePath);
-void File(const std::string& relativePath, ContentIssues& issues);
+// `kind` is "particles", "animator", "rig" or "body" (see ContentCheck::Kinds).
+void File(const std::string& relativePath, const std::string& kind, ContentIssues& issues);
 }  // namespace AnimationContentCheck

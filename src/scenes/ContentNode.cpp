@@ -142,7 +142,7 @@ bool ReadFloats(const nlohmann::json* v, size_t minCount, size_t maxCount, float
     for (size_t i = 0; i < v->size(); ++i) {
         if (!(*v)[i].is_number()) return false;
         const double d = (*v)[i].get<double>();
-        if (!std::isfinite(d)) return false;
+        if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return false;  // beyond a float: no cast
         out[i] = static_cast<float>(d);
     }
     return true;

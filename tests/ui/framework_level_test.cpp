@@ -24,7 +24,7 @@ struct Level {
         Frames(3);
     }
     ~Level() {
-        engine.SetScene(nullptr);
+        engine.SetScene(std::make_unique<Scene>("Empty", -1));  // the level goes before the store it writes to
         PlayerPrefs::Install(std::move(previous));
     }
     void Frames(int n) {

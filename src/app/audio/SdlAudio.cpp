@@ -88,6 +88,16 @@ void SdlAudio::PlayMusic(const std::string& name) {
     if (it->second) Mix_FadeInMusic(it->second, -1, 400);
 }
 
+void SdlAudio::SetPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 void SdlAudio::SetVolumes(float sound, float music) {
     _soundVolume = MixerVolume(sound);
     Mix_Volume(-1, _soundVolume);

@@ -24,6 +24,7 @@ public:
     void StopLoop(const std::string& name) override;
     void PlayMusic(const std::string& name) override;
     void SetVolumes(float sound, float music) override;
+    void SetPaused(bool paused) override;
 
 private:
     explicit SdlAudio(std::string soundDir) : _dir(std::move(soundDir)) {}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <unordered_set>
 
 #include "app/replay/InputRecorder.h"
 #include "app/scenario/DeviceScenarioInput.h"
@@ -10,7 +11,11 @@
 #include "app/scenario/ScopedEventListener.h"
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiModule.h"
+#include "platform/ui/Image.h"
 
 void NarrateEvent(const nlohmann::json& e) {
     const std::string type = e.value("type", "");
@@ -77,7 +82,8 @@ int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
     return 0;
 }
 
-ScenarioPlayback::ScenarioPlayback() : _input(std::make_unique<DeviceScenarioInput>()) {}
+ScenarioPlayback::ScenarioPlayback(std::unique_ptr<ScenarioInput> input)
+    : _input(input ? std::move(input) : std::make_unique<DeviceScenarioInput>()) {}
 ScenarioPlayback::~ScenarioPlayback() = default;
 
 bool ScenarioPlayback::Load(const std::string& scriptPath, std::string& error) {
@@ -102,7 +108,23 @@ std::string ScenarioPlayback::failure() const { return _runner ? _runner->failur
 void PrintObjects(const Engine& engine) {
     Scene* scene = engine.scene();
     if (!scene) return;
-    scene->ForEachObject([](GameObject& go) {
-        std::printf("%s%s\n", go.Path().c_str(), go.activeInHierarchy() ? "" : "  (inactive)");
+    // UI elements drawn this frame (an image that is not fully transparent, a text with letters).
+    std::unordered_set<const GameObject*> drawn;
+    if (const UiModule* ui = scene->FindModule<UiModule>())
+        for (const UiDrawItem& item : ui->BuildDrawList()) {
+            const Graphic* graphic = item.image ? static_cast<const Graphic*>(item.image) : item.text;
+            const bool empty = item.text && item.text->text.empty();
+            if (item.color.w > 0.f && !empty) drawn.insert(graphic->gameObject());
+        }
+    const ScreenInsets& inset = Screen::safeAreaInsets();
+    std::printf("# screen %d %d safe-area %d %d %d %d\n", Screen::width(), Screen::height(), inset.left, inset.top,
+                inset.right, inset.bottom);
+    scene->ForEachObject([&](GameObject& go) {
+        std::printf("%s%s", go.Path().c_str(), go.activeInHierarchy() ? "" : "  (inactive)");
+        if (const RectTransform* rect = go.GetComponent<RectTransform>()) {
+            const UiRect r = rect->ScreenRect();
+            std::printf("  rect %.1f %.1f %.1f %.1f%s", r.x, r.y, r.width, r.height, drawn.count(&go) ? "  drawn" : "");
+        }
+        std::printf("\n");
     });
 }

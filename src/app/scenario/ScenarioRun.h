@@ -17,7 +17,7 @@ struct ScenarioRunOptions {
 };
 
 class ScenarioRunner;
-class DeviceScenarioInput;
+class ScenarioInput;
 
 // One readable line per event that tells the story of a run (scene loads, phases, money, level ends).
 void NarrateEvent(const nlohmann::json& event);
@@ -26,7 +26,8 @@ void NarrateEvent(const nlohmann::json& event);
 // engine tick and AfterFrame after it.
 class ScenarioPlayback {
 public:
-    ScenarioPlayback();
+    // Plays through `input`; by default straight into the input devices.
+    explicit ScenarioPlayback(std::unique_ptr<ScenarioInput> input = nullptr);
     ~ScenarioPlayback();
     // False (with `error` set to "FILE:LINE: ...") when the script cannot be read or parsed.
     bool Load(const std::string& scriptPath, std::string& error);
@@ -37,12 +38,14 @@ public:
     std::string failure() const;
 
 private:
-    std::unique_ptr<DeviceScenarioInput> _input;
+    std::unique_ptr<ScenarioInput> _input;
     std::unique_ptr<ScenarioRunner> _runner;
 };
 
 // Ticks `engine` (its first scene already loaded) until the script is done and the event seen.
 // Returns 0 on success, 1 when an expect fails or time runs out, 2 for an unreadable script.
 int RunScenario(Engine& engine, const ScenarioRunOptions& options);
-// Prints the unique scene path of every object, one per line (inactive ones marked).
+// Prints the unique scene path of every object, one per line (inactive ones marked); UI elements add
+// "rect X Y W H" (screen pixels, bottom-left origin) and "drawn" when they show this frame. A first
+// line "# screen W H safe-area L T R B" gives the screen they lie on.
 void PrintObjects(const Engine& engine);

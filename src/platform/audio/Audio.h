@@ -23,6 +23,8 @@ public:
     virtual void PlayMusic(const std::string& name) = 0;
     // Volumes of effects and music, 0 (silent) to 1 (full).
     virtual void SetVolumes(float sound, float music) = 0;
+    // Holds every playing sound and the music where it is (the app is away), or lets them go on.
+    virtual void SetPaused(bool) {}
 };
 
 namespace Audio {

@@ -286,6 +286,9 @@ struct CollisionWorld::Impl {
     std::vector<GameObject*> walkStack;
     std::vector<Pair> current, next;
     std::vector<Handle<Component>> controllers;
+    std::vector<std::pair<int, Vec3>> pushes;  // scratch of Depenetration
+    std::vector<Pair> exits, enters;             // scratch of OnFixedStep
+    std::vector<Handle<Component>> deliveryScratch;
     uint32_t syncCounter = 0;
     uint32_t queryCounter = 0;
     int liveCount = 0;
@@ -502,12 +505,22 @@ bool CollisionWorld::CheckSphere(Vec3 center, float radius, LayerMask mask, Quer
 }
 
 namespace {
-std::unique_ptr<btConvexShape> UprightCapsule(float radius, float height) {
-    const float r = std::max(kMinExtent, radius);
-    const float cylinder = height - 2.f * r;
-    if (cylinder <= kMinExtent) return std::make_unique<btSphereShape>(r);
-    return std::make_unique<btCapsuleShape>(r, cylinder);
-}
+// A standing capsule, a sphere when too short for a cylinder between its caps. Built on the stack:
+// a character controller asks for several every frame.
+class UprightCapsule {
+public:
+    UprightCapsule(float radius, float height)
+        : _radius(std::max(kMinExtent, radius)),
+          _cylinder(height - 2.f * _radius),
+          _sphere(_radius),
+          _capsule(_radius, std::max(_cylinder, kMinExtent)) {}
+    btConvexShape* get() { return _cylinder <= kMinExtent ? static_cast<btConvexShape*>(&_sphere) : &_capsule; }
+
+private:
+    float _radius, _cylinder;
+    btSphereShape _sphere;
+    btCapsuleShape _capsule;
+};
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     CollisionWorld::Impl* impl;
@@ -538,7 +551,7 @@ struct PushCallback : btCollisionWorld::ContactResultCallback {
     CollisionWorld::Impl* impl;
     const Collider* mover;
     const btCollisionObject* query;
-    std::unordered_map<int, Vec3> deepest;
+    std::vector<std::pair<int, Vec3>>* deepest;  // per touched proxy, in the order first touched
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return impl->Blocks(impl->ProxyOf(proxy), *mover);
@@ -550,8 +563,10 @@ struct PushCallback : btCollisionWorld::ContactResultCallback {
         const bool queryIsA = a->getCollisionObject() == query;
         const btCollisionObject* other = queryIsA ? b->getCollisionObject() : a->getCollisionObject();
         const Vec3 n = FromBt(cp.m_normalWorldOnB) * (queryIsA ? 1.f : -1.f);
-        Vec3& push = deepest[other->getUserIndex()];
-        if (-d > glm::length(push)) push = n * -d;
+        const int index = other->getUserIndex();
+        auto it = std::find_if(deepest->begin(), deepest->end(), [&](const auto& e) { return e.first == index; });
+        if (it == deepest->end()) it = deepest->insert(deepest->end(), {index, Vec3(0.f)});
+        if (-d > glm::length(it->second)) it->second = n * -d;
         return 0;
     }
 };
@@ -562,7 +577,7 @@ bool CollisionWorld::SweepCapsule(const Collider& mover, Vec3 center, float radi
     const float length = glm::length(displacement);
     if (!(length >= 1e-7f) || !std::isfinite(length) || !Finite(center)) return false;
     _impl->Sync();
-    auto shape = UprightCapsule(radius, height);
+    UprightCapsule shape(radius, height);
     SweepCallback cb;
     cb.impl = _impl.get();
     cb.mover = &mover;
@@ -579,7 +594,7 @@ bool CollisionWorld::SweepCapsule(const Collider& mover, Vec3 center, float radi
 
 Vec3 CollisionWorld::Depenetration(const Collider& mover, Vec3 center, float radius, float height) {
     _impl->Sync();
-    auto shape = UprightCapsule(radius, height);
+    UprightCapsule shape(radius, height);
     btCollisionObject query;
     query.setCollisionShape(shape.get());
     query.setWorldTransform(Pose(center, Math::Identity()));
@@ -587,9 +602,11 @@ Vec3 CollisionWorld::Depenetration(const Collider& mover, Vec3 center, float rad
     cb.impl = _impl.get();
     cb.mover = &mover;
     cb.query = &query;
+    _impl->pushes.clear();
+    cb.deepest = &_impl->pushes;
     _impl->world.contactTest(&query, cb);
     Vec3 total(0.f);
-    for (auto& [index, push] : cb.deepest) total += push;
+    for (auto& [index, push] : _impl->pushes) total += push;
     return total;
 }
 
@@ -686,12 +703,16 @@ void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
     }
     std::sort(w.next.begin(), w.next.end());
 
-    std::vector<Impl::Pair> exits, enters;
+    // Scratch lists are taken from the world and given back, so a steady step allocates nothing; a
+    // step run from inside an event handler gets fresh ones.
+    std::vector<Impl::Pair> exits = std::move(w.exits), enters = std::move(w.enters);
+    exits.clear();
+    enters.clear();
     std::set_difference(w.current.begin(), w.current.end(), w.next.begin(), w.next.end(), std::back_inserter(exits));
     std::set_difference(w.next.begin(), w.next.end(), w.current.begin(), w.current.end(), std::back_inserter(enters));
     std::swap(w.current, w.next);
 
-    std::vector<Handle<Component>> scratch;
+    std::vector<Handle<Component>> scratch = std::move(w.deliveryScratch);
     auto deliver = [&](const Impl::Pair& pr, bool enter) {
         if (!w.PairValid(pr)) return;  // a collider left the world: no event
         Collider* a = w.proxies[pr.a].collider;
@@ -705,4 +726,7 @@ void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
     };
     for (const auto& pr : exits) deliver(pr, false);
     for (const auto& pr : enters) deliver(pr, true);
+    w.exits = std::move(exits);
+    w.enters = std::move(enters);
+    w.deliveryScratch = std::move(scratch);
 }
