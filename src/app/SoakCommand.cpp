@@ -51,21 +51,22 @@ int RunSoak(const SoakOptions& o) {
     a.maxLevels = o.levels;
     a.attempts = INT_MAX;  // a lost level is played again, as a player would
     int played = 0, won = 0;
-    double afterTen = 0.0;
+    // Memory after the first ten levels (after the first, in a shorter soak): caches are warm by then.
+    const int baselineLevel = o.levels >= ReportEvery ? ReportEvery : 1;
+    double baseline = 0.0;
     a.onLevelEnd = [&](int levels, bool levelWon) {
         played = levels;
         won += levelWon ? 1 : 0;
+        if (levels == baselineLevel) baseline = ResidentMiB();
         if (levels % ReportEvery != 0) return;
-        const double rss = ResidentMiB();
-        if (levels == ReportEvery) afterTen = rss;
-        std::printf("soak: level %4d  RSS %7.1f MiB  (%d won)\n", levels, rss, won);
+        std::printf("soak: level %4d  RSS %7.1f MiB  (%d won)\n", levels, ResidentMiB(), won);
         std::fflush(stdout);
     };
     const int result = RunAutoplay(engine, a);
     if (played < o.levels) return result == 0 ? 1 : result;
     const double end = ResidentMiB();
     std::printf("soak: %d levels (%d won); RSS after level %d %.1f MiB, at the end %.1f MiB (%+.1f%%)\n", played, won,
-                ReportEvery, afterTen, end, afterTen > 0 ? (end / afterTen - 1.0) * 100.0 : 0.0);
+                baselineLevel, baseline, end, baseline > 0 ? (end / baseline - 1.0) * 100.0 : 0.0);
     return 0;
 }
 }  // namespace

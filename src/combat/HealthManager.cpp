@@ -4,6 +4,7 @@
 
 #include "combat/HealthBar.h"
 #include "core/Updater.h"
+#include "platform/EventStream.h"
 
 Vec3 HealthManager::AimPosition() const {
     return _damagePoint ? _damagePoint->position() : transform().position();
@@ -26,6 +27,11 @@ void HealthManager::SetHealth(float health) {
 void HealthManager::TakeDamage(float damage, Vec3 impulse) {
     if (!(Health > 0)) return;
     Health = std::max(Health - damage, 0.f);
+    if (EventStream::Active())
+        EventStream::Emit("damage", {{"kind", _damageableType == ::DamageableType::Enemy ? "Enemy" : "Player"},
+                                     {"object", gameObject()->name()},
+                                     {"amount", damage},
+                                     {"health", Health}});
     _onDamage.Invoke();
     OnTakeDamage.Invoke(damage);
     OnTakeDamageNormal.Invoke(damage, impulse);

@@ -18,6 +18,7 @@
 #include "train/BasePoint.h"
 #include "train/FinishPoint.h"
 #include "train/ITrainController.h"
+#include "ui/UpgradeScreenGUI.h"
 
 namespace {
 template <class T>

@@ -45,6 +45,8 @@ void Close() {
 
 bool IsOpen() { return g_out != nullptr; }
 
+bool Active() { return (g_out || !Listeners().empty()) && !g_inEmit; }
+
 void Emit(std::string_view type, nlohmann::json fields) {
     if ((!g_out && Listeners().empty()) || g_inEmit) return;
     g_inEmit = true;

@@ -22,6 +22,8 @@ namespace EventStream {
 bool Open(const std::string& path);
 void Close();
 bool IsOpen();
+// True when an event would go anywhere (a file or a listener): lets hot paths skip building fields.
+bool Active();
 // Writes {"frame":..,"time":..,"type":type, ...fields}. Does nothing when no stream is open.
 void Emit(std::string_view type, nlohmann::json fields = nlohmann::json::object());
 // A button_shown line for a point in screen pixels with the origin bottom left (the engine's).

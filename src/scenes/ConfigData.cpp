@@ -1,11 +1,14 @@
 #include "scenes/ConfigData.h"
 
 #include "characters/player/PlayerUpgradeConfig.h"
+#include "characters/soldiers/SoldierUpgradeConfig.h"
+#include "combat/WeaponUtils.h"
 #include "level/LevelMoneyReward.h"
 #include "platform/Browser.h"
 #include "scenes/ContentFiles.h"
 #include "scenes/ContentNode.h"
 #include "scenes/SaveKeyNames.h"
+#include "scenes/WeaponConfigFiles.h"
 
 namespace {
 // Opens a config file and checks its "kind"; null root when unreadable or of another kind.
@@ -78,6 +81,39 @@ std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, Co
     return data;
 }
 
+std::optional<SoldierUpgradesData> LoadSoldierUpgrades(const std::string& file, ContentIssues& issues) {
+    const size_t before = issues.Count();
+    auto json = Open(file, "SoldierUpgradeConfig", issues);
+    if (!json) return std::nullopt;
+    ContentNode root(&*json, file, "", &issues);
+    root.AllowKeys({"kind", "levels"});
+    SoldierUpgradesData data;
+    data.file = file;
+    root["levels"].Require("expected an array of upgrade rows");
+    for (const ContentNode& row : root["levels"].Elements()) {
+        row.ExpectObject();
+        row.AllowKeys({"health", "fireDelay", "fireDamage", "meleeDamage", "rangedWeapon", "meleeWeapon", "price"});
+        SoldierUpgradeRow r;
+        r.health = row["health"].Number(0.f, 0.f);
+        r.fireDelay = row["fireDelay"].Number(r.fireDelay, 0.f);
+        r.fireDamage = row["fireDamage"].Number(0.f, 0.f);
+        r.meleeDamage = row["meleeDamage"].Number(0.f, 0.f);
+        r.price = row["price"].Number(0.f, 0.f);
+        r.rangedWeapon = row["rangedWeapon"].String(r.rangedWeapon);
+        r.meleeWeapon = row["meleeWeapon"].String(r.meleeWeapon);
+        CharacterWeaponID id{};
+        if (!TryParseEnum(r.rangedWeapon, id) || WeaponUtils::Class(id) != WeaponClass::Ranged)
+            row["rangedWeapon"].Fail("expected a gun (Pistol, Uzi, Shotgun, Rifle, MachineGun, RocketLauncher)");
+        if (!TryParseEnum(r.meleeWeapon, id) || WeaponUtils::Class(id) != WeaponClass::Melee)
+            row["meleeWeapon"].Fail("expected a melee weapon (Bat, Knife, Cleaver, Machete, Katana, Axe)");
+        data.levels.push_back(r);
+    }
+    // An empty table would leave the tracks with a top level of -1.
+    if (root["levels"].Exists() && data.levels.empty()) root["levels"].Fail("expected at least one row");
+    if (issues.Count() != before) return std::nullopt;
+    return data;
+}
+
 std::optional<FrameworkSettingsData> LoadFrameworkSettings(const std::string& file, ContentIssues& issues) {
     const size_t before = issues.Count();
     auto json = Open(file, "FrameworkSettings", issues);
@@ -115,15 +151,38 @@ std::shared_ptr<LevelMoneyReward> ToAsset(const LevelRewardsData& data) {
     return rewards;
 }
 
+std::shared_ptr<SoldierUpgradeConfig> ToAsset(const SoldierUpgradesData& data) {
+    auto config = std::make_shared<SoldierUpgradeConfig>();
+    for (const SoldierUpgradeRow& r : data.levels) {
+        SoldierUpgradeLevel row;
+        row.Health = r.health;
+        row.FireDealy = r.fireDelay;
+        row.FireDamage = r.fireDamage;
+        row.MeleeDamage = r.meleeDamage;
+        row.Price = r.price;
+        TryParseEnum(r.rangedWeapon, row.RangedWeaponID);
+        TryParseEnum(r.meleeWeapon, row.MeleeWeaponID);
+        config->Levels.push_back(row);
+    }
+    config->OnUpdateConfigs();
+    return config;
+}
+
 void Check(const std::string& file, ContentIssues& issues) {
     auto json = ContentFiles::Load(file, issues);
     if (!json) return;
     ContentNode root(&*json, file, "", &issues);
     if (!root.ExpectObject()) return;
-    const int kind = root["kind"].Choice({"LevelMoneyReward", "PlayerUpgradeConfig", "FrameworkSettings"}, -1);
+    if (root["kind"].Exists() && root["kind"].json()->is_string() && root["kind"].String() == "TrainWeaponConfig") {
+        WeaponConfigFiles::Load(file, issues);
+        return;
+    }
+    const int kind =
+        root["kind"].Choice({"LevelMoneyReward", "PlayerUpgradeConfig", "FrameworkSettings", "SoldierUpgradeConfig"}, -1);
     if (kind == 0) LoadLevelRewards(file, issues);
     else if (kind == 1) LoadPlayerUpgrades(file, issues);
     else if (kind == 2) LoadFrameworkSettings(file, issues);
+    else if (kind == 3) LoadSoldierUpgrades(file, issues);
     else if (!root["kind"].Exists()) root["kind"].Require("expected the config's kind");
 }
 }  // namespace ConfigFiles

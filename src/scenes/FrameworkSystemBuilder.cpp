@@ -7,7 +7,6 @@
 #include "platform/Scene.h"
 #include "util/AdsSystem.h"
 #include "util/AnalyticsHandler.h"
-#include "util/PublisherAdBridge.h"
 
 GameObject* FrameworkSystemBuilder::Build(Scene& scene) {
     GameObject* system = scene.CreateObject(ObjectName);
@@ -16,7 +15,6 @@ GameObject* FrameworkSystemBuilder::Build(Scene& scene) {
     system->AddComponent<MoneySystem>();
     system->AddComponent<WaitSystem>();
     system->AddComponent<AdsSystem>();
-    system->AddComponent<PublisherAdBridge>();
     system->AddComponent<SceneProgression>();
     return system;
 }

@@ -31,13 +31,6 @@ const Vec4 kYellow{1.f, 0.84f, 0.20f, 1.f};
 const Vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};
 
 struct Hud : UiNodes {
-    Image* Picture(RectTransform* r, Vec4 color, const char* sprite = "") {
-        auto* image = r->gameObject()->AddComponent<Image>();
-        image->color = color;
-        image->sprite = sprite;
-        return image;
-    }
-
     Button* ButtonNode(GameObject* parent, Vec2 position, Vec2 size, Vec4 color, const std::string& text) {
         RectTransform* r = Node("Button", parent, {0.5f, 0.5f}, position, size);
         Image* face = Picture(r, color);

@@ -7,16 +7,22 @@
 #include "level/PhaseSounds.h"
 #include "platform/Log.h"
 #include "platform/render/RenderSettings.h"
+#include "scenes/CombatBuilder.h"
+#include "scenes/CrewBuilder.h"
+#include "scenes/EnemyBuilder.h"
 #include "scenes/FrameworkSystemBuilder.h"
 #include "scenes/FrameworkUiBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LevelEventsBuilder.h"
 #include "scenes/LevelParser.h"
 #include "scenes/PlayerBuilder.h"
+#include "scenes/PlayerWeaponsBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SceneryBuilder.h"
 #include "scenes/StationBuilder.h"
 #include "scenes/TrainBuilder.h"
+#include "scenes/TutorialBuilder.h"
+#include "scenes/UpgradeScreensBuilder.h"
 
 // Order: the bootstrap and the system object first, then the station and route, the train, the
 // player with crew and camera, the HUD, the authored actions (which need every object to exist),
@@ -55,10 +61,16 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     StationBuilder(scene, level, issues, state).Build();
     SceneryBuilder::Build(scene, SceneryOf(level, look.fogEnd));
     TrainBuilder(scene, level, issues, state).Build();
+    CombatBuilder(scene, level, issues, state).Build();
     PlayerBuilder(scene, level, issues, state).Build();
+    PlayerWeaponsBuilder(scene, level, issues, state).Build();
+    CrewBuilder(scene, level, issues, state).Build();
+    EnemyBuilder(scene, level, issues, state).Build();
     HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable));
+    UpgradeScreensBuilder::Build(scene, level);
     FrameworkUiBuilder::Build(scene);
     LevelEventsBuilder(scene, level, issues, state).Build();
+    TutorialBuilder(scene, level, issues, state).Build();
     bootstrapper->FindAllServices();
     return issues.Count() == before;
 }

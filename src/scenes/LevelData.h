@@ -40,23 +40,24 @@ struct WeaponContainerData {
     std::string zone;                // station zone name
 };
 
+struct SoldierPlaceData {
+    Vec3 position{0.f};  // local to the carriage (or platform) it stands on
+    float yaw = 0.f;     // degrees
+    std::vector<std::string> dependencies;
+};
+
 struct PlatformData {
     std::string id;  // PlatformID name, "Wagon_2_FR"
     PurchaseData purchase;
     Vec3 position{0.f};  // local to its carriage; defaults to the carriage's corner
     std::string zone;    // station zone name; defaults to the id
     std::vector<WeaponContainerData> containers;
+    std::vector<SoldierPlaceData> soldierPlaces;
 };
 
 struct JumpPointData {
     Vec3 landing{0.f};  // on the deck edge, local to the carriage
     Vec3 takeoff{0.f};  // on the ground beside the train, local to the carriage
-};
-
-struct SoldierPlaceData {
-    Vec3 position{0.f};  // local to the carriage
-    float yaw = 0.f;     // degrees
-    std::vector<std::string> dependencies;
 };
 
 struct WagonData {
@@ -170,6 +171,9 @@ struct HologramData {
 struct CrewData {
     Vec2 soldierHirePrice{100.f, 1.5f};   // MultiplierValue: InitialValue, LevelMultiplier
     Vec2 mechanicHirePrice{100.f, 1.5f};
+    std::string soldierUpgradeConfig = "soldier_upgrades";  // config/<name>.json
+    std::string soldierHealthSave = "Unit_Health_Soldier";
+    std::string soldierDamageSave = "Unit_Damage_Soldier";
 };
 
 // One operation of a scene-authored action, bound by object path:
@@ -206,6 +210,19 @@ struct BarrelData {
     float range = 3.f;
 };
 
+// A level's scripted tutorial. `guide` 1 teaches carriage, gun, start and turret; 2 teaches platform,
+// gun, mechanic and start. It runs only when the player's level number equals `guide`.
+struct TutorialData {
+    int guide = 0;  // 0: no tutorial
+    int money = 300;
+    std::string purchase;   // the WagonID (guide 1) or PlatformID (guide 2) to buy
+    std::string container;  // the weapon container (by name) to fill
+    Vec3 obstaclePosition{8.5f, 2.f, 45.5f};  // world centre of the barrier kept up during the tutorial
+    Vec3 obstacleSize{12.5f, 1.f, 0.4f};
+    std::vector<std::string> disableObjects;  // object paths kept inactive while it runs
+    std::vector<std::string> disableButtons;  // paths of on-screen buttons kept non-interactable
+};
+
 struct LevelData {
     std::string file;  // content path, "levels/01.json"
     std::string name;
@@ -221,8 +238,10 @@ struct LevelData {
     std::vector<PhaseEventData> events;
     std::vector<LevelGateData> levelGates;
     std::vector<BarrelData> barrels;
+    TutorialData tutorial;
     std::string rewards = "level_rewards";  // config/<name>.json
     // The configuration tables the level names, as loaded and validated with it.
     PlayerUpgradesData playerUpgrades;
+    SoldierUpgradesData soldierUpgrades;
     LevelRewardsData rewardTable;
 };

@@ -108,6 +108,22 @@ struct Parser {
         return c;
     }
 
+    // Places depend on the carriage or platform they stand on unless they say otherwise.
+    std::vector<SoldierPlaceData> SoldierPlaces(const ContentNode& n, const std::string& ownerKey) {
+        std::vector<SoldierPlaceData> out;
+        for (const ContentNode& sn : n.Elements()) {
+            SoldierPlaceData s;
+            sn.ExpectObject();
+            sn.AllowKeys({"position", "yaw", "dependencies"});
+            sn["position"].Require("expected an array of 3 numbers");
+            s.position = sn["position"].Vector3(s.position);
+            s.yaw = sn["yaw"].Number(0.f);
+            s.dependencies = Dependencies(sn["dependencies"], {ownerKey});
+            out.push_back(std::move(s));
+        }
+        return out;
+    }
+
     void Route(const ContentNode& n) {
         RouteData& r = level.route;
         n.Require("expected the route markers");
@@ -211,7 +227,7 @@ struct Parser {
             for (const ContentNode& pn : wn["platforms"].Elements()) {
                 PlatformData p;
                 pn.ExpectObject();
-                pn.AllowKeys({"id", "purchase", "position", "zone", "containers"});
+                pn.AllowKeys({"id", "purchase", "position", "zone", "containers", "soldierPlaces"});
                 if (pn["id"].Require("expected a platform id (" + w.id + "_FR, _FL, _BR or _BL)")) {
                     p.id = pn["id"].String();
                     if (!SaveKeyNames::IsPlatformId(p.id) || p.id.rfind(w.id + "_", 0) != 0)
@@ -223,20 +239,12 @@ struct Parser {
                 if (!p.purchase.defaultPurchased) UseZone(p.zone, pn["zone"].Exists() ? pn["zone"] : pn);
                 for (const ContentNode& cn : pn["containers"].Elements())
                     p.containers.push_back(Container(cn, "Platform", p.id, p.purchase.save));
+                p.soldierPlaces = SoldierPlaces(pn["soldierPlaces"], p.purchase.save);
                 w.platforms.push_back(std::move(p));
             }
             for (const ContentNode& cn : wn["containers"].Elements())
                 w.containers.push_back(Container(cn, "Wagon", w.id, w.purchase.save));
-            for (const ContentNode& sn : wn["soldierPlaces"].Elements()) {
-                SoldierPlaceData s;
-                sn.ExpectObject();
-                sn.AllowKeys({"position", "yaw", "dependencies"});
-                sn["position"].Require("expected an array of 3 numbers");
-                s.position = sn["position"].Vector3(s.position);
-                s.yaw = sn["yaw"].Number(0.f);
-                s.dependencies = Dependencies(sn["dependencies"], {w.purchase.save});
-                w.soldierPlaces.push_back(std::move(s));
-            }
+            w.soldierPlaces = SoldierPlaces(wn["soldierPlaces"], w.purchase.save);
             if (wn["jumpPoints"].Exists()) {
                 for (const ContentNode& jn : wn["jumpPoints"].Elements()) {
                     JumpPointData j;
@@ -290,9 +298,16 @@ struct Parser {
 
     void Crew(const ContentNode& n) {
         n.ExpectObject();
-        n.AllowKeys({"soldierHirePrice", "mechanicHirePrice"});
+        n.AllowKeys({"soldierHirePrice", "mechanicHirePrice", "soldierUpgrades"});
         level.crew.soldierHirePrice = Multiplier(n["soldierHirePrice"], level.crew.soldierHirePrice);
         level.crew.mechanicHirePrice = Multiplier(n["mechanicHirePrice"], level.crew.mechanicHirePrice);
+        level.crew.soldierUpgradeConfig = n["soldierUpgrades"].String(level.crew.soldierUpgradeConfig);
+        ContentIssues configIssues;
+        if (auto table = ConfigFiles::LoadSoldierUpgrades(ConfigFiles::PathOf(level.crew.soldierUpgradeConfig), configIssues))
+            level.soldierUpgrades = std::move(*table);
+        else
+            (n["soldierUpgrades"].Exists() ? n["soldierUpgrades"] : n)
+                .Fail("expected a valid soldier upgrade config; " + configIssues.All().front().ToString());
     }
 
     void Spawner(const ContentNode& n) {
@@ -318,8 +333,12 @@ struct Parser {
                 if (en["prefab"].Require("expected a prefab name")) {
                     e.prefab = en["prefab"].String();
                     ContentIssues prefabIssues;
-                    if (!e.prefab.empty() && !PrefabFiles::Find(e.prefab, prefabIssues))
-                        en["prefab"].Fail("expected a prefab; " + prefabIssues.All().front().ToString());
+                    const PrefabData* found = e.prefab.empty() ? nullptr : PrefabFiles::Find(e.prefab, prefabIssues);
+                    if (!e.prefab.empty() && !found)
+                        en["prefab"].Fail("expected an enemy template; " + prefabIssues.All().front().ToString());
+                    else if (found && !found->enemy)
+                        en["prefab"].Fail("expected an enemy template (a prefab with an \"enemy\" block), got " +
+                                          Quoted(e.prefab));
                 }
                 e.count = en["count"].Int(0, 0);
                 p.enemies.push_back(e);
@@ -414,6 +433,42 @@ struct Parser {
         s.density = n["density"].Number(s.density, 0.f, 4.f);
     }
 
+    void Tutorial(const ContentNode& n) {
+        if (!n.Exists()) return;
+        TutorialData& t = level.tutorial;
+        n.ExpectObject();
+        n.AllowKeys({"guide", "money", "purchase", "container", "obstacle", "disableObjects", "disableButtons"});
+        t.guide = n["guide"].Int(0, 1, 2);
+        t.money = n["money"].Int(t.money, 0, 1000000);
+        n["purchase"].Require("a WagonID or PlatformID of this level");
+        n["container"].Require("the name of a weapon container of this level");
+        t.purchase = n["purchase"].String();
+        t.container = n["container"].String();
+        const ContentNode obstacle = n["obstacle"];
+        obstacle.ExpectObject();
+        obstacle.AllowKeys({"position", "size"});
+        t.obstaclePosition = obstacle["position"].Vector3(t.obstaclePosition);
+        t.obstacleSize = obstacle["size"].Vector3(t.obstacleSize);
+        if (t.obstacleSize.x <= 0 || t.obstacleSize.y <= 0 || t.obstacleSize.z <= 0)
+            obstacle["size"].Fail("expected three positive sizes");
+        t.disableObjects = n["disableObjects"].Strings();
+        t.disableButtons = n["disableButtons"].Strings();
+        bool purchaseFound = false, containerFound = false;
+        for (const WagonData& w : level.train.wagons) {
+            purchaseFound |= t.guide == 1 && w.id == t.purchase && !w.purchase.defaultPurchased;
+            for (const WeaponContainerData& c : w.containers) containerFound |= c.name == t.container;
+            for (const PlatformData& p : w.platforms) {
+                purchaseFound |= t.guide == 2 && p.id == t.purchase;
+                for (const WeaponContainerData& c : p.containers) containerFound |= c.name == t.container;
+            }
+        }
+        if (!t.purchase.empty() && !purchaseFound)
+            n["purchase"].Fail(std::string("expected ") + (t.guide == 2 ? "a platform" : "a carriage to buy") +
+                               " of this level's train; there is no " + Quoted(t.purchase));
+        if (!t.container.empty() && !containerFound)
+            n["container"].Fail("expected a weapon container of this level's train; there is no " + Quoted(t.container));
+    }
+
     void Props(const ContentNode& n) {
         n.ExpectObject();
         n.AllowKeys({"barrels"});
@@ -467,7 +522,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     ContentNode root(&json, file, "", &issues);
     if (!root.ExpectObject()) return std::nullopt;
     root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner", "events", "levelGates", "props",
-                    "camera", "holograms", "scenery"});
+                    "camera", "holograms", "scenery", "tutorial"});
     p.level.name = root["name"].String(file);
     p.level.rewards = root["rewards"].String(p.level.rewards);
     p.Route(root["route"]);
@@ -482,6 +537,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.Camera(root["camera"]);
     p.Holograms(root["holograms"]);
     p.Scenery(root["scenery"]);
+    p.Tutorial(root["tutorial"]);
     p.CrossChecks(root);
     if (issues.Count() != before) return std::nullopt;
     return std::move(p.level);

@@ -1,11 +1,9 @@
 #include "scenes/PlayerBuilder.h"
 
-#include "characters/mechanics/MechanicsManager.h"
 #include "characters/player/AnyDetector.h"
 #include "characters/player/PlayerController.h"
 #include "characters/player/PlayerMovement.h"
 #include "characters/player/PlayerUpgradeManager.h"
-#include "characters/soldiers/SoldiersManager.h"
 #include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
 #include "level/GameStateEvent.h"
@@ -23,7 +21,6 @@ using namespace SceneParts;
 
 void PlayerBuilder::Build() {
     Player();
-    Crew();
     CameraAndLight();
 }
 
@@ -75,18 +72,6 @@ void PlayerBuilder::Player() {
     upgrades->_healthLevel = RecordOf<IntSaveData>(level.player.healthLevelSave, "Temporary");
     upgrades->_damageLevel = RecordOf<IntSaveData>(level.player.damageLevelSave, "Temporary");
     upgrades->_playerUpgradeConfig = ConfigFiles::ToAsset(level.playerUpgrades);
-}
-
-void PlayerBuilder::Crew() {
-    GameObject* crew = Object(scene, "Crew", nullptr);
-    GameObject* soldiers = Object(scene, "Soldiers", crew);
-    auto* s = soldiers->AddComponent<SoldiersManager>();
-    s->_soldiersNumberSaveData = RecordOf<IntSaveData>("Unit_Number_Soldier", "Temporary");
-    s->_buyUnitsPrice = {level.crew.soldierHirePrice.x, level.crew.soldierHirePrice.y};
-    GameObject* mechanics = Object(scene, "Mechanics", crew);
-    auto* m = mechanics->AddComponent<MechanicsManager>();
-    m->_mechanicsNumberSaveData = RecordOf<IntSaveData>("Unit_Number_Mechanic", "Temporary");
-    m->_buyUnitsPrice = {level.crew.mechanicHirePrice.x, level.crew.mechanicHirePrice.y};
 }
 
 VirtualCamera* PlayerBuilder::Shot(GameObject* parent, const char* name, GameObject* target, Vec3 offset, int priority) {

@@ -43,9 +43,11 @@ std::optional<PrefabData> Load(const std::string& file, ContentIssues& issues) {
     PrefabData data;
     data.file = file;
     if (root.ExpectObject()) {
-        root.AllowKeys({"name", "parts"});
+        root.AllowKeys({"name", "parts", "enemy"});
         if (root["name"].Require("expected a string")) data.name = root["name"].String();
-        if (root["parts"].Require("expected an array of parts"))
+        if (root["enemy"].Exists()) data.enemy = EnemyTemplates::Read(root["enemy"]);
+        // An enemy template's look is its animated body; extra parts are optional.
+        if (data.enemy || root["parts"].Require("expected an array of parts"))
             for (const ContentNode& p : root["parts"].Elements()) data.parts.push_back(ReadPart(p));
     }
     if (issues.Count() != before) return std::nullopt;

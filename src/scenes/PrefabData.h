@@ -9,6 +9,7 @@
 #include "platform/Math.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/ContentIssues.h"
+#include "scenes/EnemyTemplateData.h"
 
 struct PrefabPart {
     std::string name;
@@ -29,6 +30,7 @@ struct PrefabData {
     std::string name;
     std::string file;
     std::vector<PrefabPart> parts;
+    std::optional<EnemyTemplateData> enemy;  // set for enemy templates (key "enemy")
 };
 
 namespace PrefabFiles {

@@ -1,6 +1,10 @@
 #include "scenes/SceneParts.h"
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/TextRenderer.h"
+#include "props/Button3D.h"
+#include "ui/View.h"
 #include "platform/physics/LayerMask.h"
 
 namespace SceneParts {
@@ -35,6 +39,48 @@ Collider* Trigger(GameObject* go, Vec3 size, Vec3 center, const std::string& lay
     box->SetTrigger(true);
     SetLayer(go, layer);
     return box;
+}
+
+Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, Vec3 localPosition,
+                    const std::string& label) {
+    GameObject* button = Object(scene, name, parent, localPosition);
+    auto look = [&](const char* lookName, Vec4 face, Vec4 ink) {
+        GameObject* l = Object(scene, lookName, button);
+        Mesh(l, MeshKind::Box, face, {1.3f, 0.6f, 0.12f})->material = MeshMaterial::Unlit;
+        // The button's forward turns to the camera; text faces its local -z, so the label is
+        // turned round to face the camera too, just in front of the face.
+        GameObject* text = Object(scene, "Label", l, {0.f, 0.f, 0.07f});
+        text->transform().SetLocalEulerAngles({0.f, 180.f, 0.f});
+        auto* t = text->AddComponent<TextRenderer>();
+        t->text = label;
+        t->fontSize = label.size() > 4 ? 0.3f : 0.42f;
+        t->color = ink;
+        auto* view = l->AddComponent<View>();
+        l->SetActive(false);
+        return view;
+    };
+    View* canBuy = look("CanBuy", Yellow, Vec4(0.12f, 0.1f, 0.08f, 1.f));
+    View* cannotBuy = look("CannotBuy", Steel, Vec4(0.3f, 0.3f, 0.32f, 1.f));
+    // Shown for a moment when a tap cannot buy.
+    GameObject* denied = Object(scene, "Denied", button, {0.f, 0.62f, 0.f});
+    denied->transform().SetLocalEulerAngles({0.f, 180.f, 0.f});
+    auto* deniedText = denied->AddComponent<TextRenderer>();
+    deniedText->text = "NOT ENOUGH MONEY";
+    deniedText->fontSize = 0.34f;
+    deniedText->color = Vec4(1.f, 0.35f, 0.25f, 1.f);
+    deniedText->outlineColor = {0.f, 0.f, 0.f, 0.9f};
+    auto* deniedView = denied->AddComponent<View>();
+    denied->SetActive(false);
+    // The tap target: the camera ray meets this sphere.
+    auto* target = button->AddComponent<SphereCollider>();
+    target->SetRadius(0.7f);
+    target->SetTrigger(true);
+    SetLayer(button, "Ignore Raycast");
+    auto* buy = button->AddComponent<Button3D>();
+    buy->_canBeBoughtView = canBuy;
+    buy->_cannotBeBoughtView = cannotBuy;
+    buy->_deniedView = deniedView;
+    return buy;
 }
 
 void SetLayer(GameObject* go, const std::string& layer) {

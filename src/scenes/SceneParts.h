@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/PrefabData.h"
 
+class Button3D;
 class Collider;
 
 namespace SceneParts {
@@ -25,6 +26,10 @@ MeshRenderer* Mesh(GameObject* go, MeshKind kind, Vec4 color, Vec3 size, Vec3 of
 GameObject* Solid(GameObject* go, Vec3 size, const std::string& layer, Vec3 center = Vec3(0.f));
 // A trigger box (zones); returns the collider.
 Collider* Trigger(GameObject* go, Vec3 size, Vec3 center, const std::string& layer = "Zone");
+// A 3D buy button (Button3D) with its can-buy and cannot-buy looks showing `label`, and the sphere
+// a tap's camera ray must meet.
+Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, Vec3 localPosition,
+                    const std::string& label);
 // Puts the object on a layer named in physics.json (left as it is when the name is unknown).
 void SetLayer(GameObject* go, const std::string& layer);
 // Instantiates the prefab's parts below `parent`; with `tint` every mesh takes that colour

@@ -73,44 +73,7 @@ void StationBuilder::PurchaseZone(GameObject* parent, const ZoneData& z) {
     zone->_text = label;
     // The 3D buy button stands low at the zone's near edge (the camera looks along +z from behind),
     // so on screen it lies over its own zone and not over the one beyond; it faces the camera.
-    GameObject* button = Object(scene, "Button", go, {0.f, 1.9f, -z.size.z * 0.5f});
-    auto look = [&](const char* name, Vec4 face, Vec4 ink) {
-        GameObject* l = Object(scene, name, button);
-        Mesh(l, MeshKind::Box, face, {1.3f, 0.6f, 0.12f})->material = MeshMaterial::Unlit;
-        // The button's forward turns to the camera; text faces its local -z, so the label is
-        // turned round to face the camera too, just in front of the face.
-        GameObject* label = Object(scene, "Label", l, {0.f, 0.f, 0.07f});
-        label->transform().SetLocalEulerAngles({0.f, 180.f, 0.f});
-        auto* text = label->AddComponent<TextRenderer>();
-        text->text = "BUY";
-        text->fontSize = 0.42f;
-        text->color = ink;
-        return l;
-    };
-    GameObject* canBuy = look("CanBuy", Yellow, Vec4(0.12f, 0.1f, 0.08f, 1.f));
-    GameObject* cannotBuy = look("CannotBuy", Steel, Vec4(0.3f, 0.3f, 0.32f, 1.f));
-    canBuy->AddComponent<View>();
-    cannotBuy->AddComponent<View>();
-    canBuy->SetActive(false);
-    cannotBuy->SetActive(false);
-    GameObject* denied = Object(scene, "Denied", button, {0.f, 0.62f, 0.f});
-    denied->transform().SetLocalEulerAngles({0.f, 180.f, 0.f});
-    auto* deniedText = denied->AddComponent<TextRenderer>();
-    deniedText->text = "NOT ENOUGH MONEY";
-    deniedText->fontSize = 0.34f;
-    deniedText->color = Vec4(1.f, 0.35f, 0.25f, 1.f);
-    deniedText->outlineColor = {0.f, 0.f, 0.f, 0.9f};
-    auto* deniedView = denied->AddComponent<View>();
-    denied->SetActive(false);
-    // The tap target: the camera ray meets this sphere.
-    auto* target = button->AddComponent<SphereCollider>();
-    target->SetRadius(0.7f);
-    target->SetTrigger(true);
-    SetLayer(button, "Ignore Raycast");
-    auto* buy = button->AddComponent<Button3D>();
-    buy->_canBeBoughtView = canBuy->GetComponent<View>();
-    buy->_cannotBeBoughtView = cannotBuy->GetComponent<View>();
-    buy->_deniedView = deniedView;
+    BuyButton(scene, go, "Button", {0.f, 1.9f, -z.size.z * 0.5f}, "BUY");
     purchaseZones[z.name] = go;
 }
 

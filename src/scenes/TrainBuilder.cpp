@@ -74,12 +74,20 @@ void TrainBuilder::Pop(GameObject* body, float radius) {
 }
 
 void TrainBuilder::Container(GameObject* parent, const WeaponContainerData& c) {
-    GameObject* go = Object(scene, c.name, parent, c.position);
-    Mesh(go, MeshKind::Cylinder, Steel, {1.2f, 0.3f, 1.2f}, {0.f, 0.15f, 0.f});
-    for (const std::string& weapon : c.weapons) {
-        GameObject* w = Object(scene, weapon, go, {0.f, 0.3f, 0.f});
-        Mesh(w, MeshKind::Box, Olive, {0.8f, 0.6f, 1.4f}, {0.f, 0.3f, 0.f});
-        w->SetActive(false);
+    // The combat builder fills the place with its candidate turrets and buy buttons.
+    Object(scene, c.name, parent, c.position);
+}
+
+void TrainBuilder::SoldierPlaces(GameObject* parent, const std::vector<SoldierPlaceData>& places) {
+    GameObject* holder = Object(scene, "SoldierPlaces", parent);
+    int n = 1;
+    for (const SoldierPlaceData& data : places) {
+        GameObject* place = Object(scene, "Place_" + std::to_string(n++), holder, data.position);
+        place->transform().SetLocalEulerAngles({0.f, data.yaw, 0.f});
+        GameObject* marker = Object(scene, "Marker", place);
+        Mesh(marker, MeshKind::Cylinder, Yellow, {0.7f, 0.03f, 0.7f})->material = MeshMaterial::Unlit;
+        marker->AddComponent<View>();
+        place->AddComponent<SoldierPlace>()->_dependencies = Dependencies(data.dependencies);
     }
 }
 
@@ -104,17 +112,7 @@ void TrainBuilder::Wagon(GameObject* trainRoot, const WagonData& w, size_t index
     }
     Object(scene, "CenterPoint", view, w.centerPoint)->AddComponent<TrainCenterPoint>();
     Object(scene, "LastPoint", view, w.lastPoint)->AddComponent<TrainLastPoint>();
-    GameObject* places = Object(scene, "SoldierPlaces", view);
-    int s = 1;
-    for (const SoldierPlaceData& sp_ : w.soldierPlaces) {
-        GameObject* place = Object(scene, "Place_" + std::to_string(s++), places, sp_.position);
-        place->transform().SetLocalEulerAngles({0.f, sp_.yaw, 0.f});
-        GameObject* marker = Object(scene, "Marker", place);
-        Mesh(marker, MeshKind::Cylinder, Yellow, {0.7f, 0.03f, 0.7f})->material = MeshMaterial::Unlit;
-        marker->AddComponent<View>();
-        auto* sp = place->AddComponent<SoldierPlace>();
-        sp->_dependencies = Dependencies(sp_.dependencies);
-    }
+    SoldierPlaces(view, w.soldierPlaces);
 
     GameObject* platforms = Object(scene, "Platforms", wagon);
     for (const PlatformData& p : w.platforms) {
@@ -128,6 +126,7 @@ void TrainBuilder::Wagon(GameObject* trainRoot, const WagonData& w, size_t index
         Sale(*bought, p.purchase, p.zone);
         GameObject* containers = Object(scene, "Containers", pview);
         for (const WeaponContainerData& c : p.containers) Container(containers, c);
+        SoldierPlaces(pview, p.soldierPlaces);
     }
     // Weapon places ride on the carriage's body, so they show only once it is bought.
     GameObject* containers = Object(scene, "Containers", view);

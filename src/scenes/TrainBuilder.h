@@ -16,6 +16,8 @@ private:
     // The purchase's zone and button on the station (the parser has checked the name).
     void Sale(TrainPurchase& purchase, const PurchaseData& data, const std::string& zoneName);
     void Container(GameObject* parent, const WeaponContainerData& c);
+    // The soldier places below `parent`, each with its ground marker.
+    void SoldierPlaces(GameObject* parent, const std::vector<SoldierPlaceData>& places);
     void Pop(GameObject* body, float radius);
     void Wagon(GameObject* trainRoot, const WagonData& w, size_t index);
     void Train();

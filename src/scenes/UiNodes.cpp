@@ -2,6 +2,7 @@
 
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -20,6 +21,13 @@ RectTransform* UiNodes::Stretch(const char* name, GameObject* parent, Vec2 ancho
     RectTransform* r = Node(name, parent, anchorMin, {0.f, 0.f}, {0.f, 0.f});
     r->anchorMax = anchorMax;
     return r;
+}
+
+Image* UiNodes::Picture(RectTransform* r, Vec4 color, const char* sprite) {
+    auto* image = r->gameObject()->AddComponent<Image>();
+    image->color = color;
+    image->sprite = sprite;
+    return image;
 }
 
 Canvas* UiNodes::ScreenCanvas(const char* name, int sortingOrder, bool fitSafeArea) {

@@ -16,6 +16,7 @@
 
 class Canvas;
 class GameObject;
+class Image;
 class RectTransform;
 class Scene;
 class Text;
@@ -36,6 +37,8 @@ struct UiNodes {
     RectTransform* Node(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size);
     // Stretches over the whole parent.
     RectTransform* Fill(const char* name, GameObject* parent);
+    // A plain coloured (or sprite) image over the rect.
+    Image* Picture(RectTransform* r, Vec4 color, const char* sprite = "");
     // Stretches between two anchor points of its parent.
     RectTransform* Stretch(const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax);
     Text* Label(GameObject* parent, const char* name, Vec2 position, Vec2 size, const std::string& text, float fontSize,

@@ -28,7 +28,20 @@ void TrainJumpPoints::Fix() {
 }
 
 void TrainJumpPoints::OnStartState(GameProgressionState state) {
-    if (state == GameProgressionState::Defence) SelectAvailable();
+    if (state != GameProgressionState::Defence || _selected) return;
+    SelectAvailable();
+    _selected = true;
+}
+
+void TrainJumpPoints::OnStopState(GameProgressionState state) {
+    if (state == GameProgressionState::Defence) _selected = false;  // the next defence phase chooses again
+}
+
+void TrainJumpPoints::EnsureSelected() {
+    auto* states = GameStatesManager::Current();
+    if (_selected || !states || states->CurrentProgressionState() != GameProgressionState::Defence) return;
+    SelectAvailable();
+    _selected = true;
 }
 
 void TrainJumpPoints::SelectAvailable() {
@@ -50,11 +63,23 @@ void TrainJumpPoints::SelectAvailable() {
         if (l && l->IsActive() && (!_lastPoint || l->Position().z < _lastPoint->Position().z)) _lastPoint = l;
 }
 
-TrainJumpPoint* TrainJumpPoints::GetJumpPoint() { return PickRandom(_availableJumpPoints); }
+TrainJumpPoint* TrainJumpPoints::GetJumpPoint() {
+    EnsureSelected();
+    return PickRandom(_availableJumpPoints);
+}
 
-TrainCenterPoint* TrainJumpPoints::GetCenterPoint() { return PickRandom(_availableCenterPoints); }
+TrainCenterPoint* TrainJumpPoints::GetCenterPoint() {
+    EnsureSelected();
+    return PickRandom(_availableCenterPoints);
+}
+
+TrainLastPoint* TrainJumpPoints::GetLastPoint() {
+    EnsureSelected();
+    return _lastPoint;
+}
 
 TrainJumpPoint* TrainJumpPoints::GetJumpPoint(Vec3 position) {
+    EnsureSelected();
     const float cx = transform().position().x;
     std::vector<TrainJumpPoint*> candidates;
     for (TrainJumpPoint* j : _availableJumpPoints) {

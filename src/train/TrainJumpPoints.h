@@ -19,11 +19,11 @@ public:
     TrainJumpPoint* GetJumpPoint() override;
     TrainCenterPoint* GetCenterPoint() override;
     TrainJumpPoint* GetJumpPoint(Vec3 position) override;
-    TrainLastPoint* GetLastPoint() override { return _lastPoint; }
+    TrainLastPoint* GetLastPoint() override;
 
     void Register() override;
     void OnStartState(GameProgressionState state) override;
-    void OnStopState(GameProgressionState) override {}
+    void OnStopState(GameProgressionState state) override;
     void Start() override;
     // Authoring: refills the three lists from this object and its children, inactive ones included.
     void Fix();
@@ -33,8 +33,12 @@ public:
 
 private:
     void SelectAvailable();
+    // Enemies may ask before this component hears of the defence phase (the spawner's first tick
+    // runs inside the same notification): the markers are then chosen at the first request.
+    void EnsureSelected();
 
     std::vector<TrainJumpPoint*> _availableJumpPoints;
     std::vector<TrainCenterPoint*> _availableCenterPoints;
     TrainLastPoint* _lastPoint = nullptr;
+    bool _selected = false;  // chosen for the running defence phase
 };

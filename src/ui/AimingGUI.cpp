@@ -37,9 +37,10 @@ Vec3 AimingGUI::PointerPosition() { return Vec3(InputDevices::Current().pointerP
 
 void AimingGUI::Enable() {
     _isActive = true;
-    SetAimPosition(_startPosition);
-    if (_image) _image->SetEnabled(true);
+    // Shown first: the panel's first activation is what awakens this and records the start.
     if (_view) _view->Enable();
+    if (_image) _image->SetEnabled(true);
+    SetAimPosition(_startPosition);
 }
 
 void AimingGUI::Disable() {

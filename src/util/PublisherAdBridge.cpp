@@ -2,18 +2,23 @@
 
 #include "platform/EventStream.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
 
-void PublisherAdBridge::InterstitialPacingStep() {
+PublisherAdBridge* PublisherAdBridge::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->Module<PublisherAdBridge>() : nullptr;
+}
+
+void PublisherAdBridge::InterstitialPacingStep(const std::string& placement) {
     if (++_screenOpenings > 2) {
         _screenOpenings = 0;
         _interstitialDelay = 0.5f;
+        _placement = placement;
     }
 }
 
-void PublisherAdBridge::Update() {
+void PublisherAdBridge::OnFrameBegin(float dt) {
     if (_interstitialDelay <= 0.f) return;
-    _interstitialDelay -= Time::deltaTime();
+    _interstitialDelay -= dt;
     if (_interstitialDelay <= 0.f) {
         _interstitialDelay = 0.f;
         ShowInterstitial();
@@ -23,5 +28,5 @@ void PublisherAdBridge::Update() {
 void PublisherAdBridge::ShowInterstitial() {
     ++_interstitialsShown;
     Log::Info(InterstitialLogLine);
-    EventStream::Emit("ad_interstitial");
+    EventStream::Emit("ad", {{"kind", "interstitial"}, {"placement", _placement}});
 }

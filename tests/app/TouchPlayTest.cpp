@@ -14,7 +14,8 @@
 #include "scenes/BuildList.h"
 
 namespace {
-// Scene 0 opens the level the player is on; the money is what the level 1 tutorial hands a new player.
+// Scene 0 opens the level the player is on; a new player follows the level 1 tutorial's arrow and
+// hand (a carriage, a gun, the start, the turret) and then aims and fires by dragging and holding.
 constexpr const char* Level1ByTouch = R"(
 wait_event scene_load:1 5
 wait 0.5
@@ -22,16 +23,32 @@ tap StartMenuUI/StartMenu/View/TapToStart
 wait 0.5
 expect active StartMenuUI/StartMenu/View == 0
 wait_phase Upgrade 30
-walk_to Station/PurchaseZones/Wagon_2 0.4
+wait 0.2
+walk_to @arrow
 wait 0.3
-tap Station/PurchaseZones/Wagon_2/Button
+tap @hand
 wait 0.3
 expect money == 150
-walk_to Station/Bridge 0.5
-walk_to Train/StartZone 0.3
+walk_to @arrow
 wait 0.3
-tap HUD/StartTrain/Panel/Button
+tap @hand
+wait 0.3
+expect money == 0
+walk_to @arrow
+wait 0.3
+tap @hand
 wait_phase Defence 5
+walk_to @arrow 1.2
+wait 0.3
+tap @hand
+wait 0.5
+expect tutorial Done
+wait_event spawn 30
+wait 6
+aim nearest
+fire 20
+aim nearest
+fire 20
 wait_phase Win 240
 wait 1
 expect active HUD/WinScreen/Panel == 1
@@ -54,7 +71,6 @@ struct PhoneScreen {
 TEST(TouchPlay, Level1FromTheStartScreenToTheWinScreenWithFingersOnly) {
     PhoneScreen phone;
     auto store = std::make_unique<InMemoryKeyValueStore>();
-    store->SetInt("PlayerMoney", 300);
     std::unique_ptr<IKeyValueStore> previous = PlayerPrefs::Install(std::move(store));
     LogCapture log;
     std::string error;

@@ -21,17 +21,20 @@ for i in 1 2; do
     || fail "replay $i emits a state_hash event"
 done
 
-# One frame of the walk in the upgrade phase pushes the stick the other way.
-python3 - "$DIR/run.replay" "$DIR/changed.replay" <<'PY' || fail "no frame with the stick held to change"
+# The frame of the first tap (the first purchase) touches a corner of the screen instead.
+python3 - "$DIR/run.replay" "$DIR/changed.replay" <<'PY' || fail "no tap in the recording to change"
 import json, sys
 lines = open(sys.argv[1]).read().splitlines()
-walking = [i for i, line in enumerate(lines[1:], 1) if "stick" in json.loads(line)]
-if len(walking) < 40:
+for i, line in enumerate(lines[1:], 1):
+    frame = json.loads(line)
+    taps = [t for t in frame.get("touches", []) if t[5] & 2]
+    if taps:
+        for t in taps:
+            t[1], t[2], t[3], t[4] = 1.0, 1.0, 1.0, 1.0
+        lines[i] = json.dumps(frame)
+        break
+else:
     sys.exit(1)
-i = walking[len(walking) // 2]
-frame = json.loads(lines[i])
-frame["stick"] = [-frame["stick"][0], -frame["stick"][1]]
-lines[i] = json.dumps(frame)
 open(sys.argv[2], "w").write("\n".join(lines) + "\n")
 PY
 out="$("$BIN" sim --replay "$DIR/changed.replay")"; rc=$?

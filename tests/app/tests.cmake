@@ -23,3 +23,7 @@ add_test(NAME window_input_buy_and_start
   COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${CMAKE_CURRENT_LIST_DIR}/window_input.sh
           $<TARGET_FILE:ironhaul> ${CMAKE_BINARY_DIR}/window_input)
 set_tests_properties(window_input_buy_and_start PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+# A short soak: the bot plays three levels in a row on one save (./ironhaul test --sanitize runs it
+# under AddressSanitizer and UndefinedBehaviorSanitizer like every other test).
+add_test(NAME soak_three_levels COMMAND ironhaul soak --levels 3)
+set_tests_properties(soak_three_levels PROPERTIES PASS_REGULAR_EXPRESSION "soak: 3 levels \\(3 won\\); RSS after level 1")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the start of level 1 in the real window through X11 events only, as a player would: click
-# to start, hold W/A/S/D to walk to the second carriage's purchase zone, click BUY, walk over the
-# bridge to the start zone on the locomotive, click START. Where to click and when to let go of a
+# to start, hold W/A/S/D to walk to the second carriage's purchase zone, click BUY, walk to the
+# locomotive's gun zone and click its Gatling (the tutorial asks for both before the start), walk
+# over the bridge to the start zone on the locomotive, click START. Where to click and when to let go of a
 # key come from the game's event stream (button_shown tells where a button is on screen). Passes when the game's event stream shows
 # the purchase and the defence phase.
 #   window_input.sh GAME_BINARY WORK_DIR      (needs a display: run it under xvfb-run)
@@ -90,15 +91,19 @@ walk_until s '"name":"Wagon_2/Button".*"type":"button_shown"' 8 "the Wagon_2 pur
 sleep 1.5  # the follow camera settles; the button reports where it now is
 click_button "Wagon_2/Button"
 wait_for '"name":"purchase".*"type":"sound"' 5 "purchase sound"
-wait_for '"type":"money","value":150' 5 "purchase (money 150)"
+wait_for '"type":"money","value":450' 5 "purchase (money 450 of the 300 saved and the tutorial's 300)"
 
-# To the start zone, steered by what shows on the way (timed walks drift when the machine is busy):
-# right into the new platform zone beside the carriage, up the station into the locomotive's platform
-# zone, which lies level with the bridge, then left over the bridge until START shows.
-walk_until d '"name":"Wagon_2_FR/Button".*"type":"button_shown"' 6 "the Wagon_2_FR purchase zone"
-walk_for d 0.15
-walk_until w '"name":"Wagon_1_FR/Button".*"type":"button_shown"' 6 "the Wagon_1_FR purchase zone"
-walk_until a '"name":"StartTrain".*"type":"button_shown"' 6 "the start zone"
+# To the locomotive's gun zone, ahead and to the right of the carriage's (as far each way), steered
+# by what shows on the way (timed walks drift when the machine is busy).
+walk_until "d w" '"name":"Container_Wagon_1/BuyGatling".*"type":"button_shown"' 10 "the locomotive's gun zone"
+sleep 1.5
+click_button "Container_Wagon_1/BuyGatling"
+wait_for '"type":"money","value":300' 5 "the Gatling bought (money 300)"
+
+# Then up and left into the locomotive's platform zone, which lies level with the bridge, and left
+# over the bridge until START shows.
+walk_until "w a" '"name":"Wagon_1_FL/Button".*"type":"button_shown"' 6 "the Wagon_1_FL purchase zone"
+walk_until a '"name":"StartTrain".*"type":"button_shown"' 8 "the start zone"
 sleep 0.3
 click_button "StartTrain"
 wait_for '"phase":"Defence","time":[^,]*,"type":"phase_start"' 10 "defence phase"

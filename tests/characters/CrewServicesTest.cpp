@@ -4,7 +4,9 @@
 #include "characters/player/AnyDetector.h"
 #include "characters/soldiers/SoldierPlace.h"
 #include "characters/soldiers/SoldierPlacesManager.h"
+#include "characters/soldiers/SoldierStateMachine.h"
 #include "characters/soldiers/SoldiersManager.h"
+#include "combat/HealthManager.h"
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
 #include "core/Signal.h"
@@ -73,21 +75,28 @@ TEST(SoldierPlacesManager, UsablePlacesFollowThePurchasesAndTheLastFreeOneIsHand
     for (auto* p : {k.a, k.b, k.c}) EXPECT_FALSE(p->Marker()->IsActive());
 }
 
-TEST(SoldiersAndMechanics, HireCountsAndPricesFollowTheSavedNumbers) {
+TEST(SoldiersAndMechanics, HiresFollowTheFreePlacesAndTurretsAndThePricesTheSavedNumbers) {
     Crew k;
+    k.soldiers->_soldierPrefab = std::make_shared<Prefab>(Prefab{"Soldier", [](Scene& scene) {
+        GameObject* go = scene.CreateObject("Soldier");
+        go->AddComponent<HealthManager>();
+        go->AddComponent<SoldierStateMachine>();
+        return go;
+    }});
     EXPECT_EQ(k.soldiers->AddSoldierPrice(), 100);
     EXPECT_TRUE(k.soldiers->CanAddSoldier());
     k.soldiers->AddSoldier();
     k.soldiers->AddSoldier();
     EXPECT_EQ(k.soldiers->TotalSoldiers(), 2);
     EXPECT_FALSE(k.soldiers->CanAddSoldier());  // two usable places
+    k.soldiers->AddSoldier();
+    EXPECT_EQ(k.soldiers->TotalSoldiers(), 2) << "a hire without a free place is refused";
     EXPECT_EQ(k.soldiers->AddSoldierPrice(), 225);
     EXPECT_EQ(SaveManager::Current().GetValue("Unit_Number_Soldier", SaveMode::Temporary), 2);
+    EXPECT_FALSE(k.mechanics->CanAddMechanic());  // no turret to man
     k.mechanics->AddMechanic();
-    k.mechanics->AddMechanic();
-    EXPECT_EQ(k.mechanics->TotalMechanics(), 2);
-    EXPECT_EQ(k.mechanics->AddMechanicPrice(), 225);
-    EXPECT_FALSE(k.mechanics->CanAddMechanic());  // no turret to man yet
+    EXPECT_EQ(k.mechanics->TotalMechanics(), 0) << "a mechanic is not hired onto nothing";
+    EXPECT_EQ(k.mechanics->AddMechanicPrice(), 100);
 }
 
 TEST(AnyDetector, SeesCollidersOfItsLayersWithinItsRadius) {

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # Kills `ironhaul sim` at every write point of the save store in turn (each write, sync, truncate
-# and delete of its files, one point per run) while it buys a carriage in level 1, wins, takes the
-# reward and goes on to level 2. After every kill the save must open cleanly and hold one whole
-# state: before the win, after the win's commit, or after the reward and the level change.
+# and delete of its files, one point per run) while a fresh save follows the level 1 tutorial: buys
+# a carriage and a gun, fights the drive, wins, takes the reward and goes on to level 2. After every
+# kill the save must open cleanly and hold one whole state: before the win, after the win's commit,
+# or after the reward and the level change.
 set -u
 BIN="$1"
 SCRIPT="$2"
+REWARD="$3"  # level 1's money reward
 DIR="$(mktemp -d)"
 trap 'rm -rf "$DIR"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-BEFORE=$'PlayerMoney=300'
-WON=$'PlayerMoney=150\nWagon_Bought_Wagon_1=1\nWagon_Bought_Wagon_2=1'
-NEXT=$'CurrentScene=2\nPlayerMoney=250\nTotalFinishedScenes=2\nWagon_Bought_Wagon_1=1\nWagon_Bought_Wagon_2=1'
+# The unkilled run gives the end state; the win's commit is that state before the reward and the
+# level change. The run is deterministic, so every killed run would have reached the same states.
+"$BIN" sim --save-dir "$DIR/clean" --script "$SCRIPT" >"$DIR/out" 2>&1 || fail "the unkilled run fails: $(tail -3 "$DIR/out")"
+NEXT="$("$BIN" prefs --save-dir "$DIR/clean" list)"
+money="$(sed -n 's/^PlayerMoney=//p' <<<"$NEXT")"
+BEFORE=""
+WON="$(grep -v -e '^CurrentScene=' -e '^TotalFinishedScenes=' <<<"$NEXT" | sed "s/^PlayerMoney=.*/PlayerMoney=$((money - REWARD))/")"
 declare -A seen=([before]=0 [won]=0 [next]=0)
 
 for ((k = 1; k <= 400; ++k)); do
   save="$DIR/save"
   rm -rf "$save"
-  "$BIN" prefs --save-dir "$save" set PlayerMoney 300 >/dev/null || fail "seeding the save"
   # (a subshell, so that the shell does not report each kill on its own output)
   (IRONHAUL_PREFS_KILL_AT_WRITE=$k "$BIN" sim --save-dir "$save" --script "$SCRIPT" && true) >"$DIR/out" 2>&1
   rc=$?

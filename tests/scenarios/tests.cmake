@@ -1,17 +1,16 @@
 # End-to-end scenarios: the game played through its input devices, headless.
-# Level 1 on a fresh save (seeded with the 300 the level 1 tutorial gives), then level 2 with that save.
+# Level 1 on a truly fresh save, following the tutorial's arrow and hand, then level 2 on that save.
 set(SCENARIO_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_to_level2)
-add_test(NAME scenario_fresh_save
-  COMMAND sh -c "rm -rf '${SCENARIO_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${SCENARIO_SAVE}' set PlayerMoney 300")
+add_test(NAME scenario_fresh_save COMMAND ${CMAKE_COMMAND} -E rm -rf ${SCENARIO_SAVE})
 set_tests_properties(scenario_fresh_save PROPERTIES FIXTURES_SETUP scenario_save)
-add_test(NAME scenario_level1_buy_wagon_and_win
-  COMMAND ironhaul sim --save-dir ${SCENARIO_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_buy_wagon.scn)
-set_tests_properties(scenario_level1_buy_wagon_and_win PROPERTIES FIXTURES_REQUIRED scenario_save
+add_test(NAME scenario_tutorial_level1_and_win
+  COMMAND ironhaul sim --save-dir ${SCENARIO_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/tutorial_level1.scn)
+set_tests_properties(scenario_tutorial_level1_and_win PROPERTIES FIXTURES_REQUIRED scenario_save
   FIXTURES_SETUP scenario_level2_save)
 add_test(NAME scenario_level2_keeps_the_carriage
   COMMAND ironhaul sim --save-dir ${SCENARIO_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_carriage_kept.scn)
 set_tests_properties(scenario_level2_keeps_the_carriage PROPERTIES FIXTURES_REQUIRED "scenario_save;scenario_level2_save"
-  DEPENDS scenario_level1_buy_wagon_and_win)
+  DEPENDS scenario_tutorial_level1_and_win)
 
 # The sim options on their own: the object list of a level, and --until with and without the event.
 add_test(NAME sim_list_objects COMMAND ironhaul sim --scene 1 --frames 0 --list-objects)
@@ -32,6 +31,65 @@ add_test(NAME scenario_level3_purchases_unlock
   COMMAND ironhaul sim --save-dir ${UNLOCK_SAVE} --scene 3 --script ${CMAKE_CURRENT_LIST_DIR}/level3_purchases_unlock.scn)
 set_tests_properties(scenario_level3_purchases_unlock PROPERTIES FIXTURES_REQUIRED scenario_level3)
 
+# The fight: a Gatling bought in the locomotive's container, manned and fired on level 1, kills
+# zombies for money and stays installed in level 2.
+set(GATLING_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_gatling)
+add_test(NAME scenario_gatling_save
+  COMMAND sh -c "rm -rf '${GATLING_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${GATLING_SAVE}' set PlayerMoney 300")
+set_tests_properties(scenario_gatling_save PROPERTIES FIXTURES_SETUP scenario_gatling)
+add_test(NAME scenario_level1_gatling_defence
+  COMMAND ironhaul sim --save-dir ${GATLING_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_gatling_defence.scn)
+set_tests_properties(scenario_level1_gatling_defence PROPERTIES FIXTURES_REQUIRED scenario_gatling)
+
+# A Gatling left unmanned on level 1 is wrecked by the boarders: empty in level 2, and for sale again.
+set(WRECK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_turret_destroyed)
+add_test(NAME scenario_wreck_save
+  COMMAND sh -c "rm -rf '${WRECK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${WRECK_SAVE}' set PlayerMoney 300")
+set_tests_properties(scenario_wreck_save PROPERTIES FIXTURES_SETUP scenario_wreck)
+add_test(NAME scenario_level1_turret_destroyed
+  COMMAND ironhaul sim --save-dir ${WRECK_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_turret_destroyed.scn)
+set_tests_properties(scenario_level1_turret_destroyed PROPERTIES FIXTURES_REQUIRED scenario_wreck)
+
 # `play` without a display: the narrated headless demo wins level 1 on a scratch save.
 add_test(NAME play_headless_demo COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY '$<TARGET_FILE:ironhaul>' play")
 set_tests_properties(play_headless_demo PROPERTIES PASS_REGULAR_EXPRESSION "level end: win")
+
+# Crew: two soldiers hired on level 2 fight the drive and are kept for level 3, where buying the
+# second carriage redistributes them; a mechanic mans the Gatling bought on level 2.
+set(CREW_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/crew)
+add_test(NAME scenario_crew_save
+  COMMAND sh -c "rm -rf '${CREW_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${CREW_SAVE}' set PlayerMoney 600")
+set_tests_properties(scenario_crew_save PROPERTIES FIXTURES_SETUP scenario_crew)
+add_test(NAME scenario_level2_hire_soldiers
+  COMMAND ironhaul sim --save-dir ${CREW_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_hire_soldiers.scn)
+set_tests_properties(scenario_level2_hire_soldiers PROPERTIES FIXTURES_REQUIRED scenario_crew FIXTURES_SETUP scenario_crew_level3)
+add_test(NAME scenario_level3_soldiers_kept
+  COMMAND ironhaul sim --save-dir ${CREW_SAVE} --scene 3 --script ${CMAKE_CURRENT_LIST_DIR}/level3_soldiers_kept.scn)
+set_tests_properties(scenario_level3_soldiers_kept PROPERTIES FIXTURES_REQUIRED "scenario_crew;scenario_crew_level3"
+  DEPENDS scenario_level2_hire_soldiers)
+set(MECHANIC_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/mechanic)
+add_test(NAME scenario_mechanic_save
+  COMMAND sh -c "rm -rf '${MECHANIC_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${MECHANIC_SAVE}' set PlayerMoney 600")
+set_tests_properties(scenario_mechanic_save PROPERTIES FIXTURES_SETUP scenario_mechanic)
+add_test(NAME scenario_level2_mechanic_mans_turret
+  COMMAND ironhaul sim --save-dir ${MECHANIC_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_mechanic_mans_turret.scn)
+set_tests_properties(scenario_level2_mechanic_mans_turret PROPERTIES FIXTURES_REQUIRED scenario_mechanic)
+
+# The four upgrade screens on level 2 (3000 money): open and close with their zones, one purchase
+# each, the effects in play, the levels saved with the win.
+set(SCREENS_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/screens)
+add_test(NAME scenario_screens_save
+  COMMAND sh -c "rm -rf '${SCREENS_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${SCREENS_SAVE}' set PlayerMoney 3000")
+set_tests_properties(scenario_screens_save PROPERTIES FIXTURES_SETUP scenario_screens)
+add_test(NAME scenario_level2_upgrade_screens
+  COMMAND ironhaul sim --save-dir ${SCREENS_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_upgrade_screens.scn)
+set_tests_properties(scenario_level2_upgrade_screens PROPERTIES FIXTURES_REQUIRED scenario_screens)
+
+# The enemies' spawner and the tank, each on a save of its own.
+set(CAPS_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_caps)
+add_test(NAME scenario_level1_spawner_caps
+  COMMAND sh -c "rm -rf '${CAPS_SAVE}' && '$<TARGET_FILE:ironhaul>' sim --save-dir '${CAPS_SAVE}' --script '${CMAKE_CURRENT_LIST_DIR}/level1_spawner_caps.scn'")
+set(TANK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_tank)
+add_test(NAME scenario_level3_tank_attack
+  COMMAND sh -c "rm -rf '${TANK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TANK_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TANK_SAVE}' --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_tank_attack.scn'")
+include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)

@@ -100,11 +100,12 @@ TEST(AdsSystem, TheFakeProviderSucceedsAtOnceAndAnUnavailableOneReportsFailure) 
 
 TEST(PublisherAdBridge, TheFirstOpeningAndEveryThirdAfterItRequestAnInterstitialHalfASecondLater) {
     TestWorld w(0.1f);
-    auto* bridge = w.scene().CreateObject("Ads")->AddComponent<PublisherAdBridge>();
     w.Load();
+    PublisherAdBridge* bridge = PublisherAdBridge::Current();
+    ASSERT_NE(bridge, nullptr);
     std::vector<int> armedAt;
     for (int opening = 1; opening <= 7; ++opening) {
-        bridge->InterstitialPacingStep();
+        bridge->InterstitialPacingStep("PlayerUpgradeGUI");
         if (bridge->interstitialDelay() > 0.f) armedAt.push_back(opening);
         w.Frames(10);
     }
@@ -119,4 +120,19 @@ TEST(PublisherAdBridge, TheFirstOpeningAndEveryThirdAfterItRequestAnInterstitial
     w.Frames(2);
     EXPECT_EQ(bridge->interstitialsShown(), 4);
     EXPECT_TRUE(w.log().Contains(LogLevel::Info, PublisherAdBridge::InterstitialLogLine));
+}
+
+TEST(PublisherAdBridge, PacingCarriesOverWhenTheNextLevelReplacesTheScene) {
+    TestWorld w(0.1f);
+    w.Load();
+    PublisherAdBridge* bridge = PublisherAdBridge::Current();
+    bridge->InterstitialPacingStep();  // first opening after start-up: armed
+    w.Frames(6);
+    bridge->InterstitialPacingStep();  // second
+    w.engine().SetScene(std::make_unique<Scene>("Next level", 1)).EndBuild();
+    EXPECT_EQ(PublisherAdBridge::Current(), bridge) << "one bridge for the whole run";
+    PublisherAdBridge::Current()->InterstitialPacingStep();  // third: not armed
+    EXPECT_EQ(bridge->interstitialDelay(), 0.f);
+    PublisherAdBridge::Current()->InterstitialPacingStep();  // fourth: armed, as on one level
+    EXPECT_GT(bridge->interstitialDelay(), 0.f);
 }

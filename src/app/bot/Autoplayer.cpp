@@ -1,6 +1,7 @@
 #include "app/bot/Autoplayer.h"
 
 #include "app/bot/ScreenReader.h"
+#include "app/bot/TutorialFollower.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "platform/Time.h"
 
@@ -69,6 +70,7 @@ bool Autoplayer::WalkTo(Vec3 target, float radius) {
 }
 
 void Autoplayer::Upgrade() {
+    if (FollowTutorial()) return;
     switch (_task) {
         case Task::Shop: Shop(); break;
         case Task::WalkAboard: Board(); break;
@@ -87,6 +89,28 @@ void Autoplayer::Upgrade() {
             Stop();
             break;
     }
+}
+
+bool Autoplayer::FollowTutorial() {
+    // The arrow first: when the tutorial shows both, the hand is on the stick and the arrow says where to.
+    if (const std::optional<Vec3> arrow = TutorialFollower::ArrowPosition()) {
+        _handSeen = -1.0;
+        WalkTo(*arrow, ZoneRadius);
+        return true;
+    }
+    const std::optional<Vec2> hand = TutorialFollower::HandPoint();
+    if (!hand) {
+        _handSeen = -1.0;
+        return false;
+    }
+    Stop();
+    if (_handSeen < 0) _handSeen = Time::time();
+    if (Since(_handSeen) > LookTime) {
+        _input.PointerDown(*hand);
+        _fingerDown = hand;
+        _handSeen = -1.0;
+    }
+    return true;
 }
 
 void Autoplayer::Shop() {

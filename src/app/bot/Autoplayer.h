@@ -41,6 +41,8 @@ private:
     bool WalkTo(Vec3 target, float radius);
     void Tap(const std::string& path);
     void Stop() { _input.SetJoystick({0.f, 0.f}); }
+    // Walks to the tutorial's arrow and taps its hand while it shows them; false when it shows none.
+    bool FollowTutorial();
     double Since(double start) const;
 
     BotPolicy _policy;
@@ -54,5 +56,6 @@ private:
     size_t _waypoint = 0;
     double _taskStart = 0.0;
     double _endShown = -1.0;  // when the win or fail screen appeared
+    double _handSeen = -1.0;  // when the tutorial hand appeared where it points now
     std::optional<Vec2> _fingerDown;
 };

@@ -14,3 +14,4 @@ bool DeviceScenarioInput::SetKey(const std::string& name, bool down) {
 void DeviceScenarioInput::PointerDown(Vec2 screen) { InputDevices::Current().touchscreen.TouchDown(0, screen); }
 
 void DeviceScenarioInput::PointerUp(Vec2 screen) { InputDevices::Current().touchscreen.TouchUp(0, screen); }
+void DeviceScenarioInput::PointerMove(Vec2 screen) { InputDevices::Current().touchscreen.TouchMove(0, screen); }

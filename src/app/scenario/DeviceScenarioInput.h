@@ -9,4 +9,5 @@ public:
     bool SetKey(const std::string& name, bool down) override;
     void PointerDown(Vec2 screen) override;
     void PointerUp(Vec2 screen) override;
+    void PointerMove(Vec2 screen) override;
 };

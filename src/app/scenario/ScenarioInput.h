@@ -14,4 +14,6 @@ public:
     // The primary pointer (first finger) at a screen point, pixels from the bottom-left corner.
     virtual void PointerDown(Vec2 screen) = 0;
     virtual void PointerUp(Vec2 screen) = 0;
+    // The held pointer moves (a drag).
+    virtual void PointerMove(Vec2 screen) { PointerDown(screen); }
 };

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/scenario/ObjectStats.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Time.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "tutorial/TutorialGUI.h"
+#include "ui/DirectionIndicator.h"
 
 namespace {
 std::string Format(float v) {
@@ -63,6 +66,13 @@ GameObject* ScenarioRunner::FindPlayer() {
 
 GameObject* ScenarioRunner::Target(const ScenarioStep& s) {
     Scene* scene = ActiveScene();
+    if (s.target == "@arrow") {
+        // What the tutorial's arrow and direction indicator point at.
+        const DirectionIndicator* indicator = scene ? scene->FindFirst<DirectionIndicator>() : nullptr;
+        if (indicator && indicator->IsActive && indicator->CurrentTarget) return indicator->CurrentTarget->gameObject();
+        Fail("the tutorial arrow points at nothing now");
+        return nullptr;
+    }
     GameObject* go = scene ? scene->Find(s.target) : nullptr;
     if (!go) Fail("no object " + s.target + " in the scene (ironhaul sim --list-objects prints them)");
     return go;
@@ -93,11 +103,33 @@ bool ScenarioRunner::ScreenPointOf(GameObject& object, Vec2& screen, std::string
     return true;
 }
 
+bool ScenarioRunner::TapPoint(const ScenarioStep& s, Vec2& screen) {
+    if (s.target == "@hand") {
+        Scene* scene = ActiveScene();
+        const TutorialGUI* hand = scene ? scene->FindFirst<TutorialGUI>() : nullptr;
+        if (!hand || !hand->IsShown()) {
+            Fail("the tutorial hand is not shown");
+            return false;
+        }
+        screen = hand->ScreenPoint();
+        return true;
+    }
+    GameObject* target = Target(s);
+    if (!target) return false;
+    std::string problem;
+    if (!ScreenPointOf(*target, screen, problem)) {
+        Fail(problem);
+        return false;
+    }
+    return true;
+}
+
 bool ScenarioRunner::Expect(const ScenarioStep& s) {
     std::string actual;
     bool ok = false;
-    if (s.target == "phase") {
-        actual = _events.phase().empty() ? "none" : _events.phase();
+    if (s.target == "phase" || s.target == "tutorial") {
+        const std::string& current = s.target == "phase" ? _events.phase() : _events.tutorialStep();
+        actual = current.empty() ? "none" : current;
         ok = (actual == s.value) == (s.op == "==");
     } else {
         double value = 0.0;
@@ -114,20 +146,35 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
                 return false;
             }
             value = go->activeInHierarchy() ? 1 : 0;
+        } else if (s.target == "count") {
+            value = _events.enemies().Get(s.key);
+        } else if (ObjectStats::IsStat(s.target)) {
+            Scene* scene = ActiveScene();
+            GameObject* go = scene ? scene->Find(s.key) : nullptr;
+            const std::optional<double> stat = go ? ObjectStats::Read(s.target, *go) : std::nullopt;
+            if (!stat) {
+                Fail(go ? s.key + " has no " + s.target : "no object " + s.key + " in the scene");
+                return false;
+            }
+            value = *stat;
         } else {
             value = PlayerPrefs::GetInt(s.key, 0);
         }
-        actual = std::to_string(static_cast<long long>(value));
+        actual = value == std::floor(value) ? std::to_string(static_cast<long long>(value)) : Format(static_cast<float>(value));
         ok = Compare(value, s.op, s.number);
     }
-    const bool keyed = s.target == "pref" || s.target == "active";
+    const bool keyed = s.target == "pref" || s.target == "active" || s.target == "count" || ObjectStats::IsStat(s.target);
     if (!ok) Fail("expected " + (keyed ? s.target + " " + s.key : s.target) + " " + s.op + " " + s.value +
                   ", actual " + actual);
     return ok;
 }
 
 void ScenarioRunner::SteerTowards(const ScenarioStep& s) {
-    GameObject* target = Target(s);
+    if (_framesInStep == 0 || s.target != "@arrow") {
+        _walkTarget = Target(s);
+    }
+    GameObject* target = _walkTarget.Get();
+    if (!target && !_failed) Fail("the object to walk to is gone");
     GameObject* player = FindPlayer();
     if (!target) return;
     if (!player) {
@@ -193,21 +240,40 @@ void ScenarioRunner::BeforeFrame() {
                 continue;
             case ScenarioVerb::Tap:
                 if (_framesInStep == 0) {
-                    GameObject* target = Target(s);
-                    std::string problem;
-                    if (!target) return;
-                    if (!ScreenPointOf(*target, _tapPoint, problem)) {
-                        Fail(problem);
-                        return;
-                    }
+                    if (!TapPoint(s, _tapPoint)) return;
                     _input.PointerDown(_tapPoint);
                 } else {
                     _input.PointerUp(_tapPoint);
                 }
                 return;
+            case ScenarioVerb::Seat:
+            case ScenarioVerb::Aim:
+            case ScenarioVerb::Fire: {
+                std::string problem;
+                const float elapsed = Time::time() - _stepStart;
+                const auto result = s.verb == ScenarioVerb::Seat ? _turret.Seat(s, _framesInStep, elapsed, problem)
+                                    : s.verb == ScenarioVerb::Aim ? _turret.Aim(s, _framesInStep, elapsed, problem)
+                                                                  : _turret.Fire(s, _framesInStep, elapsed, problem);
+                if (result == TurretScenarioSteps::Result::Failed) Fail(problem);
+                if (result != TurretScenarioSteps::Result::Done) return;
+                Complete();
+                continue;
+            }
             case ScenarioVerb::Key:
                 if (!_input.SetKey(s.target, _framesInStep == 0)) Fail("unknown key '" + s.target + "'");
                 return;
+            case ScenarioVerb::WaitUi: {
+                Scene* scene = ActiveScene();
+                GameObject* go = scene ? scene->Find(s.target) : nullptr;
+                if (go && go->activeInHierarchy()) {
+                    Complete();
+                    continue;
+                }
+                if (Time::time() - _stepStart > s.number)
+                    Fail(go ? "still hidden after " + Format(static_cast<float>(s.number)) + " s"
+                            : "no object " + s.target + " in the scene after " + Format(static_cast<float>(s.number)) + " s");
+                return;
+            }
             case ScenarioVerb::Wait:
             case ScenarioVerb::WaitPhase:
             case ScenarioVerb::WaitEvent:

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/scenario/ObjectStats.h"
+
 namespace {
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> out;
@@ -61,6 +63,23 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
         if (colon != std::string::npos) s.key = w[1].substr(colon + 1);
         return optionalNumber(2, 300.0, "a timeout in seconds");
     }
+    if (verb == "wait_ui") {
+        s.verb = ScenarioVerb::WaitUi;
+        if (n < 1 || n > 2) return "expected 'wait_ui OBJECT [TIMEOUT]'";
+        s.target = w[1];
+        return optionalNumber(2, 10.0, "a timeout in seconds");
+    }
+    if (verb == "seat" || verb == "aim") {
+        s.verb = verb == "seat" ? ScenarioVerb::Seat : ScenarioVerb::Aim;
+        if (n != 1) return verb == "seat" ? "expected 'seat OBJECT'" : "expected 'aim OBJECT|nearest'";
+        s.target = w[1];
+        return {};
+    }
+    if (verb == "fire") {
+        s.verb = ScenarioVerb::Fire;
+        if (n != 1 || !Number(w[1], s.number) || s.number < 0) return "expected 'fire SECONDS'";
+        return {};
+    }
     if (verb == "walk_to") {
         s.verb = ScenarioVerb::WalkTo;
         if (n < 1 || n > 2) return "expected 'walk_to OBJECT [RADIUS]'";
@@ -90,11 +109,19 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
         if (n < 1) return "expected 'expect money|phase|scene OP VALUE' or 'expect pref KEY OP VALUE'";
         s.target = w[1];
         size_t next = 2;
-        if (s.target == "pref" || s.target == "active") {
-            if (n != 4) return "expected 'expect " + s.target + (s.target == "pref" ? " KEY" : " OBJECT") + " OP VALUE'";
+        if (s.target == "tutorial") {
+            if (n != 2) return "expected 'expect tutorial STEP'";
+            s.op = "==";
+            s.value = w[2];
+            return {};
+        }
+        if (s.target == "pref" || s.target == "active" || s.target == "count" || ObjectStats::IsStat(s.target)) {
+            if (n != 4)
+                return "expected 'expect " + s.target +
+                       (s.target == "pref" ? " KEY" : s.target == "count" ? " KIND" : " OBJECT") + " OP VALUE'";
             s.key = w[next++];
         } else if (s.target != "money" && s.target != "phase" && s.target != "scene") {
-            return "expected money, phase, scene, pref or active after 'expect', got '" + s.target + "'";
+            return "expected money, phase, scene, pref, active, count, health, reload or tutorial after 'expect', got '" + s.target + "'";
         } else if (n != 3) {
             return "expected 'expect " + s.target + " OP VALUE'";
         }
@@ -109,7 +136,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
         }
         return {};
     }
-    return "unknown command '" + verb + "' (wait, wait_phase, wait_event, walk_to, tap, key, joystick, expect)";
+    return "unknown command '" + verb + "' (wait, wait_phase, wait_event, wait_ui, walk_to, tap, key, joystick, expect, seat, aim, fire)";
 }
 }  // namespace
 

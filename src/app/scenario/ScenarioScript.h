@@ -4,18 +4,24 @@
 //   wait SECONDS                  let game time pass
 //   wait_phase PHASE [TIMEOUT]    until a phase_start of PHASE (Intro, Upgrade, Defence, Win, Lose)
 //   wait_event TYPE[:VALUE] [TIMEOUT]  until an event (level_end:win, scene_load:2, phase_stop:Upgrade)
+//   wait_ui OBJECT [TIMEOUT]      until the UI element (or any object) is shown
 //   walk_to OBJECT [RADIUS]       steer the joystick until the player stands within RADIUS (0.6)
 //   tap OBJECT                    press and release the pointer on the object's screen position
 //   key KEY                       press a key for one frame (space, w, escape...)
 //   joystick X Y                  hold the joystick at (X, Y), each in -1..1; "joystick 0 0" lets go
 //   expect money|phase|scene OP VALUE,  expect pref KEY OP VALUE   (OP: == != < <= > >=)
 //   expect active OBJECT OP 0|1   whether the object is active in the hierarchy (shown)
-// Objects are named by their scene path ("Station/PurchaseZones/Wagon_2/Button").
+//   expect health|reload OBJECT OP N  a live stat of the object (app/scenario/ObjectStats.h)
+//   expect count KIND OP N        living enemies, kills, boarding zombies, a template (app/scenario/EnemyCounts.h)
+//   seat OBJECT, aim OBJECT|nearest, fire SECONDS   a turret: see TurretScenarioSteps.h
+//   expect tutorial STEP          the tutorial step now running (BuyWagon ... Done; none without one)
+// Objects are named by their scene path ("Station/PurchaseZones/Wagon_2/Button"); "walk_to @arrow"
+// walks to what the tutorial arrow points at and "tap @hand" taps where the tutorial hand points.
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class ScenarioVerb { Wait, WaitPhase, WaitEvent, WalkTo, Tap, Key, Joystick, Expect };
+enum class ScenarioVerb { Wait, WaitPhase, WaitEvent, WaitUi, WalkTo, Tap, Key, Joystick, Expect, Seat, Aim, Fire };
 
 struct ScenarioStep {
     int line = 0;

@@ -50,3 +50,5 @@ bool TouchScenarioInput::SetKey(const std::string&, bool) { return false; }
 void TouchScenarioInput::PointerDown(Vec2 screen) { Send(SDL_FINGERDOWN, TapFinger, screen); }
 
 void TouchScenarioInput::PointerUp(Vec2 screen) { Send(SDL_FINGERUP, TapFinger, screen); }
+
+void TouchScenarioInput::PointerMove(Vec2 screen) { Send(SDL_FINGERMOTION, TapFinger, screen); }

@@ -16,6 +16,8 @@ public:
     bool SetKey(const std::string& name, bool down) override;
     void PointerDown(Vec2 screen) override;
     void PointerUp(Vec2 screen) override;
+    // The tapping finger slides (a drag: the turret's crosshair follows it, and held it fires).
+    void PointerMove(Vec2 screen) override;
 
 private:
     void Send(Uint32 type, SDL_FingerID finger, Vec2 screen);

@@ -1,10 +1,59 @@
 #include "characters/mechanics/MechanicsManager.h"
 
+#include <algorithm>
+
+#include "characters/mechanics/MechanicController.h"
+#include "combat/ITrainWeaponsManager.h"
+#include "combat/TrainWeapon.h"
 #include "core/ServiceLocator.h"
+#include "platform/Scene.h"
 #include "train/MultiplierUtils.h"
 
 void MechanicsManager::Register() { ServiceLocator::Current()->Register<IMechanicsManager>(this); }
 
+void MechanicsManager::Start() { ResolveWeapons(); }
+
+void MechanicsManager::ResolveWeapons() {
+    // A level without turrets has no weapons manager: there is nothing to man, and no hire.
+    ServiceLocator* services = ServiceLocator::Current();
+    if (!_weaponsManager && services && services->Contains(TypeShortName<ITrainWeaponsManager>()))
+        _weaponsManager = services->Get<ITrainWeaponsManager>();
+}
+
 int MechanicsManager::AddMechanicPrice() const {
     return MultiplierUtils::CalculateMultiplier(_buyUnitsPrice, TotalMechanics());
+}
+
+bool MechanicsManager::CanAddMechanic() const {
+    return _weaponsManager && _mechanicPrefab && _weaponsManager->AnyFreeWeapon(WeaponTrainUserType::Bot);
+}
+
+void MechanicsManager::Initialize() {
+    ResolveWeapons();
+    // Hires beyond the free bot turrets stay counted but are not seated.
+    for (int i = 0, n = TotalMechanics(); i < n; ++i)
+        if (CanAddMechanic()) Seat();
+}
+
+void MechanicsManager::AddMechanic() {
+    // Without a free turret the mechanic would be seated on nothing: no hire.
+    if (!CanAddMechanic()) return;
+    _mechanicsNumberSaveData.IncrementValue(1);
+    Seat();
+}
+
+void MechanicsManager::Seat() {
+    TrainWeapon* weapon = _weaponsManager->GetFreeWeapon(WeaponTrainUserType::Bot);
+    if (!weapon) return;
+    GameObject* go = scene()->Instantiate(*_mechanicPrefab);
+    auto* mechanic = go ? go->GetComponent<MechanicController>() : nullptr;
+    if (!mechanic) return;
+    mechanic->OnDeath.Add([this, mechanic] { OnMechanicDeath(mechanic); });
+    weapon->OnStartBotInteract(*mechanic);
+    _activeMechanics.push_back(mechanic);
+}
+
+void MechanicsManager::OnMechanicDeath(MechanicController* mechanic) {
+    _mechanicsNumberSaveData.DecrementValue(1);
+    std::erase(_activeMechanics, mechanic);
 }

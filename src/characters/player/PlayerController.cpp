@@ -2,6 +2,7 @@
 
 #include "characters/player/AnimatorParameters.h"
 #include "characters/player/PlayerUpgradeManager.h"
+#include "characters/player/PlayerWeapons.h"
 #include "combat/HealthManager.h"
 #include "core/GameStatesManager.h"
 #include "core/Updater.h"
@@ -18,6 +19,7 @@ void PlayerController::Awake() {
     _animator = GetComponent<Animator>();
     _healthManager = GetComponent<HealthManager>();
     _playerUpgradeManager = GetComponent<PlayerUpgradeManager>();
+    _playerWeapons = GetComponent<PlayerWeapons>();
 }
 
 void PlayerController::Start() {
@@ -35,7 +37,7 @@ void PlayerController::ApplyStats() {
     _healthManager->TotalHealth = h;
     _healthManager->Health = h;
     _healthManager->OnUpdateHealth.Invoke();
-    // Melee weapons (damage and model) follow here once the player carries them.
+    if (_playerWeapons) _playerWeapons->UpdateData(_playerUpgradeManager->Damage(), _playerUpgradeManager->Weapon());
 }
 
 void PlayerController::OnStartState(GameProgressionState state) {

@@ -9,6 +9,7 @@ class Animator;
 class Collider;
 class HealthManager;
 class PlayerUpgradeManager;
+class PlayerWeapons;
 
 class PlayerController : public Component, public IWeaponInteractable, public IGameState {
 public:
@@ -33,5 +34,6 @@ private:
 
     Animator* _animator = nullptr;
     PlayerUpgradeManager* _playerUpgradeManager = nullptr;
+    PlayerWeapons* _playerWeapons = nullptr;
     HealthManager* _healthManager = nullptr;
 };

@@ -12,3 +12,13 @@ void SoldierPlace::ResetPlace() {
     else
         _view->Disable();
 }
+
+void SoldierPlace::Take(GameObject* soldier) {
+    Soldier = soldier;
+    HasSoldier = true;
+}
+
+void SoldierPlace::Release() {
+    Soldier.Reset();
+    HasSoldier = false;
+}

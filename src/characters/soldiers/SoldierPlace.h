@@ -19,6 +19,9 @@ public:
     Vec3 Position() const { return transform().position(); }
     Quat Rotation() const { return transform().rotation(); }
     bool IsFree() const { return !HasSoldier; }
+    // The soldier `soldier` stands at (or walks to) this place from now on.
+    void Take(GameObject* soldier);
+    void Release();
     View* Marker() const { return _view; }
 
     void Awake() override;

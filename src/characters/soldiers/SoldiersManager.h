@@ -1,31 +1,60 @@
 #pragma once
-// The hired soldiers' saved number and hire price. Soldiers themselves join the train with their
-// own behaviour; until then a level has no soldier template and nothing is spawned.
+// The hired soldiers: the saved hire count and the two upgrade levels, the soldiers spawned from the
+// template at free usable places, their stats from the upgrade table, and the living ones in hire
+// order. A soldier that dies takes its hire with it.
+#include <memory>
+#include <vector>
+
 #include "characters/soldiers/ISoldiersManager.h"
+#include "characters/soldiers/SoldierUpgradeConfig.h"
 #include "core/IGameService.h"
 #include "platform/Component.h"
 #include "save/IntSaveData.h"
 #include "train/MultiplierValue.h"
 
 class ISoldierPlacesManager;
+class SoldierStateMachine;
+struct Prefab;
 
 class SoldiersManager : public Component, public ISoldiersManager, public IGameService {
 public:
     // Scene data.
+    std::shared_ptr<const Prefab> _soldierPrefab;  // builds an object carrying a SoldierStateMachine
     IntSaveData _soldiersNumberSaveData;
+    IntSaveData _soldiersHealthSaveData;
+    IntSaveData _soldiersDamageSavedata;
+    std::shared_ptr<const SoldierUpgradeConfig> _upgradeConfig;
     MultiplierValue _buyUnitsPrice{100.f, 1.5f};
 
-    void ReplaceUnits(const std::vector<SoldierPlace*>&) override {}
+    void ReplaceUnits(const std::vector<SoldierPlace*>& places) override;
     int TotalSoldiers() const override { return _soldiersNumberSaveData.GetValue(); }
-    void Initialize() override {}
+    void Initialize() override;
     bool CanAddSoldier() const override;
-    void AddSoldier() override { _soldiersNumberSaveData.IncrementValue(1); }
+    void AddSoldier() override;
     int AddSoldierPrice() const override;
+    int SoldiersHealthLevel() const override { return _soldiersHealthSaveData.GetValue(); }
+    bool CanUpgradeSoldierHealthLevel() const override;
+    void UpgradeSoldierHealthLevel() override;
+    int UpgradeSoldierHealthLevelPrice() const override;
+    int SoldiersDamageLevel() const override { return _soldiersDamageSavedata.GetValue(); }
+    bool CanUpgradeSoldierDamageLevel() const override;
+    void UpgradeSoldierDamageLevel() override;
+    int UpgradeSoldierDamageLevelPrice() const override;
+
+    const std::vector<SoldierStateMachine*>& ActiveSoldiers() const { return _activeSoldiers; }
 
     // Registers under ISoldiersManager.
     void Register() override;
     void Start() override;
 
 private:
+    const SoldierUpgradeConfig& Config() const;
+    void Spawn();
+    void RefreshStats(SoldierStateMachine& soldier) const;
+    void RefreshAll();
+    void OnSoldierDeath(SoldierStateMachine* soldier);
+
+    std::vector<SoldierStateMachine*> _activeSoldiers;
     ISoldierPlacesManager* _placesManager = nullptr;
+    int _spawned = 0;
 };

@@ -1,0 +1,17 @@
+#include "app/scenario/ObjectStats.h"
+
+#include "combat/HealthManager.h"
+#include "combat/TrainWeapon.h"
+#include "platform/GameObject.h"
+
+namespace ObjectStats {
+bool IsStat(const std::string& name) { return name == "health" || name == "reload"; }
+
+std::optional<double> Read(const std::string& stat, const GameObject& object) {
+    if (stat == "health")
+        if (auto* health = object.GetComponent<HealthManager>()) return health->TotalHealth;
+    if (stat == "reload")
+        if (auto* turret = object.GetComponent<TrainWeapon>()) return turret->ReloadTime();
+    return std::nullopt;
+}
+}  // namespace ObjectStats

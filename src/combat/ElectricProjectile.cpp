@@ -1,0 +1,54 @@
+#include "combat/ElectricProjectile.h"
+
+#include "combat/IDamageable.h"
+#include "platform/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+namespace {
+constexpr float ArrivalDistance = 0.2f;
+constexpr float PlainArrivalDistance = 1.f;
+}  // namespace
+
+void ElectricProjectile::OnLaunched() {
+    _damaged.clear();
+    _hops = 0;
+}
+
+void ElectricProjectile::PlainFlight(float deltaTime) {
+    Step(deltaTime);
+    if (DistanceToTarget() >= PlainArrivalDistance) return;
+    _isFly = false;
+    _onHit.Invoke();
+    RaiseStuck();
+    ReturnToPool();
+}
+
+void ElectricProjectile::HomingFlight(float deltaTime) {
+    FollowTarget();
+    Face(_targetPosition);
+    Step(deltaTime);
+    if (DistanceToTarget() >= ArrivalDistance) return;
+    RaiseStuck();
+    if (_damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy)
+        _damageable->TakeDamage(_damage, Vec3(0.f));
+    _damaged.insert(_damageable);
+    _onHit.Invoke();
+    IDamageable* next = _hops < _hitNumber ? NextTarget() : nullptr;
+    if (next) {
+        ++_hops;
+        _damageable = next;
+        return;
+    }
+    _isFly = false;
+    ReturnToPool();
+}
+
+IDamageable* ElectricProjectile::NextTarget() const {
+    static const LayerMask enemies = LayerMask::GetMask({"Enemy"});
+    for (Collider* c : Physics::OverlapSphere(_transform->position(), _hitRange, enemies)) {
+        auto* d = c->gameObject()->GetComponent<IDamageable>();
+        if (d && d->CanDamage() && !_damaged.count(d)) return d;
+    }
+    return nullptr;
+}

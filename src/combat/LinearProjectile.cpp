@@ -1,0 +1,28 @@
+#include "combat/LinearProjectile.h"
+
+#include "combat/IDamageable.h"
+
+namespace {
+constexpr float ArrivalDistance = 1.f;
+}
+
+void LinearProjectile::PlainFlight(float deltaTime) {
+    Step(deltaTime);
+    Face(_targetPosition);
+    if (DistanceToTarget() >= ArrivalDistance) return;
+    _isFly = false;
+    RaiseStuck();
+    ReturnToPool();
+}
+
+void LinearProjectile::HomingFlight(float deltaTime) {
+    FollowTarget();
+    Face(_targetPosition);
+    Step(deltaTime);
+    if (DistanceToTarget() >= ArrivalDistance) return;
+    _isFly = false;
+    if (_damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy)
+        _damageable->TakeDamage(_damage, Vec3(0.f));
+    RaiseStuck();
+    ReturnToPool();
+}

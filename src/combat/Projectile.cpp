@@ -1,0 +1,30 @@
+#include "combat/Projectile.h"
+
+#include "core/CorePool.h"
+#include "core/ServiceLocator.h"
+#include "enemies/IParticleEmitter.h"
+#include "platform/Transform.h"
+
+void Projectile::OnPoolSpawn() { _transform = &transform(); }
+
+void Projectile::Activate() {
+    if (!_transform) _transform = &transform();
+    gameObject()->SetActive(true);
+}
+
+void Projectile::RaiseLaunch() {
+    if (_events) _onLaunch.Invoke();
+}
+
+void Projectile::RaiseStuck() {
+    if (!_events) return;
+    _onStuck.Invoke();
+    ServiceLocator* services = ServiceLocator::Current();
+    if (_stuckEffect && services && services->Contains("IParticleEmitter"))
+        services->Get<IParticleEmitter>()->Emit(*_stuckEffect, transform().position());
+}
+
+void Projectile::ReturnToPool() {
+    gameObject()->SetActive(false);
+    if (SourcePrefab && CorePool::Current()) CorePool::Current()->Return(this);
+}

@@ -1,0 +1,242 @@
+#include "combat/TrainWeapon.h"
+
+#include "characters/player/PlayerController.h"
+#include "combat/HealthManager.h"
+#include "combat/IDamageableFinder.h"
+#include "combat/TrainWeaponConfig.h"
+#include "combat/WeaponShooting.h"
+#include "core/GameStatesManager.h"
+#include "core/ServiceLocator.h"
+#include "core/Signal.h"
+#include "core/signals/InteractData.h"
+#include "platform/EventStream.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/camera/Camera.h"
+#include "props/GCPlayerTriggerEvent.h"
+#include "save/EnumNames.h"
+#include "ui/IAimingGUI.h"
+#include "ui/PlayerInput.h"
+#include "ui/View.h"
+#include "util/LookAtMyTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// A mechanic fires only when the barrel points within this many degrees of the target.
+constexpr float FireAngle = 20.f;
+
+template <class T>
+T* Service() {
+    ServiceLocator* services = ServiceLocator::Current();
+    return services && services->Contains(TypeShortName<T>()) ? services->Get<T>() : nullptr;
+}
+}  // namespace
+
+TrainWeapon::TrainWeapon() = default;
+TrainWeapon::~TrainWeapon() = default;
+
+Vec3 TrainWeapon::Position() const { return transform().position(); }
+int TrainWeapon::ActivationLevel() const { return _config ? _config->ActivationLevel() : 0; }
+
+void TrainWeapon::Awake() {
+    if (_playerTrigger) {
+        _playerTrigger->OnPlayerEnter.Add([this](PlayerController* p) { OnPlayerEnterZone(p); });
+        _playerTrigger->OnPlayerExit.Add([this](PlayerController* p) { OnPlayerExitZone(p); });
+    }
+    _plane = Plane(Vec3(0.f, 1.f, 0.f), Vec3(0.f));
+}
+
+void TrainWeapon::Start() {
+    if (GameStatesManager* states = GameStatesManager::Current()) states->Sub(this);
+    _playerInput = std::make_unique<PlayerInput>();
+    _playerInput->Enable();
+    _aiming = Service<IAimingGUI>();
+    _damageableFinder = Service<IDamageableFinder>();
+}
+
+void TrainWeapon::OnDestroy() {
+    if (GameStatesManager* states = GameStatesManager::Current()) states->UnSub(this);
+}
+
+void TrainWeapon::Initialize() {
+    gameObject()->SetActive(true);
+    _healthManager = GetComponent<HealthManager>();
+    if (_healthManager) {
+        _healthManager->SetHealth(_config ? _config->Health() : 1.f);
+        // Once per turret: it comes before the container's handler, which subscribes after us.
+        if (!_deathSubscribed) _healthManager->OnDeath.Add([this] { OnDeath(); });
+        _deathSubscribed = true;
+    }
+    OnUpdateStats();
+    if (IsFree()) ShowBotIcon(true);
+}
+
+void TrainWeapon::OnUpdateStats() {
+    if (!_config) return;
+    Damage = _config->Damage(_damageLevelData.GetValue());
+    FireDelay = _config->FireDelay(_fireRateLevelData.GetValue());
+}
+
+void TrainWeapon::OnStopState(GameProgressionState state) {
+    if (state == GameProgressionState::Upgrade && _botIcon) _botIcon->Disable();
+}
+
+void TrainWeapon::ShowBotIcon(bool show) {
+    if (!_showBotIcon || !_botIcon) return;
+    if (show) _botIcon->Enable();
+    else _botIcon->Disable();
+}
+
+void TrainWeapon::ShowButton(const std::string& sprite, std::function<void()> onClick) {
+    if (Signal* signal = Signal::Current()) signal->Fire(InteractData{gameObject(), sprite, true, std::move(onClick)});
+}
+
+void TrainWeapon::HideButton() {
+    if (Signal* signal = Signal::Current()) signal->Fire(InteractData{gameObject(), "", false, {}});
+}
+
+void TrainWeapon::OnPlayerEnterZone(PlayerController* player) {
+    if (!IsFree() || !HasAllFlags(_userID, WeaponTrainUserType::Player) || !player) return;
+    if (_healthManager && !_healthManager->IsAlive()) return;
+    ShowButton(_config ? _config->StartInteractIcon() : "", [this, player] { OnStartPlayerInteract(player); });
+}
+
+void TrainWeapon::OnPlayerExitZone(PlayerController*) {
+    if (IsFree()) HideButton();
+}
+
+void TrainWeapon::OnStartPlayerInteract(PlayerController* player) {
+    if (!IsFree()) return;  // a stale button press after somebody else took the seat
+    HideButton();
+    ShowButton(_config ? _config->StopInteractIcon() : "", [this, player] { OnStopPlayerInteract(player); });
+    if (_camera) _camera->SetActive(true);
+    StartMechanicInteract(*player);
+    _isPlayer = true;
+    StartRoutine(PlayerRoutine());
+}
+
+Routine TrainWeapon::PlayerRoutine() {
+    if (_aiming) _aiming->Enable();
+    while (!IsFree()) {
+        if (_aiming) {
+            const Vec3 target = GetWorldPosition(_aiming->ScreenPosition());
+            Aim(target, 1.f);
+            if (_playerInput->Input().Interact()->ReadValue<float>() > 0.f) Fire(target);
+        }
+        co_await Wait::NextFrame();
+    }
+    if (_aiming) _aiming->Disable();
+}
+
+void TrainWeapon::OnStopPlayerInteract(PlayerController* player) {
+    HideButton();
+    const bool alive = !_healthManager || _healthManager->IsAlive();
+    if (_playerTrigger && _playerTrigger->Player() && alive)
+        ShowButton(_config ? _config->StartInteractIcon() : "", [this, player] { OnStartPlayerInteract(player); });
+    StopMechanicInteract();
+    if (_aiming) _aiming->Disable();
+    _isPlayer = false;
+}
+
+void TrainWeapon::StartMechanicInteract(IWeaponInteractable& user) {
+    _activeMechanic = &user;
+    user.StartTrainWeaponInteract();
+    Transform& seat = MechanicPlace ? *MechanicPlace : transform();
+    Transform& t = user.Transform();
+    t.SetParent(&seat);
+    t.SetPosition(seat.position());
+    t.SetForward(seat.forward());
+    EventStream::Emit("seat", {{"turret", gameObject()->Path()},
+                               {"user", dynamic_cast<PlayerController*>(&user) ? "Player" : "Bot"}});
+}
+
+void TrainWeapon::StopMechanicInteract() {
+    if (!_activeMechanic) return;
+    IWeaponInteractable* user = _activeMechanic;
+    user->EndTrainWeaponInteract();
+    user->Transform().SetParent(transform().parent());
+    _activeMechanic = nullptr;
+    if (_camera) _camera->SetActive(false);
+}
+
+void TrainWeapon::OnStartBotInteract(IWeaponInteractable& mechanic) {
+    ShowBotIcon(false);
+    StartMechanicInteract(mechanic);
+    StartRoutine(MechanicRoutine());
+}
+
+void TrainWeapon::OnStopBotInteract() {
+    StopMechanicInteract();
+    if (IsFree()) ShowBotIcon(true);
+}
+
+Routine TrainWeapon::MechanicRoutine() {
+    while (!IsFree()) {
+        _currentTarget = nullptr;
+        while (!_currentTarget) {
+            if (_damageableFinder)
+                _currentTarget = _damageableFinder->GetInRang(DamageableType::Enemy, Position(), Range, true, false);
+            co_await Wait::NextFrame();
+            if (IsFree()) co_return;
+        }
+        if (_currentTarget->CanDamage() && _horizontalHandler) {
+            const Vec3 aim = _currentTarget->AimPosition();
+            Vec3 flat = aim;
+            flat.y = _horizontalHandler->position().y;
+            LookAtMyTarget::LookAtThis(*_horizontalHandler, flat, _rotationSpeed * Time::deltaTime());
+            const Vec3 forward = _horizontalHandler->forward();
+            const Vec3 toTarget = flat - _horizontalHandler->position();
+            const float lengths = glm::length(forward) * glm::length(toTarget);
+            const bool degenerate = lengths < 1e-15f;
+            const float angle =
+                degenerate ? 0.f : glm::degrees(std::acos(std::clamp(glm::dot(forward, toTarget) / lengths, -1.f, 1.f)));
+            if (degenerate || angle < FireAngle) {
+                Aim(aim, 0.f);
+                Fire(aim);
+            }
+        }
+        co_await Wait::NextFrame();
+    }
+}
+
+void TrainWeapon::Aim(Vec3 target, float turn) {
+    if (_horizontalHandler && turn > 0.f) {
+        Vec3 flat = target;
+        flat.y = _horizontalHandler->position().y;
+        if (glm::length(flat - _horizontalHandler->position()) > 1e-4f) _horizontalHandler->LookAt(flat);
+    }
+    // The barrel pitches towards the aim point so the muzzle ray meets what stands there.
+    if (_barrel && glm::length(target - _barrel->position()) > 1e-4f) _barrel->LookAt(target);
+}
+
+void TrainWeapon::Fire(Vec3 position) {
+    if (!(Time::time() - LastShootTime > FireDelay) || !_shootingModule) return;
+    _shootingModule->Shoot(_shootingModule->MuzzleForward(), position, Damage);
+    LastShootTime = Time::time();
+}
+
+Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const {
+    Camera* camera = Camera::main();
+    if (!camera) return Vec3(0.f);
+    const Ray ray = camera->ScreenPointToRay(screenPosition);
+    float enter = 0.f;
+    if (_plane.Raycast(ray, enter) && enter > 0.f) return ray.GetPoint(enter);
+    return Vec3(0.f);
+}
+
+void TrainWeapon::OnDeath() {
+    if (IWeaponInteractable* user = _activeMechanic) {
+        user->OnWeaponDestroy();
+        if (_isPlayer) OnStopPlayerInteract(dynamic_cast<PlayerController*>(user));
+        else StopMechanicInteract();
+    }
+    Disable();
+}
+
+void TrainWeapon::Disable() {
+    if (IsFree()) ShowBotIcon(false);
+    HideButton();
+    gameObject()->SetActive(false);
+}

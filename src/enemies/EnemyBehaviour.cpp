@@ -1,0 +1,39 @@
+#include "enemies/EnemyBehaviour.h"
+
+#include "combat/HealthManager.h"
+#include "combat/IDamageableFinder.h"
+#include "core/ServiceLocator.h"
+#include "core/Updater.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+
+void EnemyBehaviour::Awake() {
+    _healthManager = GetComponent<HealthManager>();
+    StartScale = transform().localScale();
+    if (!_healthManager) return;
+    // Hit listeners run before death listeners, so the killing hit's direction is known in OnDeath.
+    _healthManager->OnTakeDamageNormal.Add([this](float damage, Vec3 normal) {
+        LastDamageNormal = normal;
+        OnTakeDamage(damage);
+    });
+    _healthManager->OnDeath.Add([this] {
+        OnKilled.Invoke(this);
+        OnDeath();
+    });
+}
+
+void EnemyBehaviour::OnEnable() { Updater::Add(this); }
+
+void EnemyBehaviour::OnDisable() { Updater::Remove(this); }
+
+void EnemyBehaviour::CustomAwake() {
+    DamageableFinder = ServiceLocator::Current()->Get<IDamageableFinder>();
+    if (_healthManager) _healthManager->SetHealth(_totalHealth);
+    transform().SetLocalScale(StartScale);
+    OnInitialize();
+}
+
+void EnemyBehaviour::GlobalUpdate(float deltaTime) {
+    DeltaTime = deltaTime;
+    OnUpdate();
+}

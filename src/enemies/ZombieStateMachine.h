@@ -1,0 +1,86 @@
+#pragma once
+// The zombie: runs after the train on the ground, waits in the band behind the rear marker until the
+// spawner lets it board, runs to its take-off spot, jumps onto the carriage, then chases and hits the
+// best target of the train's side on the deck. Killed, it is knocked back and handed to the pool.
+#include "enemies/EnemyBehaviour.h"
+#include "enemies/ITrainJump.h"
+#include "enemies/RandomRangeValue.h"
+#include "enemies/ZombieState.h"
+#include "platform/tween/Tween.h"
+
+class IDamageable;
+class TrainJumpPoint;
+class TrainLastPoint;
+class UniversalEnemyAnimator;
+
+class ZombieStateMachine : public EnemyBehaviour, public ITrainJump {
+public:
+    // Scene data.
+    float _jumpTime = 1.5f;
+    float _attackDelay = 2.f;
+    float _damage = 5.f;
+    float _attackDistance = 2.f;
+    float _deckHalfWidth = 2.2f;  // goals on the deck are clamped to |x| <= this
+    RandomRangeValue _groundRunSpeed{7.f, 9.f};
+    RandomRangeValue _trainRunSpeed{3.f, 4.f};
+    RandomRangeValue _groundRunBackSpeed{4.f, 5.f};
+
+    ZombieState CurrentState() const { return _currentState; }
+    // Sets the state without running enter or exit actions.
+    void SetCurrentState(ZombieState state) { _currentState = state; }
+    void TransitionToState(ZombieState toState);
+
+    TrainAttackState AttackTrainState() const override { return _attackTrainState; }
+    void SetAttackTrainState(TrainAttackState state) override { _attackTrainState = state; }
+
+    void OnPreFinish(float preFinishSpeed, float preFinishDeaccelerationSpeed) override;
+    void OnFinish() override;
+    bool IsDying() const override { return _currentState == ZombieState::DEATH; }
+
+    IDamageable* CurrentTarget() const { return _currentTarget; }
+    TrainJumpPoint* JumpPoint() const { return _jumpPoint; }
+    float CurrentSpeed() const { return _currentSpeed; }
+    bool RunBack() const { return _runBack; }
+
+    void Awake() override;
+
+protected:
+    void OnInitialize() override;
+    void OnUpdate() override;
+    void OnDeath() override;
+
+private:
+    void OnStateEnter(ZombieState state);
+    void OnStateUpdate(ZombieState state);
+    void OnStateExit(ZombieState state);
+
+    void GroundRun();
+    void Approach();
+    void Shrink();
+    void Scan();
+    void Chase();
+    void Attack();
+    void SlowDown();
+    void StartDeath();
+    void FinishDeath();
+
+    void RunInDirection(Vec3 direction, float speed);
+    void RunToPosition(Vec3 target, float speed);
+    float MoveOnTrain(Vec3 goal);
+
+    ZombieState _currentState = ZombieState::IDLE;
+    TrainAttackState _attackTrainState = TrainAttackState::Run;
+    bool _runBack = false;
+    float _currentTime = 0.f;
+    float _lastAttackTime = 0.f;
+    float _preFinishSpeed = 0.f;
+    float _preFinishDeaccelerationSpeed = 0.f;
+    float _currentSpeed = 0.f;
+    UniversalEnemyAnimator* _animator = nullptr;
+    TrainJumpPoint* _jumpPoint = nullptr;
+    TrainLastPoint* _lastPoint = nullptr;
+    IDamageable* _currentTarget = nullptr;
+    Handle<Component> _targetObject;  // the target's component, so a destroyed target reads as gone
+    Vec3 _offset{0.f};
+    Tween _tween;
+};

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "combat/TrainWeaponConfig.h"
+#include "scenes/ConfigData.h"
+#include "scenes/ContentFiles.h"
+#include "scenes/WeaponConfigFiles.h"
+#include "support/TempDir.h"
+
+namespace {
+// A content folder holding one weapon config; the shipped root comes back afterwards.
+struct ConfigFolder {
+    TempDir dir;
+    std::string previous = ContentFiles::Root();
+    explicit ConfigFolder(const std::string& json) {
+        std::filesystem::create_directories(dir.path() / "config");
+        std::ofstream(dir.path() / "config" / "gatling.json") << json;
+        ContentFiles::SetRoot(dir.path().string());
+    }
+    ~ConfigFolder() { ContentFiles::SetRoot(previous); }
+};
+}  // namespace
+
+TEST(WeaponConfigFiles, ShippedConfigsCarryTheDesignedTracks) {
+    struct Case {
+        TrainWeaponID kind;
+        float firstDamage, lastDamage, firstDelay, lastDelay;
+        int activation;
+    };
+    const Case cases[] = {{TrainWeaponID::Gatling, 2, 6, 0.15f, 0.06f, 1},
+                          {TrainWeaponID::Mortar, 20, 60, 2.5f, 1.2f, 2},
+                          {TrainWeaponID::Tesla, 8, 20, 1.0f, 0.5f, 3}};
+    for (const Case& c : cases) {
+        ContentIssues issues;
+        auto config = WeaponConfigFiles::Load(WeaponConfigFiles::PathOf(c.kind), issues);
+        ASSERT_TRUE(config) << WeaponConfigFiles::PathOf(c.kind);
+        EXPECT_FLOAT_EQ(config->Damage(0), c.firstDamage);
+        EXPECT_FLOAT_EQ(config->Damage(config->TotalLevels()), c.lastDamage);
+        EXPECT_FLOAT_EQ(config->FireDelay(0), c.firstDelay);
+        EXPECT_FLOAT_EQ(config->FireDelay(99), c.lastDelay);
+        EXPECT_EQ(config->ActivationLevel(), c.activation);
+    }
+}
+
+TEST(WeaponConfigFiles, BrokenTablesAreRefusedAtTheirPath) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"kind": "TrainWeaponConfig", "health": 100, "levels": []})", "config/gatling.json: /levels: expected at least one row"},
+        {R"({"kind": "TrainWeaponConfig", "health": 100})", "config/gatling.json: /levels: missing"},
+        {R"({"kind": "TrainWeaponConfig", "health": 0, "levels": [{"damage": 1}]})", "config/gatling.json: /health: expected a positive number"},
+        {R"({"kind": "TrainWeaponConfig", "levels": [{"damage": -1}]})", "config/gatling.json: /levels/0/damage"},
+        {R"({"kind": "TrainWeaponConfig", "levels": [{"damage": 1, "fireRate": 2}]})", "config/gatling.json: /levels/0/fireRate"},
+    };
+    for (const Case& c : cases) {
+        ConfigFolder folder(c.json);
+        ContentIssues issues;
+        EXPECT_FALSE(WeaponConfigFiles::Load("config/gatling.json", issues)) << c.json;
+        ContentIssues checked;
+        ConfigFiles::Check("config/gatling.json", checked);
+        EXPECT_FALSE(checked.Empty()) << "check-content sees it too: " << c.json;
+        bool found = false;
+        for (const auto& issue : issues.All()) found = found || issue.ToString().find(c.expected) != std::string::npos;
+        EXPECT_TRUE(found) << "wanted " << c.expected << " for " << c.json;
+    }
+}
