@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/Command.h"
+#include "app/OptionChecks.h"
 #include "app/SaveDirectory.h"
 #include "app/bot/AutoplayRun.h"
 #include "platform/Engine.h"
@@ -75,7 +76,7 @@ CommandRun AddSoakCommand(CLI::App& app) {
     auto* sub = app.add_subcommand("soak", "Let the bot play many levels in a row and print the memory every ten");
     auto o = std::make_shared<SoakOptions>();
     AddCommonOptions(*sub, o->common);
-    sub->add_option("--levels", o->levels, "Levels to play (won or lost)")->check(CLI::PositiveNumber);
+    sub->add_option("--levels", o->levels, "Levels to play (won or lost)")->check(OptionChecks::IntegerIn(1, 1000000));
     sub->add_option("--policy", o->policy, "How the bot spends money: " + BotPolicyNames())
         ->check(CheckBotPolicy);
     return [o] { return RunSoak(*o); };

@@ -27,6 +27,16 @@ std::string UtcTimestamp() {
     return text;
 }
 
+// A file path as the path of an SQLite URI: the characters a URI gives a meaning are escaped.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') out += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+        else out += c;
+    }
+    return out;
+}
+
 bool IsCorruptionCode(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
@@ -96,7 +106,7 @@ bool SqliteKeyValueStore::LoadReadOnly(const std::string& reason) {
     std::error_code ec;
     if (fs::exists(_path, ec)) {
         for (const char* mode : {"?mode=ro", "?immutable=1"}) {
-            const std::string uri = "file:" + _path + mode;
+            const std::string uri = "file:" + UriPath(_path) + mode;
             _readOnly = sqlite3_open_v2(uri.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
                         PrepareSchemaAndLoad(false);
             CloseDatabase();

@@ -5,7 +5,7 @@
 
 #include "scenes/ConfigData.h"
 #include "scenes/ContentFiles.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/PrefabData.h"
 #include "scenes/SaveKeyNames.h"
 
@@ -438,6 +438,15 @@ struct Parser {
         if (h.minMaxAlpha.x > h.minMaxAlpha.y) n["maxAlpha"].Fail("expected a value not below minAlpha");
     }
 
+    void Scenery(const ContentNode& n) {
+        SceneryData& s = level.scenery;
+        n.ExpectObject();
+        n.AllowKeys({"seed", "density"});
+        s.hasSeed = n["seed"].Exists();
+        s.seed = static_cast<uint32_t>(n["seed"].Int(0, 0));
+        s.density = n["density"].Number(s.density, 0.f, 4.f);
+    }
+
     void Tutorial(const ContentNode& n) {
         if (!n.Exists()) return;
         TutorialData& t = level.tutorial;
@@ -527,7 +536,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     ContentNode root(&json, file, "", &issues);
     if (!root.ExpectObject()) return std::nullopt;
     root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner", "events", "levelGates", "props",
-                    "camera", "holograms", "tutorial", "moveHint"});
+                    "camera", "holograms", "scenery", "tutorial", "moveHint"});
     p.level.name = root["name"].String(file);
     p.level.rewards = root["rewards"].String(p.level.rewards);
     p.Route(root["route"]);
@@ -541,6 +550,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.Props(root["props"]);
     p.Camera(root["camera"]);
     p.Holograms(root["holograms"]);
+    p.Scenery(root["scenery"]);
     p.Tutorial(root["tutorial"]);
     p.MoveHint(root["moveHint"]);
     p.CrossChecks(root);

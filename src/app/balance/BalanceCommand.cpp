@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/Command.h"
+#include "app/OptionChecks.h"
 #include "app/balance/BalanceRunner.h"
 #include "app/balance/ChildProcess.h"
 #include "app/balance/BalanceTables.h"
@@ -78,13 +79,13 @@ int RunBalance(const BalanceOptions& o) {
 CommandRun AddBalanceCommand(CLI::App& app) {
     auto* sub = app.add_subcommand("balance", "Run the bot over many seeds and policies and write a balance report");
     auto o = std::make_shared<BalanceOptions>();
-    sub->add_option("--runs", o->runs, "Runs (seeds) per policy")->check(CLI::PositiveNumber);
+    sub->add_option("--runs", o->runs, "Runs (seeds) per policy")->check(OptionChecks::IntegerIn(1, 100000));
     sub->add_option("--levels", o->levels, "Levels to report, FIRST-LAST (each run plays from level 1)")
         ->check(CheckLevelRange);
     sub->add_option("--policy", o->policies, "Policies, comma-separated: " + BotPolicyNames())
         ->delimiter(',')
         ->check(CheckBotPolicy);
-    sub->add_option("--jobs", o->jobs, "Runs at a time (default: one per core)")->check(CLI::PositiveNumber);
+    sub->add_option("--jobs", o->jobs, "Runs at a time (default: one per core)")->check(OptionChecks::IntegerIn(1, 100000));
     sub->add_option("--out", o->out, "Folder of the report (default ./balance)");
     sub->add_option("--seed", o->seed, "Seed of the first run; run i uses seed + i");
     return [o] { return RunBalance(*o); };
