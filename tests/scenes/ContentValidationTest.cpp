@@ -129,6 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"config/rewards_from_level_2.json",
                    {"/levels: expected the first row to cover level 1", "/levels/1/money: expected a non-negative integer"}},
         BrokenFile{"config/unknown_weapon.json", {"/levels/0/weapon: expected a weapon name"}},
+        // An empty soldier table would give the tracks a top level of -1.
+        BrokenFile{"config/empty_soldier_table.json", {"/levels: expected at least one row"}},
+        BrokenFile{"config/soldier_weapons_swapped.json",
+                   {"/levels/0/rangedWeapon: expected a gun", "/levels/0/meleeWeapon: expected a melee weapon"}},
         BrokenFile{"build.json", {"build.json: /scenes/1/level: expected an existing level file; there is no \"levels/level_9.json\""}},
         BrokenFile{"physics.json", {"physics.json: /layers/Enemy: expected an integer from 0 to 31"}},
         BrokenFile{"prefabs/bad_mesh.json",
