@@ -3,7 +3,6 @@
 #include "characters/player/PlayerController.h"
 #include "combat/ElectricShootingModule.h"
 #include "combat/GlobalDamageableTrigger.h"
-#include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
 #include "combat/LinearShootingModule.h"
 #include "combat/ParabolaShootingModule.h"
@@ -13,7 +12,6 @@
 #include "combat/TrainWeaponsManager.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/render/HealthBarRenderer.h"
 #include "props/GCPlayerTriggerEvent.h"
 #include "props/TriggerZone.h"
 #include "save/EnumNames.h"
@@ -170,14 +168,7 @@ TrainWeapon* CombatBuilder::Turret(GameObject* container, TrainWeaponID kind, in
     health->_priority = 12;
     GameObject* aim = Object(scene, "AimPoint", go, {0.f, 0.9f, 0.f});
     health->_damagePoint = &aim->transform();
-    GameObject* bar = Object(scene, "HealthBar", go, {0.f, 2.6f, 0.f});
-    auto* barLook = bar->AddComponent<HealthBarRenderer>();
-    auto* healthBar = bar->AddComponent<HealthBar>();
-    healthBar->_fill = barLook;
-    healthBar->_view = bar->AddComponent<View>();
-    healthBar->_max = barLook->size.x;
-    healthBar->_disable = true;
-    healthBar->_disableAfter = 2.f;
+    AutoHideHealthBar(scene, go, {0.f, 2.6f, 0.f}, 2.f);
 
     // The head turns to aim; it starts looking back down the train, where the zombies come from.
     GameObject* head = Object(scene, "Head", go);
