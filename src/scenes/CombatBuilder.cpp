@@ -11,6 +11,7 @@
 #include "combat/TrainWeaponContainer.h"
 #include "combat/TrainWeaponsManager.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/particles/ParticleEffects.h"
 #include "platform/physics/LayerMask.h"
 #include "props/GCPlayerTriggerEvent.h"
 #include "props/TriggerZone.h"
@@ -68,6 +69,7 @@ void AddModule(GameObject* muzzle, TrainWeaponID kind, TrainWeapon& turret) {
         }
     }
     module->_muzzle = &muzzle->transform();
+    module->_muzzleFlash = ParticleEffects::Template(kind == TrainWeaponID::Tesla ? "tesla_spark" : "muzzle_flash");
     module->MaxDistance = 70.f;
     // Only enemies stop the muzzle ray: the deck and the carriages behind must not.
     module->LayerMask = LayerMask::GetMask({"Enemy"});
