@@ -81,6 +81,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void Resolve();
     void OnPlayerEnterZone(PlayerController* player);
     void OnPlayerExitZone(PlayerController* player);
     void OnStartPlayerInteract(PlayerController* player);
