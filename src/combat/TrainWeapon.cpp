@@ -122,7 +122,8 @@ void TrainWeapon::OnStartPlayerInteract(PlayerController* player) {
     if (_camera) _camera->SetActive(true);
     StartMechanicInteract(*player);
     _isPlayer = true;
-    StartRoutine(PlayerRoutine());
+    StopRoutine(_userRoutine);  // the last user's routine may not have noticed the leave yet
+    _userRoutine = StartRoutine(PlayerRoutine());
 }
 
 Routine TrainWeapon::PlayerRoutine() {
@@ -172,7 +173,8 @@ void TrainWeapon::StopMechanicInteract() {
 void TrainWeapon::OnStartBotInteract(IWeaponInteractable& mechanic) {
     ShowBotIcon(false);
     StartMechanicInteract(mechanic);
-    StartRoutine(MechanicRoutine());
+    StopRoutine(_userRoutine);
+    _userRoutine = StartRoutine(MechanicRoutine());
 }
 
 void TrainWeapon::OnStopBotInteract() {

@@ -106,4 +106,5 @@ private:
     HealthManager* _healthManager = nullptr;
     IDamageable* _currentTarget = nullptr;
     bool _deathSubscribed = false;
+    RoutineHandle _userRoutine;
 };
