@@ -1,7 +1,8 @@
 #pragma once
-// Keeps a canvas laid out for the 1080 x 1920 portrait reference readable in both orientations:
-// portrait matches the reference width, landscape the reference height, so panels keep their
-// proportions and fit on screen either way.
+// Keeps the upgrade screens readable in both orientations. Portrait: the canvas matches the
+// 1080 x 1920 reference width and the screens fill it. Landscape: the canvas matches a 1440
+// reference height (panels laid out for portrait keep a readable size and fit the short side) and
+// the canvas's child nodes (one per screen) take the right part of it, leaving the player in view.
 #include "platform/Component.h"
 
 class Canvas;
