@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         LevelEdit{"/player/position", "[1, 2]", "/player/position: expected an array of 3 numbers"},
         LevelEdit{"/player/upgrades", "\"missing_table\"", "/player/upgrades: expected a valid player upgrade config; config/missing_table.json"},
         LevelEdit{"/rewards", "\"player_upgrades\"", "/rewards: expected a valid level reward config; config/player_upgrades.json: /kind: expected \"LevelMoneyReward\""},
-        LevelEdit{"/spawner/presets/0/enemies/0/prefab", "\"ghost\"", "/spawner/presets/0/enemies/0/prefab: expected a prefab; prefabs/ghost.json"},
+        LevelEdit{"/spawner/presets/0/enemies/0/prefab", "\"ghost\"", "/spawner/presets/0/enemies/0/prefab: expected an enemy template; prefabs/ghost.json"},
+        LevelEdit{"/spawner/presets/0/enemies/0/prefab", "\"carriage\"",
+                  "/spawner/presets/0/enemies/0/prefab: expected an enemy template (a prefab with an \"enemy\" block), got \"carriage\""},
+        LevelEdit{"/spawner/presets/0/enemies/0/count", "-1", "/spawner/presets/0/enemies/0/count: expected a non-negative integer"},
         LevelEdit{"/spawner/presets/0/enemies/0/count", "2.5", "/spawner/presets/0/enemies/0/count: expected a non-negative integer"},
         LevelEdit{"/train", "5", "/train: expected an object"},
         LevelEdit{"/train/wagons", "\"three\"", "/train/wagons: expected an array"},
@@ -135,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"/levels/0/rangedWeapon: expected a gun", "/levels/0/meleeWeapon: expected a melee weapon"}},
         BrokenFile{"build.json", {"build.json: /scenes/1/level: expected an existing level file; there is no \"levels/level_9.json\""}},
         BrokenFile{"physics.json", {"physics.json: /layers/Enemy: expected an integer from 0 to 31"}},
+        // Kill rewards go to the temporary balance, whatever the file asks.
+        BrokenFile{"prefabs/bad_enemy.json",
+                   {"/enemy/kind: expected one of \"Zombie\", \"Tank\"", "/enemy/body: expected a body in content/animation/bodies",
+                    "/enemy/health: expected a number >= 0.01", "/enemy/reward: expected a non-negative integer",
+                    "/enemy/rewardMode: expected \"Temporary\"", "/enemy/groundSpeed: expected [from, to]",
+                    "/enemy/runAnimations: expected at least one clip name"}},
         BrokenFile{"prefabs/bad_mesh.json",
                    {"/parts/0/mesh: expected one of \"Box\"", "/parts/0/color: expected a colour", "/parts/1/name: missing"}}));
 
