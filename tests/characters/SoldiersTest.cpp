@@ -39,7 +39,7 @@ SoldierUpgradeConfig Table() {
     SoldierUpgradeConfig c;
     c.Levels = {{0, 50, 0.5f, 4, 8, CharacterWeaponID::Pistol, CharacterWeaponID::Knife, 0},
                 {1, 80, 0.4f, 6, 10, CharacterWeaponID::Rifle, CharacterWeaponID::Knife, 100},
-                {2, 120, 0.3f, 9, 12, CharacterWeaponID::Rifle, CharacterWeaponID::Knife, 200}};
+                {2, 120, 0.3f, 9, 12, CharacterWeaponID::RocketLauncher, CharacterWeaponID::Knife, 200}};
     c.OnUpdateConfigs();
     return c;
 }
@@ -200,7 +200,11 @@ TEST(SoldiersManager, HealthComesFromTheHealthTrackAndWeaponsFromTheDamageTrack)
     EXPECT_EQ(soldier->ActiveWeapon(), CharacterWeaponID::Rifle);
     EXPECT_FALSE(pistol->IsActive());
     EXPECT_TRUE(soldier->EquippedRangedWeapon()->IsActive());
+    ASSERT_NE(soldier->EquippedMeleeWeapon(), nullptr);
     EXPECT_FALSE(soldier->EquippedMeleeWeapon()->IsActive()) << "the blade stays hidden behind the gun";
+    s.soldiers->UpgradeSoldierDamageLevel();  // names a launcher the soldier does not carry
+    EXPECT_EQ(soldier->ActiveWeapon(), CharacterWeaponID::Rifle);
+    EXPECT_TRUE(soldier->EquippedRangedWeapon()->IsActive());
 }
 
 TEST(SoldierStateMachine, PicksMeleeOrTheGunByTheTargetsDistanceAndOnlyInTheDefencePhase) {
@@ -235,4 +239,17 @@ TEST(SoldierStateMachine, ShootsAtMostOncePerFireDelayAndSearchesAgainWhenTheTar
     zombie->TakeDamage(1e6f, Vec3(0.f));
     s.w.Frame();
     EXPECT_EQ(soldier->CurrentState, SoldierStates::SCAN);
+}
+
+TEST(SoldierStateMachine, WithoutTheGunItsLevelNamesItStillTakesItsBlade) {
+    Squad s;
+    SoldierUpgradeConfig table = Table();
+    table.Levels[0].RangedWeaponID = CharacterWeaponID::RocketLauncher;  // not carried
+    s.soldiers->_upgradeConfig = std::make_shared<SoldierUpgradeConfig>(table);
+    s.soldiers->AddSoldier();
+    SoldierStateMachine* soldier = s.Soldier(0);
+    EXPECT_EQ(soldier->EquippedRangedWeapon(), nullptr);
+    ASSERT_NE(soldier->EquippedMeleeWeapon(), nullptr);
+    EXPECT_TRUE(soldier->EquippedMeleeWeapon()->IsActive());
+    EXPECT_EQ(soldier->ActiveWeapon(), CharacterWeaponID::Knife);
 }
