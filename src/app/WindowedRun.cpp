@@ -166,7 +166,7 @@ int RunWindowed(const PlayOptions& o) {
     DebugOverlay overlay;
     if (o.overlay) overlay.Show();
     FrameStats last;
-    std::vector<double> frameTimes, prepareTimes;
+    std::vector<double> frameTimes, prepareTimes, tickTimes;
     const int warmup = 10;
     const int totalFrames = !o.screenshot.empty() ? std::max(o.frames, 1) : o.benchFrames > 0 ? o.benchFrames + warmup : -1;
     auto previous = Clock::now();
@@ -198,7 +198,9 @@ int RunWindowed(const PlayOptions& o) {
         const float dt = !o.screenshot.empty() ? 1.f / DefaultFrameRate : static_cast<float>(Ms(frameStart - previous) / 1000.0);
         previous = frameStart;
         playback.BeforeFrame();
+        const auto tickStart = Clock::now();
         engine.Tick(dt);  // the engine clamps long frames
+        const double tickMs = Ms(Clock::now() - tickStart);
         playback.AfterFrame();
         if (playback.Failed()) {
             std::fprintf(stderr, "scenario failed: %s\n", playback.failure().c_str());
@@ -234,6 +236,7 @@ int RunWindowed(const PlayOptions& o) {
         if (o.benchFrames > 0 && frame > warmup) {
             frameTimes.push_back(lastFrameMs);
             prepareTimes.push_back(last.prepareMs);
+            tickTimes.push_back(tickMs);
         }
         if (final) running = false;
         // Cap the frame rate when the display does not pace the loop.
@@ -241,9 +244,10 @@ int RunWindowed(const PlayOptions& o) {
         if (running && !offline && lastFrameMs < budget - 0.5) SDL_Delay(static_cast<Uint32>(budget - lastFrameMs));
     }
     if (o.benchFrames > 0) {
-        std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median prepare %.3f ms, %d draw calls\n",
-                    o.scene.c_str(), w, h, static_cast<int>(frameTimes.size()), Median(frameTimes), Median(prepareTimes),
-                    last.drawCalls());
+        std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median game tick %.3f ms, "
+                    "median prepare %.3f ms, %d draw calls\n",
+                    o.scene.c_str(), w, h, static_cast<int>(frameTimes.size()), Median(frameTimes), Median(tickTimes),
+                    Median(prepareTimes), last.drawCalls());
     }
     return exitCode;
 }
