@@ -5,33 +5,15 @@
 // heap allocations per frame in the steady state.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "core/Updater.h"
 #include "enemies/EnemyManager.h"
 #include "platform/Engine.h"
 #include "scenes/HordeScene.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// Counts every allocation of the process; the horde's timed loop reads the difference.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 constexpr float Dt = 1.f / 60.f;
@@ -61,14 +43,14 @@ void BM_Horde(benchmark::State& state) {
     auto* manager = horde.scene->FindFirst<EnemyManager>();
     const int killsBefore = manager->KillsCount();
     long long frames = 0;
-    const long long allocationsBefore = g_allocations.load();
+    const AllocationCounter::Snapshot allocationsBefore = AllocationCounter::Now();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         horde.engine.Tick(Dt);
         ++frames;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long long allocations = g_allocations.load() - allocationsBefore;
+    const auto allocations = AllocationCounter::Since(allocationsBefore).blocks;
     const double perFrame = seconds / static_cast<double>(frames);
     FrameSeconds()[zombies] = perFrame;
     state.counters["ms_per_frame"] = perFrame * 1e3;

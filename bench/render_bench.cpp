@@ -1,6 +1,7 @@
 // Renderer costs on the 1,000-zombie test scene.
 //   BM_PrepareFrame/N  CPU time turning the scene into batched frame data (no GL), N zombies
-//   BM_SceneTick/N     the engine tick alone on that scene, for scale
+//                      (per_body: the same divided by the posed bodies; the engine tick alone is
+//                      BM_ZombieSceneFrame in frame_bench.cpp)
 //   BM_Frame/N/S       a whole frame (S: shadows 0 off, 1 hard, 2 soft) under X (engine tick, prepare, GL draw, swap, glFinish) in a hidden
 //                      540x960 window; without DISPLAY an Xvfb server is started when one is installed
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true for medians.
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -60,15 +62,11 @@ void BM_PrepareFrame(benchmark::State& state) {
     }
     state.counters["instances"] = static_cast<double>(frame.instances.size());
     state.counters["batches"] = static_cast<double>(frame.opaque.size() + frame.transparent.size());
+    state.counters["per_body"] = benchmark::Counter(static_cast<double>(std::max(frame.bodies, 1)),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PrepareFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// For scale: the engine's own frame on the same scene (animation players sample their poses).
-void BM_SceneTick(benchmark::State& state) {
-    auto engine = ZombieEngine(static_cast<int>(state.range(0)));
-    for (auto _ : state) engine->Tick(1.f / 60.f);
-}
-BENCHMARK(BM_SceneTick)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // An Xvfb server of our own when there is no display; stopped at exit.
 class OwnXvfb {

@@ -13,13 +13,19 @@ namespace {
 struct CheckOptions {
     std::vector<std::string> files;
     std::string contentDir;
+    std::string kind;
 };
 
 int RunCheck(const CheckOptions& o) {
     if (!o.contentDir.empty()) ContentFiles::SetRoot(o.contentDir);
     const std::vector<std::string> files = o.files.empty() ? ContentCheck::AllFiles() : o.files;
     ContentIssues issues;
-    for (const std::string& f : files) ContentCheck::File(f, issues);
+    for (const std::string& f : files) {
+        const std::string checkedAs = ContentCheck::File(f, issues, o.kind);
+        // A file outside the content's folders says what it was taken for.
+        if (o.kind.empty() && !ContentCheck::KindOfPath(ContentFiles::Relative(f)))
+            std::printf("%s: checked as %s (guessed from its keys; --kind chooses)\n", f.c_str(), checkedAs.c_str());
+    }
     for (const ContentIssue& i : issues.All()) std::printf("%s\n", i.ToString().c_str());
     if (!issues.Empty()) {
         std::fprintf(stderr, "check-content: %zu problem(s) in %zu file(s) checked\n", issues.Count(), files.size());
@@ -35,5 +41,7 @@ CommandRun AddCheckContentCommand(CLI::App& app) {
     auto o = std::make_shared<CheckOptions>();
     sub->add_option("files", o->files, "Files to check (content paths such as levels/03.json, or file names); default: all");
     sub->add_option("--content", o->contentDir, "Content folder (default: the build's content/)");
+    sub->add_option("--kind", o->kind, "Check every file as this kind (default: from its folder, else from its keys)")
+        ->check(CLI::IsMember(ContentCheck::Kinds()));
     return [o] { return RunCheck(*o); };
 }

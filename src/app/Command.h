@@ -19,3 +19,5 @@ CommandRun AddPlayCommand(CLI::App& app);
 CommandRun AddCheckContentCommand(CLI::App& app);
 CommandRun AddPrefsCommand(CLI::App& app);
 CommandRun AddBenchCommand(CLI::App& app);
+CommandRun AddSoakCommand(CLI::App& app);
+CommandRun AddBalanceCommand(CLI::App& app);

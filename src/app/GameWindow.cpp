@@ -10,7 +10,13 @@ GameWindow::~GameWindow() {
     if (_sdlStarted) SDL_Quit();
 }
 
-bool GameWindow::DisplayAvailable() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+bool GameWindow::DisplayAvailable() {
+#if defined(__ANDROID__)
+    return true;  // a phone always has its screen
+#else
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
+}
 
 bool GameWindow::Open(const WindowOptions& o, std::string& error) {
     // EGL gives the ES context the same dispatch as libGLESv2 on every X server, Xvfb included.
@@ -30,7 +36,15 @@ bool GameWindow::Open(const WindowOptions& o, std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
-    _window = SDL_CreateWindow("Ironhaul", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    int width = o.width, height = o.height;
+    // Fullscreen opens at the desktop's size, so the drawing surface is made that size from the start
+    // (a window resized into fullscreen may keep the surface of its first size).
+    SDL_DisplayMode desktop;
+    if (o.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        width = desktop.w;
+        height = desktop.h;
+    }
+    _window = SDL_CreateWindow("Ironhaul", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!_window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;

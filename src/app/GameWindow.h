@@ -19,7 +19,7 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // True when a display can be used (DISPLAY or WAYLAND_DISPLAY is set).
+    // True when a display can be used (DISPLAY or WAYLAND_DISPLAY is set; always on a phone).
     static bool DisplayAvailable();
     // Initialises SDL video and opens the window; false with `error` on failure.
     bool Open(const WindowOptions& options, std::string& error);

@@ -18,6 +18,12 @@ struct HeadlessOptions {
     bool narrate = false;     // print what happens, one readable line per event
     bool scratchSave = false; // play on an in-memory save (the demo): the player's progress is untouched
     bool limitGiven = false;  // --frames or --seconds given: caps a scenario run too
+    bool autoplay = false;    // --autoplay: the bot plays
+    std::string policy = "greedy";
+    std::string levels;       // --levels A-B: the bot starts at level A and stops once B is won
+    std::string statsPath;    // --stats: the bot run's measurements (balance report)
+    std::string recordPath;   // --record: write the seed, content hash and every frame's input
+    std::string replayPath;   // --replay: play a recording back and print its state hash
 };
 
 int RunHeadless(const HeadlessOptions& options);

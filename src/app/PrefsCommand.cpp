@@ -38,8 +38,9 @@ int RunPrefs(const PrefsOptions& o) {
     if (o.set->parsed() && !ParseInt32(o.value, value))
         return Fail("'" + o.value + "' is not a 32-bit integer (the value for key '" + o.key + "')");
     auto store = SqliteKeyValueStore::Open(SaveDirectory(o.common));
-    if (!store->IsPersistent()) {
-        std::fprintf(stderr, "ironhaul prefs: cannot open the store in %s (see the error above)\n",
+    const bool writes = o.set->parsed() || o.remove->parsed();
+    if (!store->IsPersistent() && (writes || !store->IsReadOnly())) {
+        std::fprintf(stderr, "ironhaul prefs: cannot %s the store in %s (see the error above)\n", writes ? "write" : "open",
                      SaveDirectory(o.common).c_str());
         return 1;
     }

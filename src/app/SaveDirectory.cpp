@@ -23,3 +23,9 @@ SqliteKeyValueStore& InstallPlayerPrefs(const CommonOptions& options) {
     PlayerPrefs::Install(std::move(store));
     return installed;
 }
+
+void InstallScratchPlayerPrefs() {
+    auto scratch = std::make_unique<InMemoryKeyValueStore>();
+    scratch->SetInt("PlayerMoney", 300);
+    PlayerPrefs::Install(std::move(scratch));
+}

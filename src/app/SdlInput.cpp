@@ -98,6 +98,11 @@ void SdlInput::OpenController(int deviceIndex, InputDevices& devices) {
     devices.gamepad.SetConnected(_controller != nullptr);
 }
 
+void SdlInput::ReleaseAll(InputDevices& devices) {
+    devices.ReleaseAll();
+    for (auto& f : _fingers) f = -1;
+}
+
 int SdlInput::FingerSlot(SDL_FingerID finger, bool allocate) {
     for (size_t i = 0; i < _fingers.size(); ++i)
         if (_fingers[i] == finger) return static_cast<int>(i);
@@ -168,11 +173,9 @@ void SdlInput::Handle(const SDL_Event& e, const WindowGeometry& window, InputDev
             if (auto b = ButtonOf(e.cbutton.button)) in.gamepad.SetButton(*b, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                in.ReleaseAll();
-                for (auto& f : _fingers) f = -1;
-            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(in);
             break;
+        case SDL_APP_WILLENTERBACKGROUND: ReleaseAll(in); break;
         default: break;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Feeds SDL events into the engine's InputDevices: keyboard, mouse (position, buttons, wheel),
-// multi-touch fingers, the first game controller (left stick, buttons) and focus loss. Window
-// coordinates (top-left origin) become screen pixels of the drawable (bottom-left origin).
+// multi-touch fingers, the first game controller (left stick, buttons); focus loss and going into the
+// background let go of everything held. Window coordinates (top-left origin) become screen pixels of
+// the drawable (bottom-left origin).
 #include <SDL.h>
 
 #include <cstdint>
@@ -30,6 +31,7 @@ public:
 
 private:
     int FingerSlot(SDL_FingerID finger, bool allocate);
+    void ReleaseAll(InputDevices& devices);
     void OpenController(int deviceIndex, InputDevices& devices);
 
     SDL_GameController* _controller = nullptr;

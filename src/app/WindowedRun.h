@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Command.h"
+#include "platform/Screen.h"
 
 struct PlayOptions {
     CommonOptions common;
@@ -14,7 +15,14 @@ struct PlayOptions {
     int frames = 30;
     int benchFrames = 0;      // time this many frames (after a warm-up) and print the medians
     std::string script;       // play this scenario through the input devices (with --screenshot: shoot when it ends)
+    bool touch = false;       // play the scenario as SDL finger events, as a touch screen would
     bool overlay = false;     // start with the F1 debug overlay shown
+    ScreenInsets safeArea;    // pixels a notch or rounded corners take from each edge
+    bool listObjects = false; // print every object (UI ones with their screen rectangle) at the end
+    std::string eventsPath;   // the event stream, as `sim --events` writes it
+    bool autoplay = false;    // the bot plays (a demo)
+    std::string policy = "greedy";
+    std::string record;       // write the seed, content hash and every frame's input here
 };
 
 int RunWindowed(const PlayOptions& options);

@@ -3,6 +3,24 @@
 #include <map>
 
 #include "app/Command.h"
+// On Android, SDL's activity calls SDL_main: this header renames main so; elsewhere it changes nothing.
+#include <SDL_main.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+
+#include <initializer_list>
+
+// Sanitizer builds only: the system libraries that SDL and the GL driver load and unload at run time
+// (the bus client, Mesa's GLX/EGL and its software driver) stay mapped for the whole run. Unloaded,
+// their allocations could not be told from the game's in LeakSanitizer's report; mapped, the leaks
+// inside them are named and suppressed by library (.ci/lsan.supp).
+[[gnu::constructor]] static void KeepSystemLibrariesMapped() {
+    for (const char* name : {"libdbus-1.so.3", "libGLX_mesa.so.0", "libEGL_mesa.so.0",
+                             "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(name, RTLD_LAZY | RTLD_NODELETE);
+}
+#endif
 
 void AddCommonOptions(CLI::App& sub, CommonOptions& options) {
     sub.add_option("--save-dir", options.saveDir, "Directory of the saved progress (default: the per-user data folder)");
@@ -18,6 +36,8 @@ int main(int argc, char** argv) {
     commands["check-content"] = AddCheckContentCommand(app);
     commands["prefs"] = AddPrefsCommand(app);
     commands["bench"] = AddBenchCommand(app);
+    commands["soak"] = AddSoakCommand(app);
+    commands["balance"] = AddBalanceCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -1,6 +1,7 @@
 #include "core/CorePool.h"
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 void CorePool::Initialize() { _current = std::make_unique<CorePool>(); }
@@ -17,6 +18,7 @@ CorePoolElement* CorePool::GetElement(const Prefab& prefab, FindElement find) {
         CorePoolElement* element = queue.front().Get();
         queue.pop_front();
         if (!element) continue;  // destroyed while idle (for example by its scene's teardown)
+        element->_idleInPool = false;
         element->OnPoolGet();
         return element;
     }
@@ -38,7 +40,13 @@ void CorePool::Return(CorePoolElement* element) {
     if (!element->SourcePrefab)
         throw InvalidOperationException("CorePool.Return: " + element->gameObject()->name() +
                                         " did not come from the pool");
+    // Queued twice, one element would be handed to two users.
+    if (element->_idleInPool) {
+        Log::Error("CorePool.Return: " + element->gameObject()->name() + " is already idle in the pool; the second return is ignored");
+        return;
+    }
     auto& queue = _poolElements[element->SourcePrefab];
+    element->_idleInPool = true;
     element->OnPoolReturn();
     Transform& container = SceneContainer();
     element->transform().SetParent(&container);

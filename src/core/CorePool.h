@@ -39,7 +39,8 @@ public:
     }
 
     // Parks `element` idle under "PoolContainer" at local position (0, 0, 0), with whatever activity it
-    // had. Throws InvalidOperationException for an element that did not come from the pool.
+    // had. Throws InvalidOperationException for an element that did not come from the pool; an element
+    // that is already idle is not queued again (logged), so no two users ever share one.
     void Return(CorePoolElement* element);
 
     // Idle elements of `prefab`.

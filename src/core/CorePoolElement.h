@@ -16,4 +16,8 @@ public:
     virtual void OnPoolGet() {}
     // Being put back.
     virtual void OnPoolReturn() {}
+
+private:
+    friend class CorePool;
+    bool _idleInPool = false;  // queued idle: a second return is refused
 };

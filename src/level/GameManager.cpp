@@ -11,7 +11,6 @@
 #include "core/signals/FailGUIData.h"
 #include "core/signals/WonGUIData.h"
 #include "level/SceneProgression.h"
-#include "platform/input/InputDevices.h"
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Scene.h"
@@ -79,7 +78,8 @@ Routine GameManager::LevelRoutine() {
     StopPhase();
 
     StartPhase(GameProgressionState::Upgrade);
-    co_await Wait::Until([this] { return _trainStarted || UpgradeShortcutPressed(); });
+    // The Space shortcut presses the start button, so it works only where the button is offered.
+    co_await Wait::Until([this] { return _trainStarted; });
     StopPhase();
 
     _startDefenceMoney = _playerMoney.GetValue();
@@ -102,6 +102,7 @@ Routine GameManager::LevelRoutine() {
 }
 
 void GameManager::LoseState() {
+    const PlayerPrefs::Batch batch;
     StartPhase(GameProgressionState::Lose);
     EventStream::Emit("level_end", {{"result", "lose"}});
     Signal::Current()->Fire(FailGUIData{[this] { ReloadScene(); }});
@@ -119,12 +120,10 @@ SceneProgression& GameManager::Progression() const {
     return *progression;
 }
 
-bool GameManager::UpgradeShortcutPressed() const {
-    // Space also acts inside an open upgrade screen; it must not end the phase under the player.
-    return InputDevices::Current().keyboard.WasPressedThisFrame(Key::Space) && !UpgradeScreenGUI::AnyOpen(*scene());
-}
-
 void GameManager::LoadNextScene() {
+    // The level's money (its reward included) and the next level's place are one transaction, so
+    // a crash can never pay the reward while leaving the player on the won level.
+    const PlayerPrefs::Batch batch;
     SaveManager::Current().SaveTemporaryData();
     StopPhase();
     Progression().LoadNextScene(false);

@@ -42,9 +42,6 @@ private:
     void LoadNextScene();
     void ReloadScene();
     SceneProgression& Progression() const;
-    // The keyboard's space key ends the upgrade phase too (desktop shortcut), unless an upgrade
-    // screen is open.
-    bool UpgradeShortcutPressed() const;
 
     ITrainController* _trainController = nullptr;
     ISoldierPlacesManager* _soldierPlacesManager = nullptr;

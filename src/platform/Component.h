@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FrameHooks.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"
 
@@ -71,6 +72,7 @@ private:
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyed = false;
     int _runningRoutines = 0;
+    FrameHooks::Mask _frameHooks = FrameHooks::All;  // the passes that call this component
 };
 
 #include "platform/GameObject.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/EventStream.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/Time.h"
@@ -67,6 +68,8 @@ Scene& Engine::SetScene(std::unique_ptr<Scene> scene) {
 }
 
 void Engine::Tick(float dt) {
+    // Everything the frame writes to the save is committed together when the frame ends.
+    const PlayerPrefs::Batch frameWrites;
     dt = std::clamp(dt, 0.f, Time::maximumDeltaTime());
     _elapsed += dt;
     Time::_deltaTime = dt;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 
 namespace {
@@ -25,6 +26,9 @@ bool Open(const std::string& path) {
         Log::Error("EventStream: cannot open " + path + " for writing");
         return false;
     }
+    // Whole lines reach the file at once, so a reader that follows it (a test driving the window)
+    // never sees half an event.
+    std::setvbuf(g_out, nullptr, _IOLBF, 1 << 16);
     g_logSink = Log::AddSink([](LogLevel level, const std::string& message) {
         Emit("log", {{"level", LogLevelName(level)}, {"message", message}});
     });
@@ -44,7 +48,7 @@ bool IsOpen() { return g_out != nullptr; }
 bool Active() { return (g_out || !Listeners().empty()) && !g_inEmit; }
 
 void Emit(std::string_view type, nlohmann::json fields) {
-    if ((!g_out && Listeners().empty()) || g_inEmit) return;
+    if (!Active()) return;
     g_inEmit = true;
     nlohmann::json line = {{"frame", Time::frameCount()}, {"time", Time::time()}, {"type", type}};
     if (fields.is_object())
@@ -57,6 +61,11 @@ void Emit(std::string_view type, nlohmann::json fields) {
     const auto listeners = Listeners();  // a listener may remove itself
     for (const auto& [token, listener] : listeners) listener(line);
     g_inEmit = false;
+}
+
+void EmitButtonShown(std::string_view name, float screenX, float screenY) {
+    if (!Active()) return;
+    Emit("button_shown", {{"name", name}, {"x", static_cast<int>(screenX)}, {"y", static_cast<int>(Screen::height() - screenY)}});
 }
 
 int AddListener(Listener listener) {

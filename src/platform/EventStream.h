@@ -10,6 +10,11 @@
 //   damage      {"kind": "Player" | "Enemy", "object": name, "amount": hit, "health": left}
 //   install, destroyed  {"container": path, "weapon": "Gatling" | "Mortar" | "Tesla"}
 //   seat        {"turret": path, "user": "Player" | "Bot"}
+//   sound, music  {"name": sound name} (platform/audio/Audio.h)
+//   button_shown  {"name": which button, "x", "y": its centre in window pixels, origin top left, as
+//                  X11 and SDL mouse events count}: a buy button (again whenever it moves on screen)
+//                  or the start button offered to the player, so a test driving the real window
+//                  knows where to click
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,6 +29,8 @@ bool IsOpen();
 bool Active();
 // Writes {"frame":..,"time":..,"type":type, ...fields}. Does nothing when no stream is open.
 void Emit(std::string_view type, nlohmann::json fields = nlohmann::json::object());
+// A button_shown line for a point in screen pixels with the origin bottom left (the engine's).
+void EmitButtonShown(std::string_view name, float screenX, float screenY);
 // In-process readers (scenario runs wait on events and read them): each gets every line that
 // Emit builds, whether or not a file is open. Returns a token for RemoveListener.
 using Listener = std::function<void(const nlohmann::json& line)>;

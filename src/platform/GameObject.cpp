@@ -12,9 +12,10 @@ GameObject::~GameObject() = default;
 
 bool GameObject::IsDestroyed(const Component* c) { return c->_destroyed; }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameHooks::Mask hooks) {
     Component* c = component.get();
     c->_gameObject = this;
+    c->_frameHooks = hooks;
     _components.push_back(std::move(component));
     _scene->Register(c);
 }

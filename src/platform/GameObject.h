@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FrameHooks.h"
 #include "platform/Handle.h"
 #include "platform/Transform.h"
 
@@ -41,7 +42,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), FrameHooksOf<T>());
         return raw;
     }
 
@@ -87,7 +88,7 @@ private:
     friend class Scene;
     friend class Transform;
     friend class Component;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, FrameHooks::Mask hooks);
     static bool IsDestroyed(const Component* c);
     // Keeps the root list and the cached activation in step after a re-parent.
     void OnHierarchyChanged();

@@ -1,7 +1,9 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
+#include <iterator>
 
 #include "platform/HookGuard.h"
 #include "platform/Log.h"
@@ -42,34 +44,29 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     return go;
 }
 
-void Scene::Visit(const std::function<void(GameObject&)>& fn) const {
-    std::vector<GameObject*> stack(_roots.rbegin(), _roots.rend());
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        if (go->_destroyed) continue;
-        fn(*go);
-        const auto& ch = go->_transform.children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
-    }
+void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+    VisitUntil([&](GameObject& go) {
+        fn(go);
+        return false;
+    });
 }
-
-void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const { Visit(fn); }
 
 GameObject* Scene::Find(std::string_view pathOrName, bool includeInactive) const {
     GameObject* byPath = nullptr;
     GameObject* byName = nullptr;
     const bool isPath = pathOrName.find('/') != std::string_view::npos || pathOrName.find('#') != std::string_view::npos;
-    Visit([&](GameObject& go) {
-        if (byPath || (!includeInactive && !go.activeInHierarchy())) return;
+    VisitUntil([&](GameObject& go) {
+        if (!includeInactive && !go.activeInHierarchy()) return false;
         if (!byName && go.name() == pathOrName) byName = &go;
         if ((isPath || go.transform().parent() == nullptr) && go.Path() == pathOrName) byPath = &go;
+        return byPath != nullptr;
     });
     return byPath ? byPath : byName;
 }
 
 void Scene::Register(Component* c) {
     _newComponents.push_back(c);
+    _byType[std::type_index(typeid(*c))].push_back(c);
     if (!_loaded || _buildDepth > 0)
         _pendingWake.push_back(c);
     else
@@ -154,17 +151,22 @@ void Scene::MergeNewComponents() {
     if (_newComponents.empty()) return;
     for (Component* c : _newComponents) {
         if (c->_destroyed) continue;
-        _components.insert(std::upper_bound(_components.begin(), _components.end(), c, RunsBefore), c);
+        for (int pass = 0; pass < FrameHooks::Count; ++pass) {
+            if (!(c->_frameHooks & (1u << pass))) continue;
+            std::vector<Component*>& list = _passes[pass];
+            list.insert(std::upper_bound(list.begin(), list.end(), c, RunsBefore), c);
+        }
     }
     _newComponents.clear();
 }
 
 template <class Fn>
-void Scene::RunPass(const char* hook, Fn&& fn) {
+void Scene::RunPass(FrameHooks::Mask hookBit, const char* hook, Fn&& fn) {
     MergeNewComponents();
-    const size_t n = _components.size();
+    const std::vector<Component*>& list = _passes[std::countr_zero(hookBit)];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
+        Component* c = list[i];
         if (c->_destroyed || !c->_started || !c->_enableCalled) continue;
         GuardedHook(c, hook, [&] { fn(c); });
     }
@@ -191,31 +193,46 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
-    RunPass("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    RunPass(FrameHooks::FixedUpdate, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
 }
 void Scene::RunUpdate() {
-    RunPass("Update", [](Component* c) { c->Update(); });
+    RunPass(FrameHooks::Update, "Update", [](Component* c) { c->Update(); });
 }
 void Scene::RunLateUpdate() {
-    RunPass("LateUpdate", [](Component* c) { c->LateUpdate(); });
+    RunPass(FrameHooks::LateUpdate, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::ProcessDestroys() {
-    // Destroying may queue more destroys (OnDestroy hooks); those due now run in the same call.
-    for (int round = 0; round < 8 && !_destroyQueue.empty(); ++round) {
-        const double now = Time::time();
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (auto& d : _destroyQueue) (d.time <= now + 1e-9 ? due : later).push_back(d);
-        _destroyQueue = std::move(later);
-        if (due.empty()) break;
-        for (auto& d : due) {
-            if (GameObject* go = d.object.Get())
-                DestroyNow(go);
-            else if (Component* c = d.component.Get())
-                DestroyComponentNow(c);
-        }
+    // Destroying may queue more destroys (OnDestroy hooks); those due now run in the same call, up to
+    // a bound so that hooks destroying each other in a loop cannot hang the frame.
+    constexpr int MaxRounds = 8;
+    for (int round = 0; round < MaxRounds && !_destroyQueue.empty(); ++round) {
+        if (!RunDueDestroys()) return;
     }
+    const double now = Time::time();
+    const auto due = std::count_if(_destroyQueue.begin(), _destroyQueue.end(),
+                                   [&](const PendingDestroy& d) { return d.time <= now + 1e-9; });
+    if (due > 0)
+        Log::Warning("Scene " + _name + ": destroys queued by OnDestroy hooks " + std::to_string(MaxRounds) +
+                     " rounds deep; " + std::to_string(due) + " left for the next frame");
+}
+
+bool Scene::RunDueDestroys() {
+    const double now = Time::time();
+    auto isDue = [now](const PendingDestroy& d) { return d.time <= now + 1e-9; };
+    std::vector<PendingDestroy> due = std::move(_dueDestroys);  // reuses the last round's storage
+    due.clear();
+    std::copy_if(_destroyQueue.begin(), _destroyQueue.end(), std::back_inserter(due), isDue);
+    std::erase_if(_destroyQueue, isDue);
+    for (auto& d : due) {
+        if (GameObject* go = d.object.Get())
+            DestroyNow(go);
+        else if (Component* c = d.component.Get())
+            DestroyComponentNow(c);
+    }
+    const bool any = !due.empty();
+    _dueDestroys = std::move(due);
+    return any;
 }
 
 void Scene::DestroyNow(GameObject* root) {
@@ -242,10 +259,9 @@ void Scene::DestroyNow(GameObject* root) {
             if (c->_awoken) GuardedHook(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
             RoutineScheduler::StopOwnedBy(c.get());
         }
-    auto isDoomed = [](Component* c) { return c->_destroyed; };
-    std::erase_if(_components, isDoomed);
-    std::erase_if(_newComponents, isDoomed);
-    std::erase_if(_pendingWake, isDoomed);
+    for (GameObject* go : doomed)
+        for (auto& c : go->_components) Unindex(c.get());
+    ForgetComponents([](Component* c) { return c->_destroyed; });
     if (root->_transform.parent())
         root->_transform.DetachFromParent();
     else
@@ -260,11 +276,23 @@ void Scene::DestroyComponentNow(Component* c) {
     c->_destroyed = true;
     if (c->_awoken) GuardedHook(c, "OnDestroy", [&] { c->OnDestroy(); });
     RoutineScheduler::StopOwnedBy(c);
-    std::erase(_components, c);
-    std::erase(_newComponents, c);
-    std::erase(_pendingWake, c);
+    Unindex(c);
+    ForgetComponents([c](Component* other) { return other == c; });
     auto& list = c->_gameObject->_components;
     std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+// Drops destroyed components from the pass lists and the queues (not from _pendingStart, whose
+// handles read as empty once the component is gone).
+void Scene::ForgetComponents(const auto& isGone) {
+    for (auto& list : _passes) std::erase_if(list, isGone);
+    std::erase_if(_newComponents, isGone);
+    std::erase_if(_pendingWake, isGone);
+}
+
+void Scene::Unindex(Component* c) {
+    const auto it = _byType.find(std::type_index(typeid(*c)));
+    if (it != _byType.end()) std::erase(it->second, c);
 }
 
 void Scene::DeleteObject(GameObject* go) {

@@ -58,20 +58,30 @@ public:
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
         T* found = nullptr;
-        Visit([&](GameObject& go) {
-            if (found || (!includeInactive && !go.activeInHierarchy())) return;
-            found = go.GetComponent<T>();
+        VisitUntil([&](GameObject& go) {
+            if (includeInactive || go.activeInHierarchy()) found = go.GetComponent<T>();
+            return found != nullptr;
         });
         return found;
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        Visit([&](GameObject& go) {
-            if (!includeInactive && !go.activeInHierarchy()) return;
-            for (T* t : go.GetComponents<T>()) out.push_back(t);
+        VisitUntil([&](GameObject& go) {
+            if (includeInactive || go.activeInHierarchy())
+                for (T* t : go.GetComponents<T>()) out.push_back(t);
+            return false;
         });
         return out;
+    }
+    // Calls fn(T&) for every live component whose type is exactly T (not a subclass), in creation
+    // order, inactive and disabled ones included. Costs only as much as there are such components, so
+    // the renderer walks its kinds this way instead of the whole scene.
+    template <class T, class Fn>
+    void ForEachOfExactType(Fn&& fn) const {
+        const auto it = _byType.find(std::type_index(typeid(T)));
+        if (it == _byType.end()) return;
+        for (Component* c : it->second) fn(static_cast<T&>(*c));
     }
 
     // Builds the prefab under `parent` at the world pose and awakens it at once.
@@ -110,17 +120,37 @@ private:
     friend class GameObject;
     friend class Component;
 
-    void Visit(const std::function<void(GameObject&)>& fn) const;
+    // Depth first in hierarchy order until fn(GameObject&) returns true; objects created meanwhile
+    // are visited only when they hang below one not yet visited.
+    template <class Fn>
+    bool VisitUntil(Fn&& fn) const {
+        const size_t roots = _roots.size();
+        for (size_t i = 0; i < roots && i < _roots.size(); ++i)
+            if (VisitTreeUntil(*_roots[i], fn)) return true;
+        return false;
+    }
+    template <class Fn>
+    static bool VisitTreeUntil(GameObject& go, Fn& fn) {
+        if (go._destroyed) return false;
+        if (fn(go)) return true;
+        const auto& children = go._transform.children();
+        for (size_t i = 0; i < children.size(); ++i)
+            if (VisitTreeUntil(*children[i]->gameObject(), fn)) return true;
+        return false;
+    }
+    void Unindex(Component* component);
     void Register(Component* component);
     void WakeComponent(Component* component);  // Awake (once) + OnEnable when active and enabled
     void EnableComponent(Component* component);
     void DisableComponent(Component* component);
+    bool RunDueDestroys();  // false when none was due
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void DeleteObject(GameObject* object);
     void MergeNewComponents();
     template <class Fn>
-    void RunPass(const char* hook, Fn&& fn);
+    void RunPass(FrameHooks::Mask hookBit, const char* hook, Fn&& fn);
+    void ForgetComponents(const auto& isGone);
 
     std::string _name;
     int _buildIndex;
@@ -129,7 +159,9 @@ private:
     size_t _objectCount = 0;
     std::vector<GameObject*> _roots;
     std::vector<std::unique_ptr<GameObject>> _owned;
-    std::vector<Component*> _components;     // sorted by (execution order, creation)
+    // Per frame hook (FrameHooks bit order), the components that override it, sorted by (execution
+    // order, creation).
+    std::vector<Component*> _passes[FrameHooks::Count];
     std::vector<Component*> _newComponents;  // merged at the start of the next pass
     std::vector<Component*> _pendingWake;    // built but not yet awakened
     std::vector<Handle<Component>> _pendingStart;
@@ -140,6 +172,8 @@ private:
         double time;
     };
     std::vector<PendingDestroy> _destroyQueue;
+    std::vector<PendingDestroy> _dueDestroys;  // storage of the round being destroyed
+    std::unordered_map<std::type_index, std::vector<Component*>> _byType;  // creation order
     std::vector<std::unique_ptr<SceneModule>> _modules;
     std::unordered_map<std::type_index, size_t> _moduleIndex;
 };

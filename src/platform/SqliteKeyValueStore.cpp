@@ -9,6 +9,7 @@
 
 #include "platform/EventStream.h"
 #include "platform/Log.h"
+#include "platform/SqliteKeyValueStoreFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +27,16 @@ std::string UtcTimestamp() {
     return text;
 }
 
+// A file path as the path of an SQLite URI: the characters a URI gives a meaning are escaped.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') out += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+        else out += c;
+    }
+    return out;
+}
+
 bool IsCorruptionCode(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
@@ -34,10 +45,14 @@ bool IsCorruptionCode(int rc) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : _path(std::move(path)) {}
 
-SqliteKeyValueStore::~SqliteKeyValueStore() { CloseDatabase(); }
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    CommitPending();
+    CloseDatabase();
+}
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string& directory) {
     const fs::path dir = directory.empty() ? fs::path(".") : fs::path(directory);
+    SqliteKeyValueStoreFaults::InstallFromEnvironment();
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore((dir / FileName).string()));
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -55,10 +70,9 @@ bool SqliteKeyValueStore::OpenDatabase() {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
-            Log::Error("prefs: cannot open " + _path + ": " + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc)) +
-                       "; progress is kept in memory only and will not be saved");
+            const std::string reason = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
             CloseDatabase();
-            return false;
+            return LoadReadOnly(reason);
         }
         sqlite3_busy_timeout(_db, 250);
         auto [result, reason] = CheckFile();
@@ -78,9 +92,31 @@ bool SqliteKeyValueStore::OpenDatabase() {
             if (!MoveAsideCorrupt(reason)) return false;
             continue;
         }
+        if (result == OpenResult::Failed) return LoadReadOnly(reason);
         Log::Error("prefs: cannot use " + _path + ": " + reason + "; progress is kept in memory only and will not be saved");
         return false;
     }
+    return false;
+}
+
+bool SqliteKeyValueStore::LoadReadOnly(const std::string& reason) {
+    // A save that cannot be written (a read-only folder or file) still holds the player's progress:
+    // play goes on from it, in memory. Plain read-only first; `immutable` for a folder where not even
+    // the shared-memory file of the journal can be made.
+    std::error_code ec;
+    if (fs::exists(_path, ec)) {
+        for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+            const std::string uri = "file:" + UriPath(_path) + mode;
+            _readOnly = sqlite3_open_v2(uri.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+                        PrepareSchemaAndLoad(false);
+            CloseDatabase();
+            if (_readOnly) break;
+            _values.clear();
+        }
+    }
+    Log::Error("prefs: cannot write " + _path + " (" + reason + "); " +
+               (_readOnly ? "playing on with the saved progress, but nothing from this run will be kept"
+                          : "progress is kept in memory only and will not be saved"));
     return false;
 }
 
@@ -116,15 +152,17 @@ std::pair<SqliteKeyValueStore::OpenResult, std::string> SqliteKeyValueStore::Che
     return {OpenResult::Ok, ""};
 }
 
-bool SqliteKeyValueStore::PrepareSchemaAndLoad() {
-    if (sqlite3_exec(_db,
-                     "PRAGMA synchronous=FULL;"
-                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);",
-                     nullptr, nullptr, nullptr) != SQLITE_OK)
-        return false;
-    if (sqlite3_prepare_v2(_db, UpsertSql, -1, &_upsert, nullptr) != SQLITE_OK)
-        return false;
-    if (sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) != SQLITE_OK) return false;
+bool SqliteKeyValueStore::PrepareSchemaAndLoad(bool writable) {
+    if (writable) {
+        if (sqlite3_exec(_db,
+                         "PRAGMA synchronous=FULL;"
+                         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);",
+                         nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        if (sqlite3_prepare_v2(_db, UpsertSql, -1, &_upsert, nullptr) != SQLITE_OK) return false;
+        if (sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) != SQLITE_OK)
+            return false;
+    }
 
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(_db, SelectSql, -1, &select, nullptr) != SQLITE_OK) return false;
@@ -173,6 +211,17 @@ bool SqliteKeyValueStore::MoveAsideCorrupt(const std::string& reason) {
     return true;
 }
 
+void SqliteKeyValueStore::Flush() {
+    if (!_db) return;
+    // Writes a failed commit left pending are tried once more; an open batch stays whole.
+    if (_batchDepth == 0) CommitPending();
+    const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // A failure loses nothing: the values stay committed in the log, only not yet in the main file.
+    if (rc != SQLITE_OK)
+        Log::Warning("prefs: cannot move the write-ahead log into " + _path + ": " + sqlite3_errstr(rc) +
+                     "; the values stay in its -wal file");
+}
+
 void SqliteKeyValueStore::SetBusyTimeout(int milliseconds) {
     if (_db) sqlite3_busy_timeout(_db, milliseconds);
 }
@@ -190,26 +239,73 @@ void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
     else
         _values.emplace(std::string(key), value);
     EventStream::Emit("pref", {{"key", key}, {"value", value}});
-    if (!_db) return;
-    sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(_upsert, 2, value);
-    const int rc = sqlite3_step(_upsert);
-    sqlite3_reset(_upsert);
-    sqlite3_clear_bindings(_upsert);
-    if (rc != SQLITE_DONE) LogWriteFailure("write " + std::string(key) + "=" + std::to_string(value), rc);
+    _pending.insert_or_assign(std::string(key), value);
+    if (_batchDepth == 0) CommitPending();
 }
 
 void SqliteKeyValueStore::DeleteKey(std::string_view key) {
     if (auto it = _values.find(key); it != _values.end()) _values.erase(it);
-    if (!_db) return;
-    sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(_delete);
-    sqlite3_reset(_delete);
-    sqlite3_clear_bindings(_delete);
-    if (rc != SQLITE_DONE) LogWriteFailure("delete " + std::string(key), rc);
+    _pending.insert_or_assign(std::string(key), std::nullopt);
+    if (_batchDepth == 0) CommitPending();
+}
+
+void SqliteKeyValueStore::EndBatch() {
+    if (_batchDepth > 0 && --_batchDepth == 0) CommitPending();
+}
+
+void SqliteKeyValueStore::CommitPending() {
+    if (!_db) {
+        _pending.clear();
+        return;
+    }
+    if (_pending.empty()) return;
+    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        LogWriteFailure(DescribePending(), sqlite3_errcode(_db));
+        return;
+    }
+    if (WritePending() && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (_lastCommitFailed) Log::Info("prefs: " + _path + ": writing works again; every value is saved");
+        _lastCommitFailed = false;
+        _pending.clear();
+        return;
+    }
+    LogWriteFailure(DescribePending(), sqlite3_errcode(_db));
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// "write Haptic=1", "delete Haptic", or the first few of a batch: "write PlayerMoney=150, Wagon_Bought_Wagon_2=1".
+std::string SqliteKeyValueStore::DescribePending() const {
+    constexpr size_t Shown = 4;
+    std::string text;
+    size_t n = 0;
+    for (const auto& [key, value] : _pending) {
+        if (n++ == Shown) {
+            text += " and " + std::to_string(_pending.size() - Shown) + " more";
+            break;
+        }
+        text += (text.empty() ? "" : ", ") + key + (value ? "=" + std::to_string(*value) : "");
+    }
+    const bool onlyDelete = _pending.size() == 1 && !_pending.begin()->second;
+    return (onlyDelete ? "delete " : "write ") + text;
+}
+
+bool SqliteKeyValueStore::WritePending() {
+    for (const auto& [key, value] : _pending) {
+        sqlite3_stmt* stmt = value ? _upsert : _delete;
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value) sqlite3_bind_int(stmt, 2, *value);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (rc != SQLITE_DONE) return false;
+    }
+    return true;
 }
 
 void SqliteKeyValueStore::LogWriteFailure(std::string_view what, int rc) {
+    // Once per run of failures: the same writes are tried again at every later commit.
+    if (_lastCommitFailed) return;
+    _lastCommitFailed = true;
     Log::Error("prefs: cannot " + std::string(what) + " in " + _path + ": " + sqlite3_errmsg(_db) + " (" +
-               sqlite3_errstr(rc) + "); the value is kept for this run only");
+               sqlite3_errstr(rc) + "); the values are kept in memory and written again at the next commit");
 }

@@ -4,13 +4,19 @@
 //
 // - Reads never touch the disk: every row is loaded into memory at open and the copy is kept
 //   in step with every write.
-// - Every SetInt / DeleteKey is its own committed transaction; when it returns the value is on disk.
+// - Every SetInt / DeleteKey outside a batch is its own committed transaction; when it returns the
+//   value is on disk. Inside a batch (BeginBatch .. EndBatch, nested) the writes wait in memory and
+//   the outermost EndBatch commits them all in one transaction: after a crash the file holds all
+//   of them or none.
 // - A file that is not a database or fails the integrity check is moved aside to
 //   prefs.sqlite.corrupt-<UTC timestamp> (an error names both paths) and a fresh store starts.
-// - A failed write (disk full, locked, read-only) is logged with SQLite's reason; the in-memory
-//   value is kept, so play goes on. If the file cannot be opened at all the store runs in memory.
+// - A failed write (disk full, locked) is logged once with SQLite's reason; the in-memory value is
+//   kept and written again at the next commit, so play goes on. A file that can only be read
+//   (read-only folder) is loaded and the run goes on in memory; if it cannot be opened at all
+//   the store runs in memory from nothing.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,9 +42,15 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     std::map<std::string, int> All() const override { return {_values.begin(), _values.end()}; }
+    void BeginBatch() override { ++_batchDepth; }
+    void EndBatch() override;
+    // Copies the write-ahead log into prefs.sqlite and empties the log.
+    void Flush() override;
 
     // True when writes reach the file; false after the file could not be opened.
     bool IsPersistent() const { return _db != nullptr; }
+    // True when the file could only be read: its progress is in memory, writes are not kept.
+    bool IsReadOnly() const { return _readOnly; }
     const std::string& Path() const { return _path; }
     // Milliseconds a write waits for another process's lock before it fails (default 250).
     void SetBusyTimeout(int milliseconds);
@@ -49,14 +61,24 @@ private:
     enum class OpenResult { Ok, Corrupt, Failed };
     bool OpenDatabase();
     std::pair<OpenResult, std::string> CheckFile();
-    bool PrepareSchemaAndLoad();
+    bool PrepareSchemaAndLoad(bool writable = true);
+    bool LoadReadOnly(const std::string& reason);
     void CloseDatabase();
     bool MoveAsideCorrupt(const std::string& reason);
     void LogWriteFailure(std::string_view what, int rc);
+    // Commits the pending writes in one transaction; on failure they stay pending for the next commit.
+    void CommitPending();
+    bool WritePending();
+    std::string DescribePending() const;
 
     std::string _path;
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
     std::map<std::string, int, std::less<>> _values;
+    // Writes not yet committed: the value, or nothing for a delete.
+    std::map<std::string, std::optional<int>, std::less<>> _pending;
+    int _batchDepth = 0;
+    bool _readOnly = false;
+    bool _lastCommitFailed = false;
 };

@@ -95,9 +95,12 @@ void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {
 void Transform::Rotate(Vec3 eulerDegrees) { SetLocalRotation(_localRotation * Math::Euler(eulerDegrees)); }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.f), _localPosition) * glm::mat4_cast(_localRotation) *
-                 glm::scale(Mat4(1.f), _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    if (!_worldDirty) return _world;
+    const Mat4 local = glm::translate(Mat4(1.f), _localPosition) * glm::mat4_cast(_localRotation) *
+                       glm::scale(Mat4(1.f), _localScale);
+    _world = _parent ? _parent->localToWorldMatrix() * local : local;
+    _worldDirty = false;
+    return _world;
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

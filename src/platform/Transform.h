@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent.
-// World values are computed from the parent chain on demand.
+// World values are computed from the parent chain on demand; the world matrix is cached and
+// recomputed only after this transform or one above it changed.
 #include <string_view>
 #include <vector>
 
@@ -85,7 +86,14 @@ private:
     friend class Scene;
     void DetachFromParent();
     void Touch() {
+        InvalidateWorld();
         if (!_changed && s_changeHook) _changed = s_changeHook(*this);
+    }
+    // A dirty transform has only dirty ones below it, so the walk stops at the first dirty one.
+    void InvalidateWorld() {
+        if (_worldDirty) return;
+        _worldDirty = true;
+        for (Transform* child : _children) child->InvalidateWorld();
     }
 
     static inline ChangeHook s_changeHook = nullptr;
@@ -96,4 +104,6 @@ private:
     Quat _localRotation = Math::Identity();
     Vec3 _localScale{1.f};
     bool _changed = false;
+    mutable bool _worldDirty = true;
+    mutable Mat4 _world{1.f};
 };

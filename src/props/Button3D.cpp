@@ -1,11 +1,21 @@
 #include "props/Button3D.h"
 
+#include <cmath>
+
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/InputDevices.h"
+#include "platform/EventStream.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "ui/View.h"
 
-void Button3D::Awake() { _collider = GetComponent<Collider>(); }
+void Button3D::Awake() {
+    _collider = GetComponent<Collider>();
+    if (_cannotBeBoughtView) _lookRest = _cannotBeBoughtView->transform().localPosition();
+}
 
 void Button3D::Enable(std::function<void()> onClick, bool isPurchasable) {
     _isActive = true;
@@ -19,8 +29,19 @@ void Button3D::Enable(std::function<void()> onClick, bool isPurchasable) {
     _routine = StartRoutine(ButtonRoutine(std::move(onClick), isPurchasable));
 }
 
+void Button3D::ReportScreenPoint(const Camera& camera) {
+    if (!EventStream::Active()) return;
+    const Vec3 p = camera.WorldToScreenPoint(transform().position());
+    if (glm::distance(Vec2(p), _reported) < 3.f) return;
+    _reported = Vec2(p);
+    const GameObject* zone = gameObject()->transform().parent() ? gameObject()->transform().parent()->gameObject() : nullptr;
+    EventStream::EmitButtonShown((zone ? zone->name() + "/" : std::string()) + gameObject()->name(), p.x, p.y);
+}
+
 void Button3D::Disable() {
+    _reported = Vec2(-1e9f);
     _isActive = false;
+    HideDenied();
     if (_canBeBoughtView) _canBeBoughtView->Disable();
     if (_cannotBeBoughtView) _cannotBeBoughtView->Disable();
 }
@@ -42,15 +63,42 @@ bool Button3D::PointerWentDown(Vec2& screen) {
 Routine Button3D::ButtonRoutine(std::function<void()> onClick, bool isPurchasable) {
     while (_isActive) {
         Camera* camera = Camera::main();
-        if (camera) transform().LookAt(camera->transform().position());
+        if (camera) {
+            transform().LookAt(camera->transform().position());
+            ReportScreenPoint(*camera);
+        }
         Vec2 screen;
-        if (isPurchasable && camera && _collider && PointerWentDown(screen)) {
-            RaycastHit hit;
-            if (_collider->Raycast(camera->ScreenPointToRay(Vec3(screen, 0.f)), hit, 10000.f)) {
+        RaycastHit hit;
+        if (camera && _collider && PointerWentDown(screen) &&
+            _collider->Raycast(camera->ScreenPointToRay(Vec3(screen, 0.f)), hit, 10000.f)) {
+            if (isPurchasable) {
+                Audio::Play(Sounds::Purchase);
                 if (onClick) onClick();
                 co_return;
             }
+            Audio::Play(Sounds::UiDenied);
+            _denied.Stop();
+            _denied = StartRoutine(DeniedRoutine());
         }
         co_await Wait::NextFrame();
     }
+}
+
+Routine Button3D::DeniedRoutine() {
+    if (_deniedView) _deniedView->Enable();
+    for (float t = 0.f; t < DeniedSeconds; t += Time::deltaTime()) {
+        const float fade = t < ShakeSeconds ? 1.f - t / ShakeSeconds : 0.f;
+        if (_cannotBeBoughtView)
+            _cannotBeBoughtView->transform().SetLocalPosition(_lookRest +
+                                                              Vec3(std::sin(t * 60.f) * ShakeAmplitude * fade, 0.f, 0.f));
+        co_await Wait::NextFrame();
+    }
+    if (_cannotBeBoughtView) _cannotBeBoughtView->transform().SetLocalPosition(_lookRest);
+    if (_deniedView) _deniedView->Disable();
+}
+
+void Button3D::HideDenied() {
+    _denied.Stop();
+    if (_cannotBeBoughtView) _cannotBeBoughtView->transform().SetLocalPosition(_lookRest);
+    if (_deniedView) _deniedView->Disable();
 }

@@ -6,10 +6,8 @@
 SavableThread::SavableThread(IFileInterface& file, SavableContext context, const ISavableContainer& container)
     : _file(file), _context(std::move(context)), _container(container) {}
 
-SavableThread::~SavableThread() {
-    Dispose();
-    if (_worker.joinable()) _worker.join();
-}
+// The container may be half destroyed by now: only stop, never write.
+SavableThread::~SavableThread() { Stop(); }
 
 void SavableThread::ReadFile(DataSource& dataSource) {
     const std::vector<uint8_t> bytes = _file.ReadBytes(_context.SourceFilePath);
@@ -32,12 +30,22 @@ bool SavableThread::WriteFile() {
     return _file.WriteBytes(_context.SourceFilePath, DataSourceFormat::Write(_container.GetDataSource()));
 }
 
-void SavableThread::Dispose() {
+void SavableThread::Stop() {
     {
         std::lock_guard lock(_wakeMutex);
         _autoSave = false;
     }
     _wake.notify_all();
+    if (_worker.joinable()) _worker.join();
+}
+
+void SavableThread::Dispose() {
+    Stop();
+    // The changes of the last pass are not lost: whatever the worker had not written yet is written now.
+    if (_container.SavedTimes() > _lastSavedTimes) {
+        if (WriteFile()) _lastSavedTimes = _container.SavedTimes();
+        else Log::Error("savable: cannot write " + _context.SourceFilePath + " while closing; its last changes are lost");
+    }
 }
 
 void SavableThread::AutoSaveLoop() {

@@ -18,7 +18,7 @@ public:
     static constexpr int PassMilliseconds = 100;
 
     SavableThread(IFileInterface& file, SavableContext context, const ISavableContainer& container);
-    // Stops the worker and waits for it (no final write).
+    // Stops the worker and waits for it (the owner calls Dispose first to keep the last changes).
     ~SavableThread();
     SavableThread(const SavableThread&) = delete;
     SavableThread& operator=(const SavableThread&) = delete;
@@ -30,12 +30,13 @@ public:
     // Writes the whole file from a copy of the container's content. False when the write failed.
     // Safe to call from any thread, also while the auto-save runs.
     bool WriteFile();
-    // Clears the auto-save flag: the worker stops at its next check.
+    // Stops the worker, waits for it, and writes the changes it has not written yet.
     void Dispose();
     bool IsAutoSaving() const { return _autoSave; }
 
 private:
     void AutoSaveLoop();
+    void Stop();
 
     IFileInterface& _file;
     SavableContext _context;

@@ -31,6 +31,8 @@ int SaveManager::GetValue(std::string_view saveID, SaveMode saveMode) const {
 }
 
 void SaveManager::SaveTemporaryData() {
+    // The whole commit reaches the disk in one transaction: a crash keeps all of it or none.
+    const PlayerPrefs::Batch batch;
     // Each round commits a snapshot, so the table may change under the notifications. An entry is
     // dropped only if it still holds the committed value; anything written meanwhile is committed
     // by the next round instead of being lost.

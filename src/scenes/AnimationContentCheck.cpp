@@ -15,19 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-enum class Kind { None, Controller, Rig, Body, Particles };
-
-Kind KindOf(const std::string& path) {
-    const fs::path p(path);
-    const std::string folder = p.parent_path().filename().string();
-    const std::string above = p.parent_path().parent_path().filename().string();
-    if (folder == "animation") return Kind::Controller;
-    if (folder == "particles") return Kind::Particles;
-    if (above == "animation" && folder == "rigs") return Kind::Rig;
-    if (above == "animation" && folder == "bodies") return Kind::Body;
-    return Kind::None;
-}
-
 // The parsers report "<file>: <json path>: <what>".
 void AddAll(const std::vector<std::string>& errors, const std::string& file, ContentIssues& issues) {
     for (const std::string& e : errors) {
@@ -37,54 +24,43 @@ void AddAll(const std::vector<std::string>& errors, const std::string& file, Con
         else issues.Add(file, rest.substr(0, colon), rest.substr(colon + 2));
     }
 }
+
+void Particles(const std::string& path, ContentIssues& issues) {
+    // The effect is loaded by name from its folder, as the game loads it.
+    const fs::path resolved = ContentFiles::Resolve(path);
+    ParticleEffects::SetContentFolder(resolved.parent_path().string());
+    std::vector<std::string> errors;
+    ParticleEffects::Load(resolved.stem().string(), errors);
+    ParticleEffects::SetContentFolder(ContentFiles::Resolve("particles"));
+    const std::string shown = "particles/" + resolved.stem().string() + ".json";
+    for (const std::string& e : errors) {
+        // "<file>/<key>: <what>" or "<file>: <what>"
+        const std::string rest = e.rfind(shown, 0) == 0 ? e.substr(shown.size()) : e;
+        const size_t colon = rest.find(": ");
+        if (!rest.empty() && rest[0] == '/' && colon != std::string::npos)
+            issues.Add(path, rest.substr(0, colon), rest.substr(colon + 2));
+        else
+            issues.Add(path, "", colon != std::string::npos ? rest.substr(colon + 2) : rest);
+    }
+}
 }  // namespace
 
 namespace AnimationContentCheck {
-bool Handles(const std::string& relativePath) { return KindOf(relativePath) != Kind::None; }
-
-void File(const std::string& path, ContentIssues& issues) {
+void File(const std::string& path, const std::string& kind, ContentIssues& issues) {
     RegisterAnimatorBehaviours();
-    if (KindOf(path) == Kind::Particles) {
-        ParticleEffects::SetContentFolder(ContentFiles::Resolve("particles"));
-        std::vector<std::string> errors;
-        ParticleEffects::Load(fs::path(path).stem().string(), errors);
-        for (const std::string& e : errors) {
-            // "<file>/<key>: <what>" or "<file>: <what>"
-            const std::string rest = e.rfind(path, 0) == 0 ? e.substr(path.size()) : e;
-            const size_t colon = rest.find(": ");
-            if (!rest.empty() && rest[0] == '/' && colon != std::string::npos)
-                issues.Add(path, rest.substr(0, colon), rest.substr(colon + 2));
-            else
-                issues.Add(path, "", colon != std::string::npos ? rest.substr(colon + 2) : rest);
-        }
-        return;
-    }
+    if (kind == "particles") return Particles(path, issues);
     AnimatorController::SetContentFolder(ContentFiles::Resolve("animation"));  // bodies load their rigs from here
     std::ifstream in(ContentFiles::Resolve(path));
     if (!in) {
-        issues.Add(path, "", "a readable file");
+        issues.Add(path, "", "cannot be read (no such file)");
         return;
     }
     std::stringstream text;
     text << in.rdbuf();
     std::vector<std::string> errors;
-    switch (KindOf(path)) {
-        case Kind::Controller: {
-            nlohmann::json root;
-            try {
-                root = nlohmann::json::parse(text.str());
-            } catch (const nlohmann::json::parse_error& e) {
-                issues.Add(path, "", e.what());
-                return;
-            }
-            AnimatorController::Parse(root, path, errors);
-            break;
-        }
-        case Kind::Rig: MeshRig::Parse(text.str(), path, errors); break;
-        case Kind::Body: MeshBody::Parse(text.str(), path, errors); break;
-        case Kind::None:
-        case Kind::Particles: return;
-    }
+    if (kind == "animator") AnimatorController::Parse(nlohmann::json::parse(text.str()), path, errors);
+    else if (kind == "rig") MeshRig::Parse(text.str(), path, errors);
+    else if (kind == "body") MeshBody::Parse(text.str(), path, errors);
     AddAll(errors, path, issues);
 }
 }  // namespace AnimationContentCheck

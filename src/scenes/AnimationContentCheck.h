@@ -4,10 +4,9 @@
 // game loads them with.
 #include <string>
 
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 
 namespace AnimationContentCheck {
-// True when the content path is an animation file this check knows.
-bool Handles(const std::string& relativePath);
-void File(const std::string& relativePath, ContentIssues& issues);
+// `kind` is "particles", "animator", "rig" or "body" (see ContentCheck::Kinds).
+void File(const std::string& relativePath, const std::string& kind, ContentIssues& issues);
 }  // namespace AnimationContentCheck

@@ -43,7 +43,7 @@ std::vector<SceneDefinition> Parse(const std::string& text, const std::string& s
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw BuildListError(source + ": not valid JSON: " + e.what());
     }
     if (!root.is_object()) Fail(source, "/", "expected an object with a \"scenes\" array");

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "platform/physics/PhysicsSettings.h"
 #include "scenes/AnimationContentCheck.h"
 #include "scenes/BuildList.h"
 #include "scenes/ConfigData.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/ContentFiles.h"
+#include "scenes/ContentRanges.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelParser.h"
 #include "scenes/PrefabData.h"
@@ -17,19 +19,20 @@ namespace fs = std::filesystem;
 
 namespace {
 // The scene list: its own format (the build list's checks), and every level file it names exists.
-void CheckBuildList(const std::string& path, ContentIssues& issues) {
-    auto json = ContentFiles::Load(path, issues);
-    if (!json) return;
+void CheckBuildList(const std::string& path, const nlohmann::json& json, ContentIssues& issues) {
     try {
-        BuildList::Parse(json->dump(), path, [](Scene&, const std::string&) {});
+        BuildList::Parse(json.dump(), path, [](Scene&, const std::string&) {});
     } catch (const BuildListError& e) {
         // The message already names the file and the JSON path.
         std::string what = e.what();
         const std::string prefix = path + ": ";
-        issues.Add(path, "", what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what);
+        what = what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
+        const size_t split = what.find(": ");
+        if (split != std::string::npos && what.front() == '/') issues.Add(path, what.substr(0, split), what.substr(split + 2));
+        else issues.Add(path, "", what);
         return;
     }
-    ContentNode root(&*json, path, "", &issues);
+    ContentNode root(&json, path, "", &issues);
     for (const ContentNode& scene : root["scenes"].Elements()) {
         const ContentNode level = scene["level"];
         if (level.Exists() && level.json()->is_string() && !ContentFiles::Exists(level.String()))
@@ -38,12 +41,10 @@ void CheckBuildList(const std::string& path, ContentIssues& issues) {
 }
 
 // Physics layers, the layer matrix and gravity: the engine's own reader checks them.
-void CheckPhysicsSettings(const std::string& path, ContentIssues& issues) {
-    auto json = ContentFiles::Load(path, issues);
-    if (!json) return;
+void CheckPhysicsSettings(const std::string& path, const nlohmann::json& json, ContentIssues& issues) {
     PhysicsSettings settings;
     std::string error;
-    if (PhysicsSettings::Parse(json->dump(), path, settings, error)) return;
+    if (PhysicsSettings::Parse(json.dump(), path, settings, error)) return;
     const std::string prefix = path + ": ";
     error = error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
     const size_t split = error.find(": ");
@@ -52,33 +53,81 @@ void CheckPhysicsSettings(const std::string& path, ContentIssues& issues) {
     else
         issues.Add(path, "", error);
 }
+
+void CheckLevel(const std::string& path, ContentIssues& issues) {
+    // The references into the built scene (authored actions) are checked by building it, never
+    // awakened, into a scratch scene.
+    if (std::optional<LevelData> level = LevelParser::Load(path, issues)) {
+        Scene scratch("check-content");
+        scratch.BeginBuild();
+        LevelBuilder::Build(scratch, *level, issues);
+    }
+}
+
+void CheckAsKind(const std::string& path, const std::string& kind, const nlohmann::json& json, ContentIssues& issues) {
+    if (kind == "build") CheckBuildList(path, json, issues);
+    else if (kind == "physics") CheckPhysicsSettings(path, json, issues);
+    else if (kind == "level") CheckLevel(path, issues);
+    else if (kind == "prefab") PrefabFiles::Load(path, issues);
+    else if (kind == "config") ConfigFiles::Check(path, issues);
+    else if (kind != "json") AnimationContentCheck::File(path, kind, issues);
+}
 }  // namespace
 
 namespace ContentCheck {
-void File(const std::string& file, ContentIssues& issues) {
+const std::vector<std::string>& Kinds() {
+    static const std::vector<std::string> kinds = {"level", "prefab", "config", "particles", "animator",
+                                                   "rig",   "body",   "build",  "physics",   "json"};
+    return kinds;
+}
+
+std::optional<std::string> KindOfPath(const std::string& relativePath) {
+    const fs::path p(relativePath);
+    const std::string name = p.filename().string();
+    const std::string folder = p.parent_path().filename().string();
+    const std::string above = p.parent_path().parent_path().filename().string();
+    if (name == "build.json") return "build";
+    if (name == "physics.json") return "physics";
+    if (folder == "levels") return "level";
+    if (folder == "prefabs") return "prefab";
+    if (folder == "config") return "config";
+    if (folder == "particles") return "particles";
+    if (folder == "animation") return "animator";
+    if (above == "animation" && folder == "rigs") return "rig";
+    if (above == "animation" && folder == "bodies") return "body";
+    return std::nullopt;
+}
+
+std::string KindOfContent(const nlohmann::json& root) {
+    if (!root.is_object()) return "json";
+    auto has = [&](const char* key) { return root.contains(key); };
+    if (has("route") || has("train") || has("station")) return "level";
+    if (has("scenes")) return "build";
+    if (has("kind")) return "config";
+    if (has("rig")) return "body";
+    if (has("clips")) return "rig";
+    if (has("parts")) return "prefab";
+    if (has("layers") && has("gravity")) return "physics";
+    if (has("layers") || has("parameters")) return "animator";
+    for (const char* key : {"maxParticles", "bursts", "startLifetime", "startSpeed", "duration", "rateOverTime"})
+        if (has(key)) return "particles";
+    return "json";
+}
+
+std::string File(const std::string& file, ContentIssues& issues, const std::string& kind) {
     const std::string path = ContentFiles::Relative(file);
-    const std::string folder = fs::path(path).parent_path().filename().string();
-    if (fs::path(path).filename() == "build.json") {
-        CheckBuildList(path, issues);
-    } else if (fs::path(path).filename() == "physics.json") {
-        CheckPhysicsSettings(path, issues);
-    } else if (folder == "levels") {
-        // The references into the built scene (authored actions) are checked by building it,
-        // never awakened, into a scratch scene.
-        if (std::optional<LevelData> level = LevelParser::Load(path, issues)) {
-            Scene scratch("check-content");
-            scratch.BeginBuild();
-            LevelBuilder::Build(scratch, *level, issues);
-        }
-    } else if (folder == "prefabs") {
-        PrefabFiles::Load(path, issues);
-    } else if (folder == "config") {
-        ConfigFiles::Check(path, issues);
-    } else if (AnimationContentCheck::Handles(path)) {
-        AnimationContentCheck::File(path, issues);
-    } else {
-        ContentFiles::Load(path, issues);
+    const std::optional<nlohmann::json> json = ContentFiles::Load(path, issues);
+    std::string checkedAs = !kind.empty() ? kind : KindOfPath(path).value_or("");
+    if (!json) return checkedAs.empty() ? "json" : checkedAs;
+    if (checkedAs.empty()) checkedAs = KindOfContent(*json);
+    ContentRanges::Check(*json, checkedAs, path, issues);
+    try {
+        CheckAsKind(path, checkedAs, *json, issues);
+    } catch (const std::exception& e) {
+        // A reader that throws on some shape it does not expect still gives a clean report.
+        issues.Add(path, "", std::string("cannot be read as ") + checkedAs + ": " + e.what());
     }
+    return checkedAs;
 }
 
 std::vector<std::string> AllFiles() {
@@ -90,5 +139,11 @@ std::vector<std::string> AllFiles() {
             out.push_back(fs::relative(it->path(), root).string());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+void Preflight(ContentIssues& issues) {
+    for (const std::string& path : AllFiles())
+        if (const std::optional<nlohmann::json> json = ContentFiles::Load(path, issues))
+            ContentRanges::Check(*json, KindOfPath(path).value_or(KindOfContent(*json)), path, issues);
 }
 }  // namespace ContentCheck

@@ -73,6 +73,12 @@ std::optional<nlohmann::json> Load(const std::string& relativePath, ContentIssue
         const std::string detail = colon == std::string::npos ? what : what.substr(colon + 2);
         issues.Add(relativePath, "", "expected valid JSON; " + detail + " (" + Position(text, e.byte ? e.byte - 1 : 0) + ")");
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double (1e400) and the like: the parser names the text it choked on.
+        std::string what = e.what();
+        const size_t bracket = what.find("] ");
+        issues.Add(relativePath, "", "expected valid JSON; " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+        return std::nullopt;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "scenes/FrameworkUiBuilder.h"
 
 #include "scenes/ConfigData.h"
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
 #include "scenes/UiNodes.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -13,11 +15,12 @@
 #include "ui/SettingsHandler.h"
 #include "ui/StartMenu.h"
 
-// Layout in canvas units of a 1080 x 1920 portrait reference screen.
+// Layout in canvas units; see UiNodes.h for the rules that keep it on screen at every shape.
 namespace {
 const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.88f};
 const Vec4 kButton{0.85f, 0.85f, 0.80f, 1.f};
 const Vec4 kDark{0.1f, 0.1f, 0.1f, 1.f};
+constexpr float RowHeight = 88.f;  // a settings row: a button, or a volume with its - and + buttons
 
 struct Ui : UiNodes {
     // A button whose click calls `operation` on `target` (as a scene-bound control does).
@@ -31,16 +34,25 @@ struct Ui : UiNodes {
         Handle<Component> handle(target);
         button->onClick.AddPersistentListener([handle, operation] {
             HapticHandler::SmallHaptic();
+            Audio::Play(Sounds::UiClick);
             if (Component* c = handle.Get()) c->InvokeOperation(operation);
         });
         Label(r->gameObject(), "Label", {0.f, 0.f}, size, text, 48.f, kDark);
         return r->gameObject();
     }
 
+    // A row "NAME 80%" with a minus and a plus button; returns the label that shows the value.
+    Text* VolumeRow(const char* name, GameObject* panel, float y, SettingsHandler* handler, const char* down,
+                    const char* up) {
+        RectTransform* row = Node(name, panel, {0.5f, 0.5f}, {0.f, y}, {640.f, RowHeight});
+        Text* value = Label(row->gameObject(), "Value", {-130.f, 0.f}, {380.f, RowHeight}, name, 52.f);
+        ButtonNode("Down", row->gameObject(), {0.5f, 0.5f}, {125.f, 0.f}, {120.f, RowHeight}, "-", handler, down);
+        ButtonNode("Up", row->gameObject(), {0.5f, 0.5f}, {265.f, 0.f}, {120.f, RowHeight}, "+", handler, up);
+        return value;
+    }
+
     void Build(const std::string& privacyUrl) {
-        RectTransform* root = Fill("FrameworkUI", nullptr);
-        root->gameObject()->AddComponent<Canvas>()->sortingOrder = 20;
-        GameObject* ui = root->gameObject();
+        GameObject* ui = ScreenCanvas("FrameworkUI", 20)->gameObject();
 
         Label(Node("Level", ui, {0.5f, 1.f}, {0.f, -220.f}, {400.f, 100.f})->gameObject(), "Text", {0.f, 0.f},
               {400.f, 100.f}, "LEVEL", 60.f)
@@ -48,10 +60,10 @@ struct Ui : UiNodes {
             ->AddComponent<LevelText>();
 
         // Tap to start: the overlay lets touches through, so the first tap also reaches the game. It has
-        // a canvas of its own under the HUD's, so the win and fail screens cover it.
-        RectTransform* startRoot = Fill("StartMenuUI", nullptr);
-        startRoot->gameObject()->AddComponent<Canvas>()->sortingOrder = 5;
-        GameObject* start = Fill("StartMenu", startRoot->gameObject())->gameObject();
+        // a canvas of its own under the HUD's, so the win and fail screens cover it; its shade reaches
+        // under a notch, so that canvas covers the whole screen.
+        GameObject* startRoot = ScreenCanvas("StartMenuUI", 5, false)->gameObject();
+        GameObject* start = Fill("StartMenu", startRoot)->gameObject();
         RectTransform* view = Fill("View", start);
         auto* shade = view->gameObject()->AddComponent<Image>();
         shade->color = Vec4(0.f, 0.f, 0.f, 0.25f);
@@ -69,17 +81,23 @@ struct Ui : UiNodes {
         RectTransform* rootButton = Node("Root", settings, {1.f, 1.f}, {-150.f, -90.f}, {240.f, 110.f});
         ButtonNode("Button", rootButton->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {240.f, 110.f}, "SETTINGS", handler,
                    "OpenView");
-        RectTransform* panel = Node("Panel", settings, {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 760.f});
+        // Seven rows 100 units apart fit the tallest panel the layout allows (PanelMaxHeight).
+        RectTransform* panel = Node("Panel", settings, {0.5f, 0.5f}, {0.f, PanelCentreY}, {820.f, 760.f});
         panel->gameObject()->AddComponent<Image>()->color = kPanel;
-        Label(panel->gameObject(), "Title", {0.f, 280.f}, {760.f, 110.f}, "SETTINGS", 72.f);
-        GameObject* on = ButtonNode("HapticOn", panel->gameObject(), {0.5f, 0.5f}, {0.f, 110.f}, {640.f, 140.f},
-                                    "VIBRATION: OFF", handler, "OnEnableHaptic");
-        GameObject* off = ButtonNode("HapticOff", panel->gameObject(), {0.5f, 0.5f}, {0.f, 110.f}, {640.f, 140.f},
-                                     "VIBRATION: ON", handler, "OnDisableHaptic");
-        ButtonNode("Privacy", panel->gameObject(), {0.5f, 0.5f}, {0.f, -60.f}, {640.f, 140.f}, "PRIVACY POLICY", handler,
+        GameObject* p = panel->gameObject();
+        Label(p, "Title", {0.f, 320.f}, {760.f, 90.f}, "SETTINGS", 64.f);
+        handler->_soundText = VolumeRow("Sound", p, 215.f, handler, "OnSoundDown", "OnSoundUp");
+        handler->_musicText = VolumeRow("Music", p, 115.f, handler, "OnMusicDown", "OnMusicUp");
+        GameObject* mute = ButtonNode("Mute", p, {0.5f, 0.5f}, {0.f, 15.f}, {640.f, RowHeight}, "MUTE: OFF", handler,
+                                      "OnToggleMute");
+        handler->_muteText = mute->GetComponentInChildren<Text>();
+        GameObject* on = ButtonNode("HapticOn", p, {0.5f, 0.5f}, {0.f, -85.f}, {640.f, RowHeight}, "VIBRATION: OFF",
+                                    handler, "OnEnableHaptic");
+        GameObject* off = ButtonNode("HapticOff", p, {0.5f, 0.5f}, {0.f, -85.f}, {640.f, RowHeight}, "VIBRATION: ON",
+                                     handler, "OnDisableHaptic");
+        ButtonNode("Privacy", p, {0.5f, 0.5f}, {0.f, -185.f}, {640.f, RowHeight}, "PRIVACY POLICY", handler,
                    "OpenPrivacyPolicy");
-        ButtonNode("Close", panel->gameObject(), {0.5f, 0.5f}, {0.f, -240.f}, {640.f, 140.f}, "CLOSE", handler,
-                   "CloseView");
+        ButtonNode("Close", p, {0.5f, 0.5f}, {0.f, -300.f}, {640.f, RowHeight}, "CLOSE", handler, "CloseView");
         handler->_view = panel->gameObject();
         handler->_root = rootButton->gameObject();
         handler->_hapticOn = on;

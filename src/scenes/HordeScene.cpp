@@ -171,9 +171,9 @@ void Build(Scene& scene, int zombies) {
     director->manager = manager;
 
     Mesh(Object(scene, "Ground", train, {0.f, 0.f, -60.f}), MeshKind::Plane, Ground, {400.f, 1.f, 400.f})->castShadows = false;
-    GameObject* camera = Object(scene, "MainCamera", train, {0.f, 34.f, -95.f});
+    GameObject* camera = Object(scene, "MainCamera", train, {0.f, 60.f, -120.f});
     camera->SetTag("MainCamera");
-    camera->AddComponent<Camera>()->fieldOfView = 50.f;
+    camera->AddComponent<Camera>()->fieldOfView = 55.f;
     camera->transform().LookAt(train->transform().position() + Vec3(0.f, 0.f, -40.f));
     GameObject* sun = Object(scene, "Sun", nullptr, {0.f, 30.f, 0.f});
     sun->transform().SetEulerAngles({50.f, 30.f, 0.f});

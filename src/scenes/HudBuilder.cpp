@@ -2,6 +2,9 @@
 
 #include "scenes/UiNodes.h"
 
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
+
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -13,13 +16,15 @@
 #include "ui/FailGUI.h"
 #include "ui/InteractionUi.h"
 #include "ui/JoystickGUI.h"
+#include "ui/MoneyFlyOut.h"
 #include "ui/MoneyGUI.h"
+#include "ui/RouteProgressGUI.h"
 #include "ui/StartTrainGUI.h"
 #include "ui/View.h"
 #include "ui/VirtualJoystick.h"
 #include "ui/WinGUI.h"
 
-// Layout in canvas units of a 1080 x 1920 portrait reference screen.
+// Layout in canvas units; see UiNodes.h for the rules that keep it on screen at every shape.
 namespace {
 const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.82f};
 const Vec4 kYellow{1.f, 0.84f, 0.20f, 1.f};
@@ -31,6 +36,7 @@ struct Hud : UiNodes {
         Image* face = Picture(r, color);
         auto* button = r->gameObject()->AddComponent<Button>();
         button->targetGraphic = face;
+        button->onClick.AddPersistentListener([] { Audio::Play(Sounds::UiClick); });
         Label(r->gameObject(), "Label", {0.f, 0.f}, size, text, 56.f, Vec4(0.1f, 0.1f, 0.1f, 1.f));
         return button;
     }
@@ -45,25 +51,42 @@ struct Hud : UiNodes {
     }
 
     void Build(std::shared_ptr<const LevelMoneyReward> rewards) {
-        RectTransform* root = Fill("HUD", nullptr);
-        auto* canvas = root->gameObject()->AddComponent<Canvas>();
-        canvas->sortingOrder = 10;
-        GameObject* hud = root->gameObject();
+        GameObject* hud = ScreenCanvas("HUD", 10)->gameObject();
 
         RectTransform* money = Node("Money", hud, {0.f, 1.f}, {220.f, -90.f}, {360.f, 110.f});
         Picture(money, kPanel);
         Label(money->gameObject(), "Coin", {-120.f, 0.f}, {80.f, 80.f}, "$", 64.f, kYellow);
         Text* moneyText = Label(money->gameObject(), "Value", {40.f, 0.f}, {240.f, 100.f}, "0", 64.f, kYellow);
         money->gameObject()->AddComponent<MoneyGUI>()->_moneyText = moneyText;
+        Text* flyOut = Label(money->gameObject(), "FlyOut", {40.f, -90.f}, {240.f, 90.f}, "", 60.f, kYellow);
+        money->gameObject()->AddComponent<MoneyFlyOut>()->_label = flyOut;
+
+        // The route to the finish during the drive, under the level label.
+        GameObject* route = Fill("RouteProgress", hud)->gameObject();
+        RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {0.f, -320.f}, {640.f, 44.f});
+        Picture(bar, kPanel)->raycastTarget = false;
+        RectTransform* fillRect = Node("Fill", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 20.f});
+        Image* fill = Picture(fillRect, kYellow);
+        fill->type = ImageType::Filled;
+        fill->raycastTarget = false;
+        RectTransform* marker = Node("Train", bar->gameObject(), {0.f, 0.5f}, {20.f, 0.f}, {34.f, 56.f});
+        Picture(marker, kOrange)->raycastTarget = false;
+        Label(bar->gameObject(), "Finish", {360.f, 0.f}, {90.f, 50.f}, "END", 34.f, kYellow);
+        auto* progress = route->AddComponent<RouteProgressGUI>();
+        progress->_view = bar->gameObject();
+        progress->_fill = fill;
+        progress->_marker = marker;
+        progress->_barStart = 20.f;
+        progress->_barWidth = 600.f;
 
         // The joystick takes the lower half of the screen; its base appears under the finger.
-        RectTransform* joystickArea = Node("Joystick", hud, {0.5f, 0.f}, {0.f, 480.f}, {1080.f, 960.f});
+        RectTransform* joystickArea = Stretch("Joystick", hud, {0.f, 0.f}, {1.f, 0.5f});
         auto* joystickView = joystickArea->gameObject()->AddComponent<View>();
         Picture(joystickArea, Vec4(0.f))->raycastTarget = true;
         RectTransform* base = Node("Background", joystickArea->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 300.f});
-        Picture(base, Vec4(1.f, 1.f, 1.f, 0.25f))->raycastTarget = false;
+        Picture(base, Vec4(1.f), "joystick_base")->raycastTarget = false;
         RectTransform* knob = Node("Handle", base->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f});
-        Picture(knob, Vec4(1.f, 1.f, 1.f, 0.6f))->raycastTarget = false;
+        Picture(knob, Vec4(1.f), "joystick_knob")->raycastTarget = false;
         auto* stick = joystickArea->gameObject()->AddComponent<VirtualJoystick>();
         stick->background = base;
         stick->handle = knob;
@@ -83,11 +106,11 @@ struct Hud : UiNodes {
         aim->_image = crosshairImage;
         aimPanel->gameObject()->SetActive(false);
 
-        // Action buttons that world objects borrow (take or leave a turret), right side.
+        // Action buttons that world objects borrow (take or leave a turret), right side, about the middle.
         GameObject* interaction = Fill("Interaction", hud)->gameObject();
         auto* lending = interaction->AddComponent<InteractionUi>();
         for (int i = 0; i < 2; ++i) {
-            RectTransform* slot = Node(i == 0 ? "Action_1" : "Action_2", interaction, {1.f, 0.f}, {-150.f, 1060.f + 230.f * i},
+            RectTransform* slot = Node(i == 0 ? "Action_1" : "Action_2", interaction, {1.f, 0.5f}, {-150.f, -90.f + 230.f * i},
                                        {200.f, 200.f});
             Picture(slot, kPanel);
             auto* button = slot->gameObject()->AddComponent<Button>();
@@ -102,28 +125,30 @@ struct Hud : UiNodes {
         }
 
         GameObject* start = Fill("StartTrain", hud)->gameObject();
-        View* startPanel = Panel(start, {0.5f, 0.f}, {0.f, 1100.f}, {620.f, 220.f});
+        // Low in the middle, under the player whichever way the screen is turned; it is shown only in the
+        // start zone, where a new touch there means to start rather than to walk.
+        View* startPanel = Panel(start, {0.5f, 0.f}, {0.f, 300.f}, {620.f, 220.f});
         auto* startGui = start->AddComponent<StartTrainGUI>();
         startGui->_view = startPanel;
         startGui->_startTrainButton = ButtonNode(startPanel->gameObject(), {0.f, 0.f}, {560.f, 160.f}, kOrange, "START");
 
         GameObject* win = Fill("WinScreen", hud)->gameObject();
-        View* winPanel = Panel(win, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 900.f});
-        Label(winPanel->gameObject(), "Title", {0.f, 300.f}, {800.f, 140.f}, "LEVEL COMPLETE", 84.f, kYellow);
-        Label(winPanel->gameObject(), "RewardCaption", {0.f, 120.f}, {800.f, 80.f}, "REWARD", 52.f);
+        View* winPanel = Panel(win, {0.5f, 0.5f}, {0.f, PanelCentreY}, {860.f, 740.f});
+        Label(winPanel->gameObject(), "Title", {0.f, 255.f}, {800.f, 140.f}, "LEVEL COMPLETE", 84.f, kYellow);
+        Label(winPanel->gameObject(), "RewardCaption", {0.f, 130.f}, {800.f, 80.f}, "REWARD", 52.f);
         auto* winGui = win->AddComponent<WinGUI>();
         winGui->_view = winPanel;
-        winGui->_moneyText = Label(winPanel->gameObject(), "Reward", {0.f, 20.f}, {800.f, 120.f}, "0", 96.f, kYellow);
-        winGui->_button = ButtonNode(winPanel->gameObject(), {0.f, -280.f}, {560.f, 170.f}, kYellow, "CONTINUE");
+        winGui->_moneyText = Label(winPanel->gameObject(), "Reward", {0.f, 30.f}, {800.f, 120.f}, "0", 96.f, kYellow);
+        winGui->_button = ButtonNode(winPanel->gameObject(), {0.f, -250.f}, {560.f, 170.f}, kYellow, "CONTINUE");
         winGui->_rewardsConfigs = std::move(rewards);
 
         GameObject* fail = Fill("FailScreen", hud)->gameObject();
-        View* failPanel = Panel(fail, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 800.f});
-        Label(failPanel->gameObject(), "Title", {0.f, 250.f}, {800.f, 140.f}, "TRAIN LOST", 84.f, Vec4(0.9f, 0.3f, 0.2f, 1.f));
+        View* failPanel = Panel(fail, {0.5f, 0.5f}, {0.f, PanelCentreY}, {860.f, 680.f});
+        Label(failPanel->gameObject(), "Title", {0.f, 220.f}, {800.f, 140.f}, "TRAIN LOST", 84.f, Vec4(0.9f, 0.3f, 0.2f, 1.f));
         auto* failGui = fail->AddComponent<FailGUI>();
         failGui->_view = failPanel;
-        failGui->_levelText = Label(failPanel->gameObject(), "Level", {0.f, 60.f}, {800.f, 120.f}, "LEVEL 1", 72.f);
-        failGui->_button = ButtonNode(failPanel->gameObject(), {0.f, -230.f}, {560.f, 170.f}, kYellow, "RETRY");
+        failGui->_levelText = Label(failPanel->gameObject(), "Level", {0.f, 50.f}, {800.f, 120.f}, "LEVEL 1", 72.f);
+        failGui->_button = ButtonNode(failPanel->gameObject(), {0.f, -210.f}, {560.f, 170.f}, kYellow, "RETRY");
     }
 };
 }  // namespace

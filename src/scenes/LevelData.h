@@ -156,6 +156,13 @@ struct CameraData {
     Vec3 drive{0.f, 13.f, -11.f};    // pulled back for the defence drive
 };
 
+// Scenery along the route (SceneryBuilder); the seed defaults to one made from the level's name.
+struct SceneryData {
+    bool hasSeed = false;
+    uint32_t seed = 0;
+    float density = 1.f;
+};
+
 struct HologramData {
     Vec2 minMaxAlpha{0.25f, 0.65f};
     float speed = 2.5f;  // radians per second
@@ -203,6 +210,19 @@ struct BarrelData {
     float range = 3.f;
 };
 
+// A level's scripted tutorial. `guide` 1 teaches carriage, gun, start and turret; 2 teaches platform,
+// gun, mechanic and start. It runs only when the player's level number equals `guide`.
+struct TutorialData {
+    int guide = 0;  // 0: no tutorial
+    int money = 300;
+    std::string purchase;   // the WagonID (guide 1) or PlatformID (guide 2) to buy
+    std::string container;  // the weapon container (by name) to fill
+    Vec3 obstaclePosition{8.5f, 2.f, 45.5f};  // world centre of the barrier kept up during the tutorial
+    Vec3 obstacleSize{12.5f, 1.f, 0.4f};
+    std::vector<std::string> disableObjects;  // object paths kept inactive while it runs
+    std::vector<std::string> disableButtons;  // paths of on-screen buttons kept non-interactable
+};
+
 struct LevelData {
     std::string file;  // content path, "levels/01.json"
     std::string name;
@@ -214,9 +234,11 @@ struct LevelData {
     CrewData crew;
     CameraData camera;
     HologramData holograms;
+    SceneryData scenery;
     std::vector<PhaseEventData> events;
     std::vector<LevelGateData> levelGates;
     std::vector<BarrelData> barrels;
+    TutorialData tutorial;
     std::string rewards = "level_rewards";  // config/<name>.json
     // The configuration tables the level names, as loaded and validated with it.
     PlayerUpgradesData playerUpgrades;

@@ -3,7 +3,7 @@
 #include "level/GameStateEvent.h"
 #include "level/LevelEnabler.h"
 #include "platform/SceneAction.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/SceneParts.h"
 
 using namespace SceneParts;

@@ -5,7 +5,7 @@
 
 #include "scenes/ConfigData.h"
 #include "scenes/ContentFiles.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/PrefabData.h"
 #include "scenes/SaveKeyNames.h"
 
@@ -424,6 +424,51 @@ struct Parser {
         if (h.minMaxAlpha.x > h.minMaxAlpha.y) n["maxAlpha"].Fail("expected a value not below minAlpha");
     }
 
+    void Scenery(const ContentNode& n) {
+        SceneryData& s = level.scenery;
+        n.ExpectObject();
+        n.AllowKeys({"seed", "density"});
+        s.hasSeed = n["seed"].Exists();
+        s.seed = static_cast<uint32_t>(n["seed"].Int(0, 0));
+        s.density = n["density"].Number(s.density, 0.f, 4.f);
+    }
+
+    void Tutorial(const ContentNode& n) {
+        if (!n.Exists()) return;
+        TutorialData& t = level.tutorial;
+        n.ExpectObject();
+        n.AllowKeys({"guide", "money", "purchase", "container", "obstacle", "disableObjects", "disableButtons"});
+        t.guide = n["guide"].Int(0, 1, 2);
+        t.money = n["money"].Int(t.money, 0, 1000000);
+        n["purchase"].Require("a WagonID or PlatformID of this level");
+        n["container"].Require("the name of a weapon container of this level");
+        t.purchase = n["purchase"].String();
+        t.container = n["container"].String();
+        const ContentNode obstacle = n["obstacle"];
+        obstacle.ExpectObject();
+        obstacle.AllowKeys({"position", "size"});
+        t.obstaclePosition = obstacle["position"].Vector3(t.obstaclePosition);
+        t.obstacleSize = obstacle["size"].Vector3(t.obstacleSize);
+        if (t.obstacleSize.x <= 0 || t.obstacleSize.y <= 0 || t.obstacleSize.z <= 0)
+            obstacle["size"].Fail("expected three positive sizes");
+        t.disableObjects = n["disableObjects"].Strings();
+        t.disableButtons = n["disableButtons"].Strings();
+        bool purchaseFound = false, containerFound = false;
+        for (const WagonData& w : level.train.wagons) {
+            purchaseFound |= t.guide == 1 && w.id == t.purchase && !w.purchase.defaultPurchased;
+            for (const WeaponContainerData& c : w.containers) containerFound |= c.name == t.container;
+            for (const PlatformData& p : w.platforms) {
+                purchaseFound |= t.guide == 2 && p.id == t.purchase;
+                for (const WeaponContainerData& c : p.containers) containerFound |= c.name == t.container;
+            }
+        }
+        if (!t.purchase.empty() && !purchaseFound)
+            n["purchase"].Fail(std::string("expected ") + (t.guide == 2 ? "a platform" : "a carriage to buy") +
+                               " of this level's train; there is no " + Quoted(t.purchase));
+        if (!t.container.empty() && !containerFound)
+            n["container"].Fail("expected a weapon container of this level's train; there is no " + Quoted(t.container));
+    }
+
     void Props(const ContentNode& n) {
         n.ExpectObject();
         n.AllowKeys({"barrels"});
@@ -477,7 +522,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     ContentNode root(&json, file, "", &issues);
     if (!root.ExpectObject()) return std::nullopt;
     root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner", "events", "levelGates", "props",
-                    "camera", "holograms"});
+                    "camera", "holograms", "scenery", "tutorial"});
     p.level.name = root["name"].String(file);
     p.level.rewards = root["rewards"].String(p.level.rewards);
     p.Route(root["route"]);
@@ -491,6 +536,8 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.Props(root["props"]);
     p.Camera(root["camera"]);
     p.Holograms(root["holograms"]);
+    p.Scenery(root["scenery"]);
+    p.Tutorial(root["tutorial"]);
     p.CrossChecks(root);
     if (issues.Count() != before) return std::nullopt;
     return std::move(p.level);

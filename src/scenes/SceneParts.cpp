@@ -63,6 +63,16 @@ Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, V
     };
     View* canBuy = look("CanBuy", Yellow, Vec4(0.12f, 0.1f, 0.08f, 1.f));
     View* cannotBuy = look("CannotBuy", Steel, Vec4(0.3f, 0.3f, 0.32f, 1.f));
+    // Shown for a moment when a tap cannot buy.
+    GameObject* denied = Object(scene, "Denied", button, {0.f, 0.62f, 0.f});
+    denied->transform().SetLocalEulerAngles({0.f, 180.f, 0.f});
+    auto* deniedText = denied->AddComponent<TextRenderer>();
+    deniedText->text = "NOT ENOUGH MONEY";
+    deniedText->fontSize = 0.34f;
+    deniedText->color = Vec4(1.f, 0.35f, 0.25f, 1.f);
+    deniedText->outlineColor = {0.f, 0.f, 0.f, 0.9f};
+    auto* deniedView = denied->AddComponent<View>();
+    denied->SetActive(false);
     // The tap target: the camera ray meets this sphere.
     auto* target = button->AddComponent<SphereCollider>();
     target->SetRadius(0.7f);
@@ -71,6 +81,7 @@ Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, V
     auto* buy = button->AddComponent<Button3D>();
     buy->_canBeBoughtView = canBuy;
     buy->_cannotBeBoughtView = cannotBuy;
+    buy->_deniedView = deniedView;
     return buy;
 }
 

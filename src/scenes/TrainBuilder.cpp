@@ -4,6 +4,9 @@
 #include "characters/soldiers/SoldierPlacesManager.h"
 #include "props/Button3D.h"
 #include "props/Hologram.h"
+#include "props/PurchasePop.h"
+#include "platform/particles/ParticleEffects.h"
+#include "platform/particles/ParticleSystem.h"
 #include "props/SquareZone.h"
 #include "props/TriggerZone.h"
 #include "scenes/SceneParts.h"
@@ -13,6 +16,7 @@
 #include "train/TrainJumpPoint.h"
 #include "train/TrainJumpPoints.h"
 #include "train/TrainLastPoint.h"
+#include "train/TrainSound.h"
 #include "train/TrainPlatform.h"
 #include "train/TrainWagon.h"
 #include "ui/View.h"
@@ -53,6 +57,22 @@ void TrainBuilder::Sale(TrainPurchase& purchase, const PurchaseData& data, const
     purchase._button3D = it->second->GetComponentInChildren<Button3D>(true);
 }
 
+// The pop and sparkles of a bought body; the sparkles rise from an area `radius` wide.
+void TrainBuilder::Pop(GameObject* body, float radius) {
+    auto* pop = body->AddComponent<PurchasePop>();
+    std::vector<std::string> errors;
+    std::optional<nlohmann::json> settings = ParticleEffects::Load("purchase_sparkle", errors);
+    if (!settings) {
+        for (const std::string& e : errors) issues.Add("particles/purchase_sparkle.json", "", e);
+        return;
+    }
+    GameObject* fx = Object(scene, "Sparkle", body, {0.f, 1.6f, 0.f});
+    auto* sparkle = fx->AddComponent<ParticleSystem>();
+    sparkle->Configure(*settings, "particles/purchase_sparkle.json", errors);
+    sparkle->shapeRadius = radius;
+    pop->_sparkle = sparkle;
+}
+
 void TrainBuilder::Container(GameObject* parent, const WeaponContainerData& c) {
     // The combat builder fills the place with its candidate turrets and buy buttons.
     Object(scene, c.name, parent, c.position);
@@ -78,6 +98,7 @@ void TrainBuilder::Wagon(GameObject* trainRoot, const WagonData& w, size_t index
     Body(view, w.prefab, user + "/prefab");
     auto* carriage = wagon->AddComponent<TrainWagon>();
     carriage->_wagonView = view->AddComponent<View>();
+    Pop(view, w.length * 0.5f);
     if (!w.purchase.defaultPurchased) carriage->_wagonHologram = Hologram(wagon, w.prefab, user + "/prefab");
     Sale(*carriage, w.purchase, w.zone);
 
@@ -100,6 +121,7 @@ void TrainBuilder::Wagon(GameObject* trainRoot, const WagonData& w, size_t index
         Body(pview, "platform", user + "/platforms");
         auto* bought = platform->AddComponent<TrainPlatform>();
         bought->_platformView = pview->AddComponent<View>();
+        Pop(pview, 1.f);
         bought->_platformHologram = Hologram(platform, "platform", user + "/platforms");
         Sale(*bought, p.purchase, p.zone);
         GameObject* containers = Object(scene, "Containers", pview);
@@ -117,6 +139,7 @@ void TrainBuilder::Train() {
     auto* controller = train->AddComponent<TrainController>();
     controller->_maxSpeed = t.maxSpeed;
     controller->_accelerationSpeed = t.accelerationSpeed;
+    train->AddComponent<TrainSound>();
     for (size_t i = 0; i < t.wagons.size(); ++i) Wagon(train, t.wagons[i], i);
     // The start zone sits on the locomotive by the bridge, so starting leaves the player aboard.
     GameObject* start = Object(scene, t.startZone.name, train, t.startZone.position);

@@ -18,6 +18,7 @@ private:
     void Container(GameObject* parent, const WeaponContainerData& c);
     // The soldier places below `parent`, each with its ground marker.
     void SoldierPlaces(GameObject* parent, const std::vector<SoldierPlaceData>& places);
+    void Pop(GameObject* body, float radius);
     void Wagon(GameObject* trainRoot, const WagonData& w, size_t index);
     void Train();
 };

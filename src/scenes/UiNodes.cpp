@@ -1,6 +1,7 @@
 #include "scenes/UiNodes.h"
 
 #include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -14,9 +15,11 @@ RectTransform* UiNodes::Node(const char* name, GameObject* parent, Vec2 anchor, 
     return rect;
 }
 
-RectTransform* UiNodes::Fill(const char* name, GameObject* parent) {
-    RectTransform* r = Node(name, parent, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
-    r->anchorMax = {1.f, 1.f};
+RectTransform* UiNodes::Fill(const char* name, GameObject* parent) { return Stretch(name, parent, {0.f, 0.f}, {1.f, 1.f}); }
+
+RectTransform* UiNodes::Stretch(const char* name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax) {
+    RectTransform* r = Node(name, parent, anchorMin, {0.f, 0.f}, {0.f, 0.f});
+    r->anchorMax = anchorMax;
     return r;
 }
 
@@ -25,6 +28,16 @@ Image* UiNodes::Picture(RectTransform* r, Vec4 color, const char* sprite) {
     image->color = color;
     image->sprite = sprite;
     return image;
+}
+
+Canvas* UiNodes::ScreenCanvas(const char* name, int sortingOrder, bool fitSafeArea) {
+    auto* canvas = Fill(name, nullptr)->gameObject()->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    canvas->screenMatchMode = CanvasScreenMatchMode::Expand;
+    canvas->referenceResolution = {ShortSide, ShortSide};
+    canvas->fitSafeArea = fitSafeArea;
+    return canvas;
 }
 
 Text* UiNodes::Label(GameObject* parent, const char* name, Vec2 position, Vec2 size, const std::string& text,

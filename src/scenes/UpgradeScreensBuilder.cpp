@@ -14,7 +14,6 @@
 #include "scenes/LevelData.h"
 #include "scenes/UiNodes.h"
 #include "scenes/WeaponConfigFiles.h"
-#include "ui/CanvasOrientationFit.h"
 #include "ui/MultyButton.h"
 #include "ui/PlayerUpgradeGUI.h"
 #include "ui/PointsProgressBar.h"
@@ -81,7 +80,8 @@ struct Screens : UiNodes {
     // The screen's holder (always active, carries the screen) and its hidden panel.
     View* Panel(GameObject* canvas, const char* name, float height, const std::string& title, GameObject*& holder) {
         holder = Fill(name, canvas)->gameObject();
-        RectTransform* panel = Node("Panel", holder, {0.5f, 1.f}, {0.f, -290.f - height * 0.5f}, {kPanelWidth, height});
+        // Centred under the status band, so it fits portrait and landscape screens alike.
+        RectTransform* panel = Node("Panel", holder, {0.5f, 0.5f}, {0.f, PanelCentreY}, {kPanelWidth, height});
         Picture(panel, kPanel)->raycastTarget = false;
         Label(panel->gameObject(), "Title", {0.f, height * 0.5f - 60.f}, {900.f, 90.f}, title, 60.f, kYellow);
         auto* view = panel->gameObject()->AddComponent<View>();
@@ -252,7 +252,7 @@ struct Screens : UiNodes {
 
     void Weapons(GameObject* canvas) {
         GameObject* holder = nullptr;
-        View* view = Panel(canvas, "TrainWeaponUpgrade", 800.f, "TRAIN WEAPONS", holder);
+        View* view = Panel(canvas, "TrainWeaponUpgrade", PanelMaxHeight, "TRAIN WEAPONS", holder);
         auto* gui = holder->AddComponent<TrainWeaponUpgradeGUI>();
         gui->_view = view;
         GameObject* tabs = Node("Tabs", view->gameObject(), {0.5f, 0.5f}, {0.f, 210.f}, {kPanelWidth, 100.f})->gameObject();
@@ -267,11 +267,7 @@ struct Screens : UiNodes {
     }
 
     void Build(const LevelData& level) {
-        RectTransform* root = Fill("UpgradeScreens", nullptr);
-        // Over the level caption: an open screen is what the player looks at.
-        root->gameObject()->AddComponent<Canvas>()->sortingOrder = 25;
-        root->gameObject()->AddComponent<CanvasOrientationFit>();
-        GameObject* canvas = root->gameObject();
+        GameObject* canvas = ScreenCanvas("UpgradeScreens", 15)->gameObject();
         Player(canvas, level);
         Soldiers(canvas, level);
         Weapons(canvas);

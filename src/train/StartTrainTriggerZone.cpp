@@ -14,6 +14,7 @@ void StartTrainTriggerZone::OnStartState(GameProgressionState state) {
     if (state != GameProgressionState::Upgrade) return;
     _isActive = true;
     if (_view) _view->Enable();
+    if (_playerInside) ShowButton();
 }
 
 void StartTrainTriggerZone::OnStopState(GameProgressionState state) {
@@ -24,13 +25,18 @@ void StartTrainTriggerZone::OnStopState(GameProgressionState state) {
 }
 
 void StartTrainTriggerZone::OnTriggerEnter(Collider& other) {
-    if (_isActive && PlayerController::Of(other))
-        Signal::Current()->Fire(StartTrainButtonData([this] { OnClickStart(); }, true));
+    if (!PlayerController::Of(other)) return;
+    _playerInside = true;
+    if (_isActive) ShowButton();
 }
 
 void StartTrainTriggerZone::OnTriggerExit(Collider& other) {
-    if (PlayerController::Of(other)) HideButton();
+    if (!PlayerController::Of(other)) return;
+    _playerInside = false;
+    HideButton();
 }
+
+void StartTrainTriggerZone::ShowButton() { Signal::Current()->Fire(StartTrainButtonData([this] { OnClickStart(); }, true)); }
 
 void StartTrainTriggerZone::HideButton() { Signal::Current()->Fire(StartTrainButtonData({}, false)); }
 

@@ -3,6 +3,7 @@
 #include "core/GameStatesManager.h"
 #include "props/Button3D.h"
 #include "props/Hologram.h"
+#include "props/PurchasePop.h"
 #include "props/TriggerZone.h"
 #include "ui/View.h"
 
@@ -50,7 +51,10 @@ void TrainPurchase::OnBuy() {
     HidePreviewAndButton();
     _purchasableData.OnPurchase();
     DisableZone();
-    if (View* v = BodyView()) v->Enable();
+    if (View* v = BodyView()) {
+        v->Enable();
+        if (auto* pop = v->GetComponent<PurchasePop>()) pop->Play();
+    }
 }
 
 void TrainPurchase::OnStartState(GameProgressionState state) {

@@ -3,6 +3,7 @@
 #include "platform/Browser.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
+#include "ui/AudioSettings.h"
 #include "ui/PrimaryPointer.h"
 #include "util/UiHelper.h"
 
@@ -22,6 +23,7 @@ void SettingsHandler::DeclareInjection(InjectionPoints& in) {
 }
 
 void SettingsHandler::OnSyncStart() {
+    AudioSettings::Apply();
     CloseView();
     UpdateView();
     Show(_root, false);
@@ -37,6 +39,34 @@ void SettingsHandler::UpdateView() {
     const bool on = IsHaptic();
     Show(_hapticOn, !on);
     Show(_hapticOff, on);
+    if (Text* t = _soundText.Get()) t->text = "SOUND " + std::to_string(AudioSettings::SoundVolume()) + "%";
+    if (Text* t = _musicText.Get()) t->text = "MUSIC " + std::to_string(AudioSettings::MusicVolume()) + "%";
+    if (Text* t = _muteText.Get()) t->text = AudioSettings::IsMuted() ? "MUTE: ON" : "MUTE: OFF";
+}
+
+void SettingsHandler::OnSoundUp() {
+    AudioSettings::SetSoundVolume(AudioSettings::SoundVolume() + AudioSettings::Step);
+    UpdateView();
+}
+
+void SettingsHandler::OnSoundDown() {
+    AudioSettings::SetSoundVolume(AudioSettings::SoundVolume() - AudioSettings::Step);
+    UpdateView();
+}
+
+void SettingsHandler::OnMusicUp() {
+    AudioSettings::SetMusicVolume(AudioSettings::MusicVolume() + AudioSettings::Step);
+    UpdateView();
+}
+
+void SettingsHandler::OnMusicDown() {
+    AudioSettings::SetMusicVolume(AudioSettings::MusicVolume() - AudioSettings::Step);
+    UpdateView();
+}
+
+void SettingsHandler::OnToggleMute() {
+    AudioSettings::SetMuted(!AudioSettings::IsMuted());
+    UpdateView();
 }
 
 void SettingsHandler::OnEnableHaptic() {
@@ -75,6 +105,11 @@ bool SettingsHandler::InvokeOperation(std::string_view operation) {
     else if (operation == "OnEnableHaptic") OnEnableHaptic();
     else if (operation == "OnDisableHaptic") OnDisableHaptic();
     else if (operation == "OpenPrivacyPolicy") OpenPrivacyPolicy();
+    else if (operation == "OnSoundUp") OnSoundUp();
+    else if (operation == "OnSoundDown") OnSoundDown();
+    else if (operation == "OnMusicUp") OnMusicUp();
+    else if (operation == "OnMusicDown") OnMusicDown();
+    else if (operation == "OnToggleMute") OnToggleMute();
     else return false;
     return true;
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The settings panel: switches the player's haptic setting (store key "Haptic": 1 means off) and
-// opens the privacy policy. A tap outside any UI element closes the open panel. The settings
+// The settings panel: switches the player's haptic setting (store key "Haptic": 1 means off), steps
+// the sound and music volumes and the mute (AudioSettings), and opens the privacy policy. A tap outside any UI element closes the open panel. The settings
 // button's root is shown from the level's start to its finish.
 #include <string>
 
 #include "framework/InjectedMono.h"
 #include "framework/InjectionPoints.h"
 #include "platform/Handle.h"
+#include "platform/ui/Text.h"
 #include "ui/FinishLevelHandler.h"
 #include "ui/StartMenu.h"
 
@@ -20,6 +21,9 @@ public:
     Handle<GameObject> _root;       // the settings button's root; may be empty
     Handle<GameObject> _hapticOn;   // offers switching haptics on
     Handle<GameObject> _hapticOff;  // offers switching haptics off
+    Handle<Text> _soundText;        // "SOUND 80%"
+    Handle<Text> _musicText;        // "MUSIC 60%"
+    Handle<Text> _muteText;         // "MUTE: OFF" / "MUTE: ON"
 
     // Haptics are on unless the store holds 1 under "Haptic"; written at once.
     static bool IsHaptic();
@@ -35,6 +39,12 @@ public:
     void OnEnableHaptic();
     void OnDisableHaptic();
     void OpenPrivacyPolicy();
+    // One volume step (AudioSettings::Step) up or down; the mute switches.
+    void OnSoundUp();
+    void OnSoundDown();
+    void OnMusicUp();
+    void OnMusicDown();
+    void OnToggleMute();
     void OnStart(const StartMenu::OnStartLevel& signal);
     void OnFinishLevel(const FinishLevelHandler::FinishSignal& signal);
     bool InvokeOperation(std::string_view operation) override;

@@ -2,6 +2,9 @@
 
 #include "core/Signal.h"
 #include "core/signals/StartTrainButtonData.h"
+#include "platform/EventStream.h"
+#include "platform/input/InputDevices.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "ui/View.h"
 
@@ -10,6 +13,10 @@ void StartTrainGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &StartTrainGU
 void StartTrainGUI::EnableButton(const StartTrainButtonData& data) {
     if (data.Enable) {
         if (_view) _view->Enable();
+        if (auto* r = _startTrainButton ? _startTrainButton->GetComponent<RectTransform>() : nullptr) {
+            const Vec2 centre = r->ScreenRect().center();
+            EventStream::EmitButtonShown("StartTrain", centre.x, centre.y);
+        }
         if (_startTrainButton) _startTrainButton->onClick.AddListener([onClick = data.OnClick] {
                 if (onClick) onClick();
             });
@@ -17,4 +24,9 @@ void StartTrainGUI::EnableButton(const StartTrainButtonData& data) {
     }
     if (_view) _view->Disable();
     if (_startTrainButton) _startTrainButton->onClick.RemoveAllListeners();
+}
+
+void StartTrainGUI::Update() {
+    if (_view && _view->IsActive() && _startTrainButton && InputDevices::Current().keyboard.WasPressedThisFrame(Key::Space))
+        _startTrainButton->Press();
 }

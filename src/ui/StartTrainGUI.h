@@ -1,5 +1,6 @@
 #pragma once
-// The start-train panel, shown while the player stands in the start zone.
+// The start-train panel, shown while the player stands in the start zone. The Space key presses its
+// button, and only while the panel is shown (so the train never leaves without the player).
 #include "core/SubSignal.h"
 #include "platform/Component.h"
 
@@ -15,4 +16,5 @@ public:
 
     void DeclareSignals(SignalHandlers& h) override;
     void EnableButton(const StartTrainButtonData& data);
+    void Update() override;
 };

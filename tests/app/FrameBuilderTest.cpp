@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "app/TestScenes.h"
+#include "app/render/BakedBodyMesh.h"
 #include "platform/animation/MeshAnimationPlayer.h"
 #include "platform/particles/ParticleSystem.h"
 #include "app/render/ISpriteSource.h"
@@ -140,35 +141,41 @@ TEST(FrameBuilder, BodiesAreTheirRigPartsInTheCurrentPoseAndNeedAPlayer) {
     player->body = "zombie";
     f.Mesh({0, 0, 1}, MeshKind::Body);  // no player
     f.Mesh({0, 0, 2}, MeshKind::Body);
+    player->defaultAnimation = "Run";
     f.Build();
     ASSERT_NE(player->rig(), nullptr);
-    const int parts = player->partCount();
-    ASSERT_GT(parts, 5);
     EXPECT_EQ(f.frame.bodies, 1);
     ASSERT_EQ(f.frame.bodyBatches.size(), 1u);
-    EXPECT_EQ(f.frame.bodyBatches[0].count, 1);
-    EXPECT_EQ(f.frame.bodyBatches[0].partsPerBody, parts);
-    EXPECT_EQ(static_cast<int>(f.frame.parts.size()), parts);
+    const BodyBatch& batch = f.frame.bodyBatches[0];
+    EXPECT_EQ(batch.count, 1);
+    ASSERT_NE(batch.mesh, nullptr);
+    ASSERT_EQ(static_cast<int>(f.frame.bodyVertices.size()), batch.mesh->vertexCount());
     EXPECT_TRUE(f.frame.instances.empty());
     EXPECT_EQ(f.world.log().Count(LogLevel::Warning), 1) << "one warning for bodies without a player";
-    // Each part sits where the player puts it, moved with the object, coloured by the body times the tint.
-    for (int i = 0; i < parts; ++i) {
-        const Mat4 expected = zombie->transform().localToWorldMatrix() * player->PartMatrix(i);
-        const Vec4 color = player->PartColor(i) * Vec4(1, 0.5f, 1, 1);
-        bool found;
-        const PartInstance& inst = f.frame.parts[i];
-        found = glm::all(glm::equal(inst.model[3], expected[3], 1e-4f)) && glm::all(glm::equal(inst.color, color, 1e-4f));
-        EXPECT_TRUE(found) << "part " << i;
-    }
-    // A new pose moves the parts.
-    std::vector<Vec4> before;
-    for (const PartInstance& p : f.frame.parts) before.push_back(p.model[3]);
+    // Each vertex sits on its part where the player poses it (inside the part's unit box, give or take
+    // the blend between baked frames), moved with the object, coloured by the body times the tint.
+    auto onTheirParts = [&] {
+        for (size_t v = 0; v < f.frame.bodyVertices.size(); ++v) {
+            const int part = batch.mesh->vertexParts()[v];
+            const Mat4 partToWorld = zombie->transform().localToWorldMatrix() * player->PartMatrix(part);
+            const Vec3 unit = Vec3(glm::inverse(partToWorld) * Vec4(f.frame.bodyVertices[v].position, 1.f));
+            if (glm::any(glm::greaterThan(glm::abs(unit), Vec3(0.5f + 0.05f)))) return testing::AssertionFailure() << "vertex " << v << " at " << unit.x << "," << unit.y << "," << unit.z;
+            if (f.frame.bodyVertices[v].color != PackColor(player->PartColor(part) * Vec4(1, 0.5f, 1, 1)))
+                return testing::AssertionFailure() << "colour of vertex " << v;
+        }
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(onTheirParts());
+    // A new pose moves the vertices, and they follow it.
+    std::vector<Vec3> before;
+    for (const BodyVertex& v : f.frame.bodyVertices) before.push_back(v.position);
     player->Play("Run", 0.25f);
     FrameBuilder(nullptr, nullptr).Build(f.world.scene(), f.camera, 0.f, f.frame);
-    ASSERT_EQ(f.frame.parts.size(), before.size());
+    ASSERT_EQ(f.frame.bodyVertices.size(), before.size());
     bool moved = false;
-    for (size_t i = 0; i < before.size(); ++i) moved |= !glm::all(glm::equal(f.frame.parts[i].model[3], before[i], 1e-4f));
+    for (size_t i = 0; i < before.size(); ++i) moved |= glm::distance(f.frame.bodyVertices[i].position, before[i]) > 1e-3f;
     EXPECT_TRUE(moved);
+    EXPECT_TRUE(onTheirParts());
 }
 
 TEST(FrameBuilder, SeeThroughBodiesAreDrawnPartByPartWithTheTransparentOnes) {

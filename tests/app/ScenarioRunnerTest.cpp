@@ -87,8 +87,7 @@ TEST(ScenarioParser, RejectsBadLinesWithTheirNumber) {
                           Case{"expect money = 5\n", "test.scn:1: expected an operator"},
                           Case{"expect pref Wagon_Bought_Wagon_2 == \n", "test.scn:1: expected 'expect pref KEY OP VALUE'"},
                           Case{"expect phase > Upgrade\n", "test.scn:1: expected == or != for a phase"},
-                          Case{"expect stamina == 3\n", "expected money, phase, scene, pref, active"},
-                          Case{"expect health == 3\n", "expected 'expect health OBJECT OP VALUE'"},
+                          Case{"expect wealth == 3\n", "expected money, phase, scene, pref, active, count, health, reload or tutorial"},
                           Case{"wait -1\n", "test.scn:1: expected 'wait SECONDS'"},
                           Case{"walk_to Zone far\n", "test.scn:1: expected a radius, got 'far'"}}) {
         std::string error;

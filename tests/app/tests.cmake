@@ -1,3 +1,29 @@
 # The screenshot tests run the game binary under Xvfb.
 add_dependencies(test_app ironhaul)
 target_compile_definitions(test_app PRIVATE IRONHAUL_BINARY="$<TARGET_FILE:ironhaul>")
+
+# Every drawn UI element inside a 1280x720 window and in fullscreen on a 1280x1024 X screen (Xvfb).
+add_test(NAME layout_inside_the_window
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/layout_in_window.sh $<TARGET_FILE:ironhaul> ${CMAKE_CURRENT_LIST_DIR}/open_settings.scn)
+add_test(NAME play_rejects_a_broken_safe_area COMMAND ironhaul play --safe-area 0,90,0)
+set_tests_properties(play_rejects_a_broken_safe_area PROPERTIES
+  PASS_REGULAR_EXPRESSION "--safe-area: expected four insets in pixels LEFT,TOP,RIGHT,BOTTOM")
+# The bot: it wins level 1 on a fresh save (with the money the level 1 tutorial gives).
+set(BOT_SAVE ${CMAKE_BINARY_DIR}/bot_saves/level1)
+add_test(NAME bot_wins_level1_on_a_fresh_save
+  COMMAND sh -c "rm -rf '${BOT_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BOT_SAVE}' set PlayerMoney 300 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${BOT_SAVE}' --autoplay --levels 1")
+set_tests_properties(bot_wins_level1_on_a_fresh_save PROPERTIES PASS_REGULAR_EXPRESSION "1 level played .* all won")
+# Record and replay a bot run of level 2.
+add_test(NAME bot_replay_reproduces_its_run COMMAND ${CMAKE_CURRENT_LIST_DIR}/replay_cli.sh $<TARGET_FILE:ironhaul>)
+# The balance report: parallel bot runs, both tables, the plots and report.md.
+add_test(NAME balance_report_of_levels_1_2 COMMAND ${CMAKE_CURRENT_LIST_DIR}/balance_cli.sh $<TARGET_FILE:ironhaul>)
+
+# The windowed game driven only through X11 key and mouse events (xdotool) on a fresh save.
+add_test(NAME window_input_buy_and_start
+  COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${CMAKE_CURRENT_LIST_DIR}/window_input.sh
+          $<TARGET_FILE:ironhaul> ${CMAKE_BINARY_DIR}/window_input)
+set_tests_properties(window_input_buy_and_start PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+# A short soak: the bot plays three levels in a row on one save (./ironhaul test --sanitize runs it
+# under AddressSanitizer and UndefinedBehaviorSanitizer like every other test).
+add_test(NAME soak_three_levels COMMAND ironhaul soak --levels 3)
+set_tests_properties(soak_three_levels PROPERTIES PASS_REGULAR_EXPRESSION "soak: 3 levels \\(3 won\\); RSS after level 1")

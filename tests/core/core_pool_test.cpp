@@ -105,6 +105,22 @@ TEST_F(CorePoolTest, ElementsNotFromThePoolCannotBeReturned) {
     EXPECT_EQ(Containers(), 0);
 }
 
+TEST_F(CorePoolTest, SecondReturnIsRefusedSoTwoUsersNeverShareAnElement) {
+    Zombie* a = Pool().Get<Zombie>(walker);
+    Pool().Return(a);
+    Pool().Return(a);
+    EXPECT_TRUE(w.log().Contains(LogLevel::Error, "Zombie is already idle in the pool"));
+    EXPECT_EQ(Pool().IdleCount(walker), 1u);
+    EXPECT_EQ(a->events, (std::vector<std::string>{"spawn", "return"}));
+    Zombie* first = Pool().Get<Zombie>(walker);
+    Zombie* second = Pool().Get<Zombie>(walker);
+    EXPECT_EQ(first, a);
+    EXPECT_NE(second, a);
+    // Taken out again, it may be returned again.
+    Pool().Return(first);
+    EXPECT_EQ(Pool().IdleCount(walker), 1u);
+}
+
 TEST_F(CorePoolTest, WrongElementTypeIsAnErrorAndLeavesNoClone) {
     const size_t before = w.scene().objectCount();
     EXPECT_THROW(Pool().Get<Bullet>(walker), InvalidCastException);

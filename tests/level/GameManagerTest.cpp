@@ -155,16 +155,17 @@ TEST(GameManager, WinCommitsTemporaryValuesBeforeTheScreenShows) {
     EXPECT_EQ(PlayerPrefs::GetInt("Wagon_Bought_Wagon_2"), 1);
 }
 
-TEST(GameManager, SpaceKeyEndsTheUpgradePhaseToo) {
+TEST(GameManager, SpaceAloneDoesNotEndTheUpgradePhase) {
+    // The shortcut belongs to the start button (StartTrainGUI): without it offered, the train stays.
     Level l;
     l.RunUntil(GameProgressionState::Upgrade);
     auto& keyboard = InputDevices::Current().keyboard;
     keyboard.SetKey(Key::Space, true);
     l.w.Frame();
     keyboard.SetKey(Key::Space, false);
-    l.w.Frame();
-    EXPECT_EQ(l.Phase(), GameProgressionState::Defence);
-    EXPECT_TRUE(l.train->IsMove());
+    l.w.Frames(2);
+    EXPECT_EQ(l.Phase(), GameProgressionState::Upgrade);
+    EXPECT_FALSE(l.train->IsMove());
 }
 
 TEST(GameManager, StartTrainBeforeTheUpgradePhaseEndsItAtTheFirstPoll) {

@@ -51,7 +51,8 @@ public:
         }));
     }
     ~Progression() {
-        _engine.SetScene(nullptr);
+        // The level goes before the store it writes to (an empty scene takes its place).
+        _engine.SetScene(std::make_unique<Scene>("Empty", -1));
         PlayerPrefs::Install(std::move(_previous));
         std::filesystem::remove_all(_dir);
     }

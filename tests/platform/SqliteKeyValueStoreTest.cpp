@@ -172,7 +172,7 @@ TEST(SqliteKeyValueStore, RowsThatAreNotIntegersAreSkippedWithAWarning) {
     EXPECT_EQ(SqliteKeyValueStore::Open(dir.str())->GetInt("text"), 4);
 }
 
-TEST(SqliteKeyValueStore, FailedWriteIsLoggedAndTheValueKeptInMemory) {
+TEST(SqliteKeyValueStore, FailedWriteIsLoggedOnceAndWrittenAtTheNextCommit) {
     TempDir dir;
     auto store = SqliteKeyValueStore::Open(dir.str());
     store->SetBusyTimeout(10);
@@ -187,15 +187,49 @@ TEST(SqliteKeyValueStore, FailedWriteIsLoggedAndTheValueKeptInMemory) {
     store->DeleteKey("before");
     EXPECT_EQ(store->GetInt("during"), 2);
     EXPECT_FALSE(store->HasKey("before"));
-    ASSERT_EQ(log.Count(LogLevel::Error), 2);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write during=2 in " + store->Path() + ": database is locked"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot delete before"));
     Exec(other, "ROLLBACK");
     sqlite3_close(other);
 
+    // The refused writes were kept: the next commit writes them with its own.
     store->SetInt("after", 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "writing works again"));
     const auto onDisk = SqliteKeyValueStore::Open(dir.str())->All();
-    EXPECT_EQ(onDisk, (std::map<std::string, int>{{"after", 3}, {"before", 1}}));
+    EXPECT_EQ(onDisk, (std::map<std::string, int>{{"after", 3}, {"during", 2}}));
+}
+
+TEST(SqliteKeyValueStore, BatchReachesTheFileWhenTheOutermostBatchEnds) {
+    TempDir dir;
+    auto store = SqliteKeyValueStore::Open(dir.str());
+    store->SetInt("PlayerMoney", 300);
+    auto onDisk = [&] { return SqliteKeyValueStore::Open(dir.str())->All(); };
+
+    store->BeginBatch();
+    store->SetInt("PlayerMoney", 150);
+    store->BeginBatch();
+    store->SetInt("Wagon_Bought_Wagon_2", 1);
+    store->EndBatch();
+    store->DeleteKey("Haptic");
+    EXPECT_EQ(store->GetInt("PlayerMoney"), 150);  // reads see the batch at once
+    EXPECT_EQ(onDisk(), (std::map<std::string, int>{{"PlayerMoney", 300}}));
+    store->EndBatch();
+    EXPECT_EQ(onDisk(), (std::map<std::string, int>{{"PlayerMoney", 150}, {"Wagon_Bought_Wagon_2", 1}}));
+
+    // An unmatched end changes nothing, and writes after it commit at once again.
+    store->EndBatch();
+    store->SetInt("CurrentScene", 2);
+    EXPECT_EQ(onDisk().at("CurrentScene"), 2);
+}
+
+TEST(SqliteKeyValueStore, ClosingCommitsAnOpenBatch) {
+    TempDir dir;
+    {
+        auto store = SqliteKeyValueStore::Open(dir.str());
+        store->BeginBatch();
+        store->SetInt("PlayerMoney", 40);
+    }
+    EXPECT_EQ(SqliteKeyValueStore::Open(dir.str())->GetInt("PlayerMoney"), 40);
 }
 
 TEST(SqliteKeyValueStore, UnusableDirectoryFallsBackToMemory) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AnimatorBehaviours.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/MeshAnimationPlayer.h"
 #include "support/TestWorld.h"
@@ -147,6 +148,7 @@ TEST(MeshAnimationPlayerTest, ContentBodiesCarryEveryClipTheCharactersPlay) {
         for (const char* clip : clips) EXPECT_GE(body->rig->FindClip(clip), 0) << name << " " << clip;
         EXPECT_EQ(body->partColors.size(), body->rig->parts.size()) << name;
     }
+    RegisterAnimatorBehaviours();  // the tank's controller names a game behaviour
     for (const char* name : {"player", "mechanic", "tank"}) EXPECT_TRUE(AnimatorController::Load(name)) << name;
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_FALSE(MeshBody::Load("no_such_body"));

@@ -201,3 +201,106 @@ TEST_F(LifecycleTest, SiblingsWithTheSameNameGetUniquePaths) {
     EXPECT_EQ(second->Path(), "Train/Wagon#2");
     EXPECT_EQ(w.scene().Find("Train/Wagon#2"), second);
 }
+
+namespace {
+// Every way a component type can end up with its own per-frame hooks; each counts its calls.
+struct HookCounts {
+    int fixed = 0, update = 0, late = 0;
+};
+class CountsAll : public Component {
+public:
+    HookCounts counts;
+    void FixedUpdate() override { ++counts.fixed; }
+    void Update() override { ++counts.update; }
+    void LateUpdate() override { ++counts.late; }
+};
+class InheritsAll : public CountsAll {};  // overrides nothing itself
+class PrivateHooks : public Component {
+public:
+    HookCounts counts;
+
+private:
+    void FixedUpdate() override { ++counts.fixed; }
+    void Update() override { ++counts.update; }
+    void LateUpdate() override { ++counts.late; }
+};
+class OnlyLate : public Component {
+public:
+    HookCounts counts;
+    void LateUpdate() override { ++counts.late; }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, EveryOverriddenFrameHookRunsHoweverTheTypeGotIt) {
+    TestWorld w(0.02f);  // one fixed step per frame
+    auto* all = w.scene().CreateObject("All")->AddComponent<CountsAll>();
+    auto* inherited = w.scene().CreateObject("Inherited")->AddComponent<InheritsAll>();
+    auto* hidden = w.scene().CreateObject("Private")->AddComponent<PrivateHooks>();
+    auto* late = w.scene().CreateObject("Late")->AddComponent<OnlyLate>();
+    w.Frames(3);
+    const struct {
+        const char* what;
+        HookCounts counts;
+        HookCounts expected;
+    } cases[] = {{"overrides all", all->counts, {3, 3, 3}},
+                 {"inherits the overrides", inherited->counts, {3, 3, 3}},
+                 {"private overrides", hidden->counts, {3, 3, 3}},
+                 {"only LateUpdate", late->counts, {0, 0, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.counts.fixed, c.expected.fixed);
+        EXPECT_EQ(c.counts.update, c.expected.update);
+        EXPECT_EQ(c.counts.late, c.expected.late);
+    }
+    static_assert(FrameHooksOf<OnlyLate>() == FrameHooks::LateUpdate, "passes that would call an empty hook are skipped");
+    static_assert(FrameHooksOf<InheritsAll>() == FrameHooks::All);
+    static_assert(FrameHooksOf<Component>() == 0);
+}
+
+TEST_F(LifecycleTest, ComponentsOfAnExactTypeAreListedInCreationOrderUntilDestroyed) {
+    TestWorld w;
+    auto* first = w.scene().CreateObject("B")->AddComponent<CountsAll>();
+    w.scene().CreateObject("Sub")->AddComponent<InheritsAll>();
+    GameObject* doomed = w.scene().CreateObject("A");
+    doomed->AddComponent<CountsAll>();
+    GameObject* inactive = w.scene().CreateObject("Off");
+    auto* off = inactive->AddComponent<CountsAll>();
+    inactive->SetActive(false);
+    w.Load();
+    auto listed = [&] {
+        std::vector<const CountsAll*> out;
+        w.scene().ForEachOfExactType<CountsAll>([&](const CountsAll& c) { out.push_back(&c); });
+        return out;
+    };
+    EXPECT_EQ(listed().size(), 3u) << "subclasses are not listed; inactive ones are";
+    w.scene().Destroy(doomed);
+    w.Frame();
+    EXPECT_EQ(listed(), (std::vector<const CountsAll*>{first, off}));
+}
+
+namespace {
+// Each one destroyed queues the destroy of a new one: a cascade without end.
+class Relay : public Component {
+public:
+    void OnDestroy() override {
+        GameObject* next = scene()->CreateObject("Relay");
+        next->AddComponent<Relay>();
+        scene()->Destroy(next);
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AnEndlessDestroyCascadeIsCutAndLoggedAndGoesOnNextFrame) {
+    TestWorld w;
+    GameObject* first = w.scene().CreateObject("Relay");
+    first->AddComponent<Relay>();
+    w.Load();
+    w.scene().Destroy(first);
+    w.Frame();
+    EXPECT_EQ(w.log().Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(w.log().Contains(LogLevel::Warning, "8 rounds deep; 1 left for the next frame"));
+    EXPECT_EQ(w.scene().objectCount(), 1u) << "the one queued by the last round waits";
+    w.Frame();
+    EXPECT_EQ(w.scene().objectCount(), 1u) << "the next frame carries on with it";
+    EXPECT_EQ(w.log().Count(LogLevel::Warning), 2);
+}

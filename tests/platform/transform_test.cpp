@@ -1,6 +1,8 @@
 // Transform hierarchy maths: world/local conversion, re-parenting, look-at and basis vectors.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/TestWorld.h"
 
 namespace {
@@ -85,4 +87,32 @@ TEST(TransformTest, LookAtPointsForwardAtTheTarget) {
 TEST(TransformTest, EulerAnglesRoundTrip) {
     const Vec3 cases[] = {{0, 0, 0}, {0, 90, 0}, {30, 45, 10}, {0, 270, 0}, {350, 10, 5}};
     for (Vec3 e : cases) ExpectNear(Math::EulerAngles(Math::Euler(e)), e, 1e-2f);
+}
+
+// The world matrix is cached: every change above a transform, made after the matrix was read, must
+// still reach it.
+TEST(TransformTest, CachedWorldMatrixFollowsChangesAnywhereAboveIt) {
+    TestWorld w;
+    GameObject* root = w.scene().CreateObject("Root");
+    GameObject* mid = w.scene().CreateObject("Mid", &root->transform());
+    GameObject* leaf = w.scene().CreateObject("Leaf", &mid->transform());
+    GameObject* other = w.scene().CreateObject("Other");
+    other->transform().SetPosition({0, 5, 0});
+    leaf->transform().SetLocalPosition({0, 0, 1});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"root moves", [&] { root->transform().SetPosition({3, 0, 0}); }},
+        {"middle turns", [&] { mid->transform().SetLocalEulerAngles({0, 90, 0}); }},
+        {"root scales", [&] { root->transform().SetLocalScale(Vec3(2)); }},
+        {"middle moves under another parent", [&] { mid->transform().SetParent(&other->transform(), false); }},
+        {"leaf itself moves", [&] { leaf->transform().SetLocalPosition({1, 0, 0}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        (void)leaf->transform().localToWorldMatrix();  // cached now
+        c.apply();
+        ExpectNear(Vec3(leaf->transform().localToWorldMatrix()[3]), leaf->transform().position());
+    }
 }

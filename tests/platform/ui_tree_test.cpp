@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,55 @@ TEST(UiTreeTest, ScaleFactorFromTheReferenceResolution) {
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->ScaleFactor(), c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
+}
+
+TEST(UiTreeTest, ExpandingCanvasInsideTheSafeArea) {
+    struct Case {
+        const char* name;
+        Vec2 screen;
+        ScreenInsets insets;
+        bool fitSafeArea;
+        float scale;
+        UiRect corner;  // a 100 x 100 element anchored at the top-right corner
+    };
+    // Reference 1080 x 1080: the shorter side of the covered area is 1080 units.
+    const Case cases[] = {
+        {"portrait", {540, 960}, {}, true, 0.5f, {490, 910, 50, 50}},
+        {"landscape", {1280, 720}, {}, true, 720.f / 1080.f, {1280 - 200.f / 3, 720 - 200.f / 3, 200.f / 3, 200.f / 3}},
+        {"notch at the top", {1080, 2340}, {0, 90, 0, 0}, true, 1.f, {980, 2150, 100, 100}},
+        {"notch at the left of a turned phone", {2340, 1080}, {90, 0, 0, 0}, true, 1.f, {2240, 980, 100, 100}},
+        {"insets on every side", {1160, 2000}, {30, 40, 50, 60}, true, 1.f, {1010, 1860, 100, 100}},
+        {"a canvas that ignores the notch", {1080, 2340}, {0, 90, 0, 0}, false, 1.f, {980, 2240, 100, 100}},
+    };
+    for (const auto& c : cases) {
+        TestWorld w;
+        GameObject* go = UiFixture::Canvas(w.scene(), c.screen);
+        Screen::SetSafeAreaInsets(c.insets);
+        auto* canvas = go->GetComponent<Canvas>();
+        canvas->scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+        canvas->screenMatchMode = CanvasScreenMatchMode::Expand;
+        canvas->referenceResolution = {1080, 1080};
+        canvas->fitSafeArea = c.fitSafeArea;
+        GameObject* corner = UiFixture::Rect(w.scene(), "Corner", go, {0, 0}, {100, 100});
+        auto* rt = corner->GetComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+        w.Load();
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f) << c.name;
+        ExpectRect(rt->ScreenRect(), c.corner.x, c.corner.y, c.corner.width, c.corner.height, c.name);
+    }
+    Screen::SetSafeAreaInsets({});
+}
+
+TEST(UiTreeTest, SafeAreaKeepsAPixelWhenTheInsetsCoverTheScreen) {
+    Screen::SetSize(100, 200);
+    Screen::SetSafeAreaInsets({80, 150, 80, -5});
+    const ScreenArea a = Screen::safeArea();
+    EXPECT_EQ(Screen::safeAreaInsets().bottom, 0);
+    EXPECT_EQ(a.x, 80.f);
+    EXPECT_EQ(a.y, 0.f);
+    EXPECT_GE(a.width, 1.f);
+    EXPECT_EQ(a.height, 50.f);
+    Screen::SetSafeAreaInsets({});
 }
 
 TEST(UiTreeTest, ScaledCanvasPlacesElementsInScreenPixels) {
@@ -176,6 +226,20 @@ TEST(UiTreeTest, MouseClicksLikeAFinger) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(UiTreeTest, AClickHandlerThatThrowsIsLoggedAndTheFrameGoesOn) {
+    TestWorld w;
+    GameObject* canvas = UiFixture::Canvas(w.scene(), {1000, 1000});
+    GameObject* go = UiFixture::Rect(w.scene(), "B", canvas, {0, 0}, {200, 200});
+    int clicks = 0;
+    go->AddComponent<Button>()->onClick.AddListener([&] {
+        if (++clicks == 1) throw std::runtime_error("no reward table");
+    });
+    UiFixture::Tap(w, {500, 500});
+    EXPECT_TRUE(w.log().Contains(LogLevel::Error, "Button.OnPointerClick: no reward table"));
+    UiFixture::Tap(w, {500, 500});  // the game is still running and the button still works
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST(UiTreeTest, ListenersAddedAndRemovedByCodeKeepSceneWiring) {
     UiClickEvent ev;
     std::vector<int> calls;
@@ -210,6 +274,30 @@ TEST(UiTreeTest, DragAndUpGoToTheElementThatTookTheDown) {
     UiFixture::Up(w, {900, 100}, 2);
     EXPECT_EQ(probe->events, (std::vector<std::string>{"down 500,500", "drag 520,500 d20,0", "drag 900,100 d380,-400",
                                                        "up 900,100"}));
+}
+
+TEST(UiTreeTest, AFingerLiftedAndPutDownInOneFrameEndsTheOldDragAndStartsANewOne) {
+    TestWorld w;
+    GameObject* canvas = UiFixture::Canvas(w.scene(), {1000, 1000});
+    GameObject* pad = UiFixture::Rect(w.scene(), "Pad", canvas, {0, 0}, {400, 400});
+    auto* probe = pad->AddComponent<DragProbe>();
+    UiFixture::Down(w, {500, 500});
+    // The same id comes back before the next frame (a phone reuses its pointer ids at once).
+    InputDevices::Current().touchscreen.TouchUp(0, {510, 500});
+    UiFixture::Down(w, {400, 400});
+    UiFixture::Move(w, {420, 400});
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"down 500,500", "up 500,500", "down 400,400", "drag 420,400 d20,0"}));
+}
+
+TEST(UiTreeTest, AFingerThatMovedBeforeTheFrameSawItGoesDownWhereItTouched) {
+    TestWorld w;
+    GameObject* canvas = UiFixture::Canvas(w.scene(), {1000, 1000});
+    GameObject* pad = UiFixture::Rect(w.scene(), "Pad", canvas, {0, 0}, {400, 400});
+    auto* probe = pad->AddComponent<DragProbe>();
+    InputDevices::Current().touchscreen.TouchDown(0, {500, 500});
+    UiFixture::Move(w, {560, 500});
+    UiFixture::Up(w, {560, 500});
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"down 500,500", "drag 560,500 d60,0", "up 560,500"}));
 }
 
 TEST(UiTreeTest, DrawListIsBackToFrontWithFinalColours) {

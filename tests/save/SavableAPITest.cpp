@@ -144,6 +144,21 @@ TEST(SavableAPI, AutoSaveBatchesChangesRetriesFailuresAndStopsOnDispose) {
     EXPECT_EQ(files.Writes(), writes);
 }
 
+TEST(SavableAPI, ChangesOfTheLastPassAreWrittenOnDisposeAndOnDestruction) {
+    MemoryFileInterface files;
+    {
+        SavableAPI store({Path}, files);
+        store.SaveInt(5, 42);
+        store.Dispose();  // well within the first 100 ms pass
+        EXPECT_EQ(Parse(files.ReadBytes(Path)).Ints, (std::vector<int32_t>{42}));
+        const int writes = files.Writes();
+        store.Dispose();  // nothing new: no second write
+        EXPECT_EQ(files.Writes(), writes);
+        store.SaveInt(6, 7);
+    }
+    EXPECT_EQ(Parse(files.ReadBytes(Path)).Ints, (std::vector<int32_t>{42, 7}));
+}
+
 TEST(SavableAPI, WriterNeverSeesAHalfMadeChange) {
     MemoryFileInterface files;
     std::atomic<int> bad{0};

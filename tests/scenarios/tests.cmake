@@ -1,17 +1,16 @@
 # End-to-end scenarios: the game played through its input devices, headless.
-# Level 1 on a fresh save (seeded with the 300 the level 1 tutorial gives), then level 2 with that save.
+# Level 1 on a truly fresh save, following the tutorial's arrow and hand, then level 2 on that save.
 set(SCENARIO_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_to_level2)
-add_test(NAME scenario_fresh_save
-  COMMAND sh -c "rm -rf '${SCENARIO_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${SCENARIO_SAVE}' set PlayerMoney 300")
+add_test(NAME scenario_fresh_save COMMAND ${CMAKE_COMMAND} -E rm -rf ${SCENARIO_SAVE})
 set_tests_properties(scenario_fresh_save PROPERTIES FIXTURES_SETUP scenario_save)
-add_test(NAME scenario_level1_buy_wagon_and_win
-  COMMAND ironhaul sim --save-dir ${SCENARIO_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_buy_wagon.scn)
-set_tests_properties(scenario_level1_buy_wagon_and_win PROPERTIES FIXTURES_REQUIRED scenario_save
+add_test(NAME scenario_tutorial_level1_and_win
+  COMMAND ironhaul sim --save-dir ${SCENARIO_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/tutorial_level1.scn)
+set_tests_properties(scenario_tutorial_level1_and_win PROPERTIES FIXTURES_REQUIRED scenario_save
   FIXTURES_SETUP scenario_level2_save)
 add_test(NAME scenario_level2_keeps_the_carriage
   COMMAND ironhaul sim --save-dir ${SCENARIO_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_carriage_kept.scn)
 set_tests_properties(scenario_level2_keeps_the_carriage PROPERTIES FIXTURES_REQUIRED "scenario_save;scenario_level2_save"
-  DEPENDS scenario_level1_buy_wagon_and_win)
+  DEPENDS scenario_tutorial_level1_and_win)
 
 # The sim options on their own: the object list of a level, and --until with and without the event.
 add_test(NAME sim_list_objects COMMAND ironhaul sim --scene 1 --frames 0 --list-objects)
@@ -102,3 +101,4 @@ add_test(NAME scenario_level1_spawner_caps
 set(TANK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_tank)
 add_test(NAME scenario_level3_tank_attack
   COMMAND sh -c "rm -rf '${TANK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TANK_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TANK_SAVE}' --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_tank_attack.scn'")
+include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)

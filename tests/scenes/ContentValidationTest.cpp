@@ -2,11 +2,14 @@
 // the JSON path and what was expected.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "scenes/ContentCheck.h"
 #include "scenes/ContentFiles.h"
+#include "scenes/ContentRanges.h"
 #include "scenes/LevelParser.h"
+#include "support/TempDir.h"
 
 namespace {
 const std::string kBroken = std::string(IRONHAUL_TESTS_DIR) + "/scenes/broken/";
@@ -103,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelEdit{"/events", "[{\"phase\": \"Lunch\", \"onStart\": [{}]}]", "/events/0/onStart/0: expected an operation"},
         LevelEdit{"/props/barrels/0", "{\"position\": [1, 0, 2], \"damage\": -3}", "/props/barrels/0/damage: expected a non-negative number"},
         LevelEdit{"/holograms", "{\"minAlpha\": 0.9, \"maxAlpha\": 0.2}", "/holograms/maxAlpha: expected a value not below minAlpha"},
-        LevelEdit{"/camera/fieldOfView", "170", "/camera/fieldOfView: expected a number in 10.0..120.0"},
+        LevelEdit{"/camera/fieldOfView", "170", "/camera/fieldOfView: expected a number in 10..120"},
         LevelEdit{"/crew/soldierHirePrice/levelMultiplier", "-1", "/crew/soldierHirePrice/levelMultiplier: expected a non-negative number"}));
 
 // Broken files on disk, as check-content meets them.
@@ -151,4 +154,38 @@ TEST(ContentValidation, MissingFileIsNamed) {
     ContentIssues issues;
     EXPECT_FALSE(LevelParser::Load("levels/nope.json", issues));
     EXPECT_TRUE(issues.Contains("levels/nope.json: cannot be read (no such file)"));
+}
+
+// What sim and play check before a run: every file of the content folder parses and its numbers are
+// in range; a broken one is named with its path and the run is refused.
+TEST(ContentValidation, PreflightNamesEveryFileThatCannotBePlayed) {
+    const std::string shipped = ContentFiles::Root();
+    TempDir root;
+    std::filesystem::copy(shipped, root.path(), std::filesystem::copy_options::recursive);
+    ContentFiles::SetRoot(root.str());
+    ContentIssues clean;
+    ContentCheck::Preflight(clean);
+    EXPECT_TRUE(clean.Empty()) << Lines(clean);
+
+    std::ofstream(root / "particles/explosion.json") << R"({"maxParticles": 400, "bursts": [{"time": 0, "count": 5e7}]})";
+    std::ofstream(root / "build.json") << R"({"scenes": [1e400]})";
+    ContentIssues issues;
+    ContentCheck::Preflight(issues);
+    ContentFiles::SetRoot(shipped);
+    EXPECT_TRUE(issues.Contains("particles/explosion.json: /bursts/0/count: expected an integer in 0..100000")) << Lines(issues);
+    EXPECT_TRUE(issues.Contains("build.json: expected valid JSON; number overflow parsing '1e400'")) << Lines(issues);
+    EXPECT_EQ(issues.Count(), 2u) << Lines(issues);
+}
+
+// Every line of the range table is the one that decides for its own path: a line hidden behind an
+// earlier, wider one would never check anything.
+TEST(ContentValidation, NoRangeLineIsHiddenBehindAnEarlierOne) {
+    for (const ContentRange& r : ContentRanges::Table()) {
+        EXPECT_EQ(ContentRanges::Find(r.kind == "*" ? "level" : r.kind, r.path), &r) << r.path << " is shadowed by an earlier line";
+        EXPECT_LT(r.min, r.max) << r.path;
+    }
+    EXPECT_EQ(ContentRanges::Find("particles", "/maxParticles")->type, ContentRange::Whole);
+    EXPECT_EQ(ContentRanges::Find("prefab", "/parts/3/size")->max, 1000);
+    EXPECT_EQ(ContentRanges::Find("level", "/train/wagons/2/platforms/0/purchase/price")->type, ContentRange::Whole);
+    EXPECT_EQ(ContentRanges::Find("level", "/route/base"), nullptr);  // the default limit applies
 }

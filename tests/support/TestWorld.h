@@ -16,17 +16,17 @@ class TestWorld {
 public:
     explicit TestWorld(float dt = 1.f / 60.f, uint64_t seed = 1) : _dt(dt) {
         Random::InitState(seed);
-        _scene = &_engine.SetScene(std::make_unique<Scene>("Test", 0));
-        _scene->BeginBuild();
+        _engine.SetScene(std::make_unique<Scene>("Test", 0)).BeginBuild();
     }
     Engine& engine() { return _engine; }
     Scene& scene() { return *_engine.scene(); }
     LogCapture& log() { return _log; }
     float dt() const { return _dt; }
 
-    // Ends the build phase: awakens everything constructed so far in execution order.
+    // Ends the build phase: awakens everything constructed so far in execution order. Always the
+    // engine's current scene: a scene load in a frame frees the one the world started with.
     void Load() {
-        if (!_loaded) _scene->EndBuild();
+        if (!_loaded) scene().EndBuild();
         _loaded = true;
     }
     void Frame() {
@@ -41,7 +41,6 @@ public:
 private:
     LogCapture _log;
     Engine _engine;
-    Scene* _scene;
     float _dt;
     bool _loaded = false;
 };

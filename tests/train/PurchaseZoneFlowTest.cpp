@@ -16,6 +16,7 @@
 #include "props/TriggerZone.h"
 #include "save/PlayerMoney.h"
 #include "save/SaveManager.h"
+#include "support/SoundLog.h"
 #include "support/TestWorld.h"
 #include "train/StartTrainTriggerZone.h"
 #include "train/TrainPlatform.h"
@@ -92,6 +93,7 @@ struct Station {
         button = buttonGo->AddComponent<Button3D>();
         button->_canBeBoughtView = HiddenView("CanBuy", &buttonGo->transform());
         button->_cannotBeBoughtView = HiddenView("CannotBuy", &buttonGo->transform());
+        button->_deniedView = HiddenView("Denied", &buttonGo->transform());
         auto* holoGo = w.scene().CreateObject("Hologram_Wagon_2");
         hologram = holoGo->AddComponent<Hologram>();
         hologram->_view = HiddenView("Preview", &holoGo->transform());
@@ -150,6 +152,7 @@ struct Station {
 
 TEST(TrainWagon, BuyingAtTheZoneShowsTheCarriageAndOpensItsPlatformsZone) {
     Station s(300);
+    SoundLog sounds;
     EXPECT_FALSE(s.wagonBody->activeSelf());
     EXPECT_FALSE(s.wagonZone->gameObject()->activeSelf());  // not before the upgrade phase
     EXPECT_FALSE(s.platformZone->gameObject()->activeSelf());
@@ -165,8 +168,11 @@ TEST(TrainWagon, BuyingAtTheZoneShowsTheCarriageAndOpensItsPlatformsZone) {
     EXPECT_TRUE(s.hologram->IsActive());
     s.TapAt({12, 1, 0});  // beside the button: nothing
     EXPECT_EQ(s.Money(), 300);
+    EXPECT_EQ(sounds.Count("purchase"), 0) << "a tap beside the button is no purchase";
     s.TapAt({10, 1, 0});
     EXPECT_EQ(s.Money(), 150);
+    EXPECT_EQ(sounds.Count("purchase"), 1);
+    EXPECT_FALSE(s.button->_deniedView->IsActive());
     EXPECT_TRUE(s.wagonBody->activeSelf());
     EXPECT_FALSE(s.button->IsActive());
     EXPECT_FALSE(s.hologram->IsActive());
@@ -176,16 +182,28 @@ TEST(TrainWagon, BuyingAtTheZoneShowsTheCarriageAndOpensItsPlatformsZone) {
     EXPECT_EQ(s.platformZone->_text->text, "120");
 }
 
-TEST(TrainWagon, TooLittleMoneyShowsTheCannotBuyLookAndATapBuysNothing) {
+TEST(TrainWagon, TooLittleMoneyShowsTheCannotBuyLookAndATapBuysNothingButSaysWhy) {
     Station s(100);
+    SoundLog sounds;
     s.Phase(GameProgressionState::Upgrade);
     s.WalkTo(10);
     EXPECT_TRUE(s.button->_cannotBeBoughtView->IsActive());
     EXPECT_FALSE(s.button->_canBeBoughtView->IsActive());
     PlayerMoney().SaveValue(500);  // money gained while standing in the zone changes nothing
+    Transform& look = s.button->_cannotBeBoughtView->transform();
+    const Vec3 rest = look.localPosition();
     s.TapAt({10, 1, 0});
     EXPECT_EQ(s.Money(), 500);
     EXPECT_FALSE(s.wagonBody->activeSelf());
+    EXPECT_EQ(sounds.Count("ui_denied"), 1);
+    EXPECT_EQ(sounds.Count("purchase"), 0);
+    EXPECT_TRUE(s.button->_deniedView->IsActive()) << "NOT ENOUGH MONEY shows";
+    EXPECT_NE(look.localPosition(), rest) << "the look shakes";
+    s.w.Seconds(Button3D::DeniedSeconds + 0.1f);
+    EXPECT_FALSE(s.button->_deniedView->IsActive());
+    EXPECT_EQ(look.localPosition(), rest) << "the shake ends where it began";
+    s.TapAt({10, 1, 0});  // the button still answers
+    EXPECT_EQ(sounds.Count("ui_denied"), 2);
     s.WalkTo(0);
     EXPECT_FALSE(s.button->IsActive());
     EXPECT_FALSE(s.hologram->IsActive());
@@ -224,4 +242,15 @@ TEST(StartTrainTriggerZone, OffersTheButtonOnlyDuringUpgradeAndAlwaysHidesItOnLe
     s.StopPhase();
     EXPECT_EQ(s.startProbe->shown.back(), false);
     EXPECT_FALSE(s.startProbe->click);
+}
+
+TEST(StartTrainTriggerZone, APlayerAlreadyInsideWhenTheUpgradePhaseBeginsIsOfferedTheButton) {
+    Station s(0);
+    s.WalkTo(30);  // the train rolled in under the player during the intro
+    EXPECT_TRUE(s.startProbe->shown.empty());
+    s.Phase(GameProgressionState::Upgrade);
+    EXPECT_EQ(s.startProbe->shown, (std::vector<bool>{true}));
+    ASSERT_TRUE(s.startProbe->click);
+    s.WalkTo(0);
+    EXPECT_EQ(s.startProbe->shown.back(), false);
 }

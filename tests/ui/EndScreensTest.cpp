@@ -9,12 +9,14 @@
 #include "framework/MonoDI.h"
 #include "level/SceneProgression.h"
 #include "platform/KeyValueStore.h"
+#include "platform/input/InputDevices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "save/PlayerMoney.h"
 #include "save/SaveManager.h"
 #include "support/TestWorld.h"
 #include "ui/FailGUI.h"
+#include "ui/MoneyFlyOut.h"
 #include "ui/MoneyGUI.h"
 #include "ui/StartTrainGUI.h"
 #include "ui/View.h"
@@ -130,4 +132,54 @@ TEST(StartTrainGUI, EnterShowsLeaveHidesAndOneClickRunsTheActionOnce) {
     Signal::Current()->Fire(StartTrainButtonData([&] { ++starts; }, true));
     h.startButton->Press();
     EXPECT_EQ(starts, 2);  // the first listener was removed on the way out
+}
+
+TEST(StartTrainGUI, SpacePressesTheButtonOnlyWhileThePanelIsShown) {
+    Hud h(1);
+    int starts = 0;
+    auto& keyboard = InputDevices::Current().keyboard;
+    auto tapSpace = [&] {
+        keyboard.SetKey(Key::Space, true);
+        h.w.Frame();
+        keyboard.SetKey(Key::Space, false);
+        h.w.Frame();
+    };
+    tapSpace();  // nothing offered yet
+    EXPECT_EQ(starts, 0);
+    Signal::Current()->Fire(StartTrainButtonData([&] { ++starts; }, true));
+    tapSpace();
+    EXPECT_EQ(starts, 1);
+    Signal::Current()->Fire(StartTrainButtonData({}, false));
+    tapSpace();  // the player left the zone
+    EXPECT_EQ(starts, 1);
+}
+
+TEST(MoneyFlyOut, EachChangeFliesOutAndChangesDuringAFlightAddUp) {
+    TestWorld w;
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    PlayerPrefs::SetInt("PlayerMoney", 300);
+    w.scene().CreateObject("System")->AddComponent<GameBootstrapper>();
+    auto* flyOut = w.scene().CreateObject("Money")->AddComponent<MoneyFlyOut>();
+    Text* label = flyOut->_label = w.scene().CreateObject("FlyOut", &flyOut->transform())->AddComponent<Text>();
+    w.Frame();
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+    Signal::Current()->Fire(OnUpdateMoney{});  // no change: nothing flies
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+
+    PlayerMoney().DecrementMoney(150);
+    Signal::Current()->Fire(OnUpdateMoney{});
+    w.Frames(5);
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_EQ(label->text, "-150");
+    EXPECT_LT(label->transform().localPosition().y, 0.f) << "drops below the counter";
+    PlayerMoney().AddMoney(2);
+    Signal::Current()->Fire(OnUpdateMoney{});
+    EXPECT_EQ(label->text, "-148");
+
+    w.Seconds(MoneyFlyOut::Seconds + 0.1f);
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+    PlayerMoney().AddMoney(2);
+    Signal::Current()->Fire(OnUpdateMoney{});
+    EXPECT_EQ(label->text, "+2");
+    EXPECT_GT(label->color.y, 0.8f) << "earnings are yellow";
 }

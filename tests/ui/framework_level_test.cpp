@@ -1,5 +1,5 @@
-// The framework screens of a real level, played by touch: tap to start, open the settings, switch
-// vibration off, tap outside to close.
+// The framework screens of a real level, played by touch: tap to start, open the settings, step the
+// sound, mute, switch vibration off, tap outside to close.
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/input/InputDevices.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/BuildList.h"
 #include "ui/SettingsHandler.h"
@@ -23,7 +24,7 @@ struct Level {
         Frames(3);
     }
     ~Level() {
-        engine.SetScene(nullptr);
+        engine.SetScene(std::make_unique<Scene>("Empty", -1));  // the level goes before the store it writes to
         PlayerPrefs::Install(std::move(previous));
     }
     void Frames(int n) {
@@ -36,6 +37,12 @@ struct Level {
         Frames(1);
     }
     GameObject* Find(const char* path) const { return engine.scene()->Find(path); }
+    // Taps the middle of a UI element, wherever the layout puts it.
+    void TapOn(const char* path) {
+        GameObject* go = Find(path);
+        ASSERT_TRUE(go) << path;
+        Tap(go->GetComponent<RectTransform>()->ScreenRect().center());
+    }
 };
 }  // namespace
 
@@ -56,7 +63,12 @@ TEST(FrameworkLevelUi, TapToStartThenSwitchVibrationOffInTheSettingsPanel) {
 
     level.Tap({930, 1830});  // the settings button, top right
     EXPECT_TRUE(panel->activeSelf());
-    level.Tap({540, 1070});  // "VIBRATION: ON" offers switching it off
+    level.TapOn("FrameworkUI/Settings/Panel/Sound/Down");
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundVolume", -1), 70);
+    EXPECT_EQ(level.Find("FrameworkUI/Settings/Panel/Sound/Value")->GetComponent<Text>()->text, "SOUND 70%");
+    level.TapOn("FrameworkUI/Settings/Panel/Mute");
+    EXPECT_EQ(PlayerPrefs::GetInt("Mute", -1), 1);
+    level.TapOn("FrameworkUI/Settings/Panel/HapticOff");  // "VIBRATION: ON" offers switching it off
     EXPECT_EQ(PlayerPrefs::GetInt("Haptic", -1), 1);
     EXPECT_FALSE(SettingsHandler::IsHaptic());
     EXPECT_TRUE(level.Find("FrameworkUI/Settings/Panel/HapticOn")->activeSelf());

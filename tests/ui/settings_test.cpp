@@ -1,9 +1,11 @@
-// The settings panel: the haptic switch and its store key, closing on taps outside the UI, the
-// settings button's visibility over the level, and the privacy-policy link.
+// The settings panel: the haptic switch and its store key, the sound rows, closing on taps outside
+// the UI, the settings button's visibility over the level, and the privacy-policy link.
 #include <gtest/gtest.h>
 
 #include "platform/Browser.h"
 #include "platform/Haptics.h"
+#include "platform/audio/Audio.h"
+#include "ui/AudioSettings.h"
 #include "ui/HapticHandler.h"
 #include "ui/SettingsHandler.h"
 #include "ui/FrameworkUiFixture.h"
@@ -65,6 +67,48 @@ TEST(SettingsHandler, HapticsAreOnByDefaultAndTheSwitchStoresItsValue) {
     HapticHandler::SmallHaptic();
     EXPECT_EQ(ticks, 2);
     Haptics::Install(std::move(previous));
+}
+
+TEST(SettingsHandler, SoundRowsStepTheStoredVolumesAndMuteSilencesBothWithoutLosingThem) {
+    SettingsScene s;
+    auto text = [&](const char* name) {
+        Text* t = s.f.Object(name, s.panel)->AddComponent<Text>();
+        return t;
+    };
+    Text* sound = text("Sound");
+    Text* music = text("Music");
+    Text* mute = text("Mute");
+    s.settings->_soundText = sound;
+    s.settings->_musicText = music;
+    s.settings->_muteText = mute;
+    s.settings->OnSyncStart();
+    EXPECT_EQ(sound->text, "SOUND 80%");
+    EXPECT_EQ(music->text, "MUSIC 60%");
+    EXPECT_EQ(mute->text, "MUTE: OFF");
+    EXPECT_FLOAT_EQ(Audio::SoundVolume(), 0.8f) << "the stored settings reach the device at the start";
+
+    s.settings->OnSoundUp();
+    s.settings->OnSoundUp();
+    s.settings->OnSoundUp();  // stops at 100
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundVolume", -1), 100);
+    for (int i = 0; i < 8; ++i) s.settings->OnMusicDown();  // stops at 0
+    EXPECT_EQ(PlayerPrefs::GetInt("MusicVolume", -1), 0);
+    s.settings->OnMusicUp();
+    EXPECT_EQ(music->text, "MUSIC 10%");
+    EXPECT_FLOAT_EQ(Audio::SoundVolume(), 1.f);
+    EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.1f);
+
+    s.settings->OnToggleMute();
+    EXPECT_EQ(PlayerPrefs::GetInt("Mute", -1), 1);
+    EXPECT_EQ(mute->text, "MUTE: ON");
+    EXPECT_FLOAT_EQ(Audio::SoundVolume(), 0.f);
+    EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.f);
+    s.settings->OnToggleMute();
+    EXPECT_FLOAT_EQ(Audio::SoundVolume(), 1.f) << "unmuting brings the volumes back";
+    EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.1f);
+
+    PlayerPrefs::SetInt("SoundVolume", 900);  // a hand-edited store
+    EXPECT_EQ(AudioSettings::SoundVolume(), 100);
 }
 
 TEST(SettingsHandler, OpenViewTogglesAndATapOutsideTheUiClosesThePanel) {

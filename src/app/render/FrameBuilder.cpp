@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/render/BakedBodyMesh.h"
 #include "app/render/ISpriteSource.h"
 #include "app/render/RigMesh.h"
 #include "app/render/ShadowFrustum.h"
@@ -46,7 +47,11 @@ FrameEnvironment EnvironmentOf(const Scene& scene) {
     env.fogStart = rs.fogStart;
     env.fogEnd = rs.fogEnd;
     env.hologramTint = rs.hologramTint;
-    if (const Light* light = scene.FindFirst<Light>(); light && light->isActiveAndEnabled()) {
+    const Light* light = nullptr;
+    scene.ForEachOfExactType<Light>([&](const Light& l) {
+        if (!light && l.gameObject()->activeInHierarchy()) light = &l;
+    });
+    if (light && light->isActiveAndEnabled()) {
         env.lightDirection = glm::normalize(light->transform().forward());
         env.lightColor = light->color * light->intensity;
         env.shadows = light->shadows;
@@ -72,29 +77,27 @@ void FrameBuilder::Build(const Scene& scene, const CameraView& camera, float tim
     _camForward = camera.forward;
     for (Bucket& b : _opaque) b.items.clear();
     for (BodyBucket& b : _bodyBuckets) {
-        b.parts.clear();
-        b.otherParts.clear();
+        b.casters.clear();
+        b.others.clear();
         b.casterDepths.clear();
         b.otherDepths.clear();
-        b.casters = b.others = 0;
     }
     _transparent.clear();
     _bodies = 0;
     _particleCount = 0;
 
-    scene.ForEachObject([&](GameObject& go) {
-        if (!go.activeInHierarchy()) return;
-        for (const auto& c : go.components()) {
-            if (!c->enabled()) continue;
-            Component* comp = c.get();
-            if (auto* m = dynamic_cast<MeshRenderer*>(comp)) AddMesh(*m, camera);
-            else if (auto* t = dynamic_cast<TextRenderer*>(comp)) AddText(*t, out);
-            else if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) AddSprite(*s, out);
-            else if (auto* h = dynamic_cast<HealthBarRenderer*>(comp)) AddHealthBar(*h, out);
-            else if (auto* l = dynamic_cast<LineRenderer*>(comp)) AddLine(*l, out);
-            else if (auto* p = dynamic_cast<ParticleSystem*>(comp)) AddParticles(*p, out);
-        }
-    });
+    // One walk per kind over the scene's list of it: no scene traversal, no casts.
+    auto each = [&scene]<class T>(auto&& add) {
+        scene.ForEachOfExactType<T>([&](const T& c) {
+            if (c.isActiveAndEnabled()) add(c);
+        });
+    };
+    each.operator()<MeshRenderer>([&](const MeshRenderer& m) { AddMesh(m, camera); });
+    each.operator()<TextRenderer>([&](const TextRenderer& t) { AddText(t, out); });
+    each.operator()<SpriteRenderer>([&](const SpriteRenderer& s) { AddSprite(s, out); });
+    each.operator()<HealthBarRenderer>([&](const HealthBarRenderer& h) { AddHealthBar(h, out); });
+    each.operator()<LineRenderer>([&](const LineRenderer& l) { AddLine(l, out); });
+    each.operator()<ParticleSystem>([&](const ParticleSystem& p) { AddParticles(p, out); });
     GroupMeshes(out);
     EmitGroundShadows(out);
     out.bodies = _bodies;
@@ -131,12 +134,33 @@ std::vector<MeshInstance>& FrameBuilder::OpaqueBucket(uint32_t key) {
     return OpaqueBucket(key);
 }
 
-FrameBuilder::BodyBucket& FrameBuilder::BodyBucketOf(const MeshRig* rig, BodyLod lod, MeshMaterial material,
-                                                     bool castShadows) {
+FrameBuilder::BodyBucket& FrameBuilder::BodyBucketOf(const BakedBodyMesh& mesh, MeshMaterial material, bool castShadows) {
     for (BodyBucket& b : _bodyBuckets)
-        if (b.rig == rig && b.lod == lod && b.material == material && b.castShadows == castShadows) return b;
-    _bodyBuckets.push_back({rig, lod, material, castShadows, 0, 0, {}, {}, {}, {}});
+        if (b.mesh == &mesh && b.material == material && b.castShadows == castShadows) return b;
+    _bodyBuckets.push_back({&mesh, material, castShadows, {}, {}, {}, {}});
     return _bodyBuckets.back();
+}
+
+// The body's two baked frames blended, in the world, coloured per part by the body times the tint.
+void FrameBuilder::PoseBody(const MeshAnimationPlayer& player, const BakedBodyMesh& mesh, const Mat4& model,
+                            std::vector<BodyVertex>& out) {
+    const int clip = player.clipIndex();
+    const FrameBlend blend = clip >= 0 ? mesh.rig().BlendAt(clip, player.normalizedTime()) : FrameBlend{};
+    const Vec3* from = mesh.Frame(clip, blend.from);
+    const Vec3* to = mesh.Frame(clip, blend.to);
+    const float scale = player.meshBody()->scale;
+    const Mat4 m = scale == 1.f ? model : model * glm::scale(Mat4(1.f), Vec3(scale));
+    const std::vector<int>& parts = mesh.vertexParts();
+    const size_t start = out.size();
+    out.resize(start + parts.size());
+    BodyVertex* v = out.data() + start;
+    // The affine transform spelt out: this loop runs for every vertex of the crowd.
+    const Vec3 x(m[0]), y(m[1]), z(m[2]), origin(m[3]);
+    const float w = blend.weight;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Vec3 local = from[i] + (to[i] - from[i]) * w;
+        v[i] = {origin + x * local.x + y * local.y + z * local.z, _partColors[parts[i]]};
+    }
 }
 
 // A dark soft ellipse on the ground from the feet away from the sun, about as long as the body's
@@ -187,8 +211,8 @@ const std::vector<int>& FrameBuilder::PartMeshes(const MeshRig& rig) {
     return _partMeshes.emplace(&rig, std::move(meshes)).first->second;
 }
 
-// A body is its rig's parts in the animation player's current pose, each an instance of its mesh
-// kind, coloured by the body and tinted by the renderer's colour.
+// An opaque body is one instance of its rig's baked mesh in the animation player's current frame,
+// coloured by the body and tinted by the renderer's colour; a see-through one is drawn part by part.
 void FrameBuilder::AddBody(const MeshRenderer& r, const Mat4& model, Vec4 tint, const CameraView& camera) {
     const auto* player = r.GetComponent<MeshAnimationPlayer>();
     const MeshRig* rig = player ? player->rig() : nullptr;
@@ -213,24 +237,25 @@ void FrameBuilder::AddBody(const MeshRenderer& r, const Mat4& model, Vec4 tint, 
     if (!inView && !casts) return;
     if (lod == BodyLod::Far && r.castShadows && _groundShadows) AddGroundShadow(Vec3(model[3]), scale);
     if (!r.IsTransparent() && tint.w >= 0.999f && r.material != MeshMaterial::Hologram) {
-        // Opaque bodies of one rig are drawn together, one instance per body.
-        BodyBucket& bucket = BodyBucketOf(rig, lod, r.material, r.castShadows);
-        std::vector<PartInstance>& list = casts ? bucket.parts : bucket.otherParts;
+        // Opaque bodies of one rig and level of detail are drawn together.
         bool opaqueParts = true;
-        const size_t start = list.size();
+        _partColors.clear();
         for (int i = 0; i < parts; ++i) {
             const Vec4 color = player->PartColor(i) * tint;
             opaqueParts &= color.w >= 0.999f;
-            list.push_back({model * player->PartMatrix(i), color});
+            _partColors.push_back(PackColor(color));
         }
         if (opaqueParts) {
-            int& count = casts ? bucket.casters : bucket.others;
-            (casts ? bucket.casterDepths : bucket.otherDepths).emplace_back(glm::dot(center - camera.position, camera.forward), count);
-            ++count;
+            const BakedBodyMesh& mesh = BakedBodyMesh::Of(player->meshBody()->rig, lod);
+            BodyBucket& bucket = BodyBucketOf(mesh, r.material, r.castShadows);
+            std::vector<BodyVertex>& list = casts ? bucket.casters : bucket.others;
+            auto& depths = casts ? bucket.casterDepths : bucket.otherDepths;
+            depths.emplace_back(glm::dot(center - camera.position, camera.forward), static_cast<int>(depths.size()));
+            PoseBody(*player, mesh, model, list);
             ++_bodies;
             return;
         }
-        list.resize(start);  // a see-through part: draw this body part by part below
+        // A see-through part: draw this body part by part below.
     }
     const std::vector<int>& meshes = PartMeshes(*rig);
     const bool transparent = r.IsTransparent();
@@ -268,19 +293,20 @@ void FrameBuilder::GroupMeshes(FrameData& out) {
         out.transparent.push_back(batch);
         i = j;
     }
-    // Bodies: one batch per rig, material and shadow flag.
+    // Bodies: one batch per baked mesh, material and shadow flag.
     for (BodyBucket& b : _bodyBuckets) {
-        if (b.casters + b.others == 0) continue;
-        BodyBatch batch{b.rig, b.lod, static_cast<int>(b.rig->parts.size()), b.material, b.castShadows,
-                        static_cast<int>(out.parts.size()), b.casters + b.others, b.casters};
+        const int bodies = static_cast<int>(b.casterDepths.size() + b.otherDepths.size());
+        if (bodies == 0) continue;
+        out.bodyBatches.push_back({b.mesh, b.mesh->lod(), b.material, b.castShadows,
+                                   static_cast<int>(out.bodyVertices.size()), bodies,
+                                   static_cast<int>(b.casterDepths.size())});
         // Near bodies first, so the depth test rejects what they hide before it is shaded.
-        const size_t n = b.rig->parts.size();
-        for (auto [depths, parts] : {std::pair(&b.casterDepths, &b.parts), std::pair(&b.otherDepths, &b.otherParts)}) {
+        const size_t n = static_cast<size_t>(b.mesh->vertexCount());
+        for (auto [depths, vertices] : {std::pair(&b.casterDepths, &b.casters), std::pair(&b.otherDepths, &b.others)}) {
             std::sort(depths->begin(), depths->end());
             for (const auto& [depth, body] : *depths)
-                out.parts.insert(out.parts.end(), parts->begin() + body * n, parts->begin() + (body + 1) * n);
+                out.bodyVertices.insert(out.bodyVertices.end(), vertices->begin() + body * n, vertices->begin() + (body + 1) * n);
         }
-        out.bodyBatches.push_back(batch);
     }
 }
 

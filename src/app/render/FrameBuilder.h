@@ -1,11 +1,12 @@
 #pragma once
 // Turns a scene into FrameData on the CPU: collects the renderer components of active objects,
 // groups mesh instances into one batch per mesh kind and material (so the draw count does not grow
-// with the number of objects), poses bodies from their MeshAnimationPlayer (one instance per part),
+// with the number of objects), poses bodies from their rig's baked frames (BakedBodyMesh),
 // sorts transparent ones back to front, and lays out world-space text, sprites, health bars, lines
 // and particles as camera-facing or object-aligned quads. Knows no GL.
 #include <unordered_map>
 
+#include "app/render/BakedBodyMesh.h"
 #include "app/render/FrameData.h"
 #include "platform/particles/ParticleSystem.h"
 
@@ -19,6 +20,7 @@ class TextRenderer;
 class HealthBarRenderer;
 class LineRenderer;
 class MeshRig;
+class MeshAnimationPlayer;
 
 class FrameBuilder {
 public:
@@ -31,7 +33,7 @@ public:
 
     // Bodies whose bounding sphere is smaller than this on screen (radius in pixels) are drawn with
     // the far mesh and a ground shadow.
-    static constexpr float FarBodyPixels = 36.f;
+    static constexpr float FarBodyPixels = 60.f;
 
 private:
     struct Keyed {
@@ -65,17 +67,17 @@ private:
         std::vector<MeshInstance> items;
     };
     struct BodyBucket {
-        const MeshRig* rig;
-        BodyLod lod;
+        const BakedBodyMesh* mesh;
         MeshMaterial material;
         bool castShadows;
-        int casters, others;
-        std::vector<PartInstance> parts;        // bodies inside the shadow map
-        std::vector<PartInstance> otherParts;   // bodies only in view
+        std::vector<BodyVertex> casters;  // bodies inside the shadow map
+        std::vector<BodyVertex> others;   // bodies only in view
         std::vector<std::pair<float, int>> casterDepths, otherDepths;  // view depth, body index in its list
     };
     std::vector<MeshInstance>& OpaqueBucket(uint32_t key);
-    BodyBucket& BodyBucketOf(const MeshRig* rig, BodyLod lod, MeshMaterial material, bool castShadows);
+    BodyBucket& BodyBucketOf(const BakedBodyMesh& mesh, MeshMaterial material, bool castShadows);
+    void PoseBody(const MeshAnimationPlayer& player, const BakedBodyMesh& mesh, const Mat4& model,
+                  std::vector<BodyVertex>& out);
 
     std::vector<Bucket> _opaque;          // kept between frames for their capacity
     std::vector<BodyBucket> _bodyBuckets;
@@ -83,6 +85,7 @@ private:
     Mat4 _light{1.f};
     Vec3 _shadowFocus{0.f};
     std::unordered_map<const MeshRig*, std::vector<int>> _partMeshes;
+    std::vector<uint32_t> _partColors;  // of the body being posed
     std::vector<RenderParticle> _particles;
     int _bodies = 0;
     int _particleCount = 0;

@@ -32,27 +32,26 @@ struct QuadVertex {
     uint32_t color;  // RGBA8, red in the low byte
 };
 
-class MeshRig;
-
-// One body part in its pose: world matrix and colour (five texels of the part texture).
-struct PartInstance {
-    Mat4 model;
-    Vec4 color;
-};
+class BakedBodyMesh;
 
 // Level of detail of a body's mesh, chosen per body from its size on screen (see RigMesh).
 enum class BodyLod : uint8_t { Near, Far };
 
-// One instanced draw of `count` opaque bodies of one rig at one level of detail; body k's parts are
-// parts[first + k * partsPerBody ...] in rig part order. The first `shadowCasters` bodies are those
+// One vertex of a posed body, already in world space.
+struct BodyVertex {
+    Vec3 position;
+    uint32_t color;  // RGBA8, red in the low byte
+};
+
+// One draw of `count` opaque bodies of one baked mesh (a rig at one level of detail): body k is
+// bodyVertices[firstVertex + k * mesh->vertexCount() ...]. The first `shadowCasters` bodies are those
 // inside the shadow map; the rest are only in view.
 struct BodyBatch {
-    const MeshRig* rig = nullptr;
+    const BakedBodyMesh* mesh = nullptr;
     BodyLod lod = BodyLod::Near;
-    int partsPerBody = 0;
     MeshMaterial material = MeshMaterial::Lit;
     bool castShadows = true;
-    int first = 0;
+    int firstVertex = 0;
     int count = 0;
     int shadowCasters = 0;
 };
@@ -91,7 +90,7 @@ struct FrameData {
     std::vector<MeshInstance> instances;
     std::vector<MeshBatch> opaque;       // any order
     std::vector<MeshBatch> transparent;  // back to front
-    std::vector<PartInstance> parts;     // of the opaque bodies
+    std::vector<BodyVertex> bodyVertices;  // of the opaque bodies
     std::vector<BodyBatch> bodyBatches;
     std::vector<QuadVertex> quadVertices;
     std::vector<QuadBatch> quadBatches;  // drawn after the meshes, in order (ground shadows first)
@@ -102,7 +101,7 @@ struct FrameData {
         instances.clear();
         opaque.clear();
         transparent.clear();
-        parts.clear();
+        bodyVertices.clear();
         bodyBatches.clear();
         quadVertices.clear();
         quadBatches.clear();

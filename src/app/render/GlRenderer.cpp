@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "app/render/BakedBodyMesh.h"
 #include "app/render/MeshLibrary.h"
-#include "app/render/RigMesh.h"
 #include "app/render/ShadowFrustum.h"
 #include "app/render/Shaders.h"
 #include "app/render/TextureCache.h"
-#include "platform/animation/MeshRig.h"
 
 namespace {
-constexpr float ShadowRadius = 32.f;
-constexpr int PartTextureWidth = 1024;  // texels per row of the part texture (the shader's constant)
-constexpr int TexelsPerPart = 5;  // half the edge of the shadowed square around the view focus
-
 void Uniform3(GLint loc, Vec3 v) { glUniform3f(loc, v.x, v.y, v.z); }
 }  // namespace
 
@@ -27,11 +22,9 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.ibo);
     };
     for (Mesh& m : _meshes) release(m);
-    for (auto& [rig, m] : _bodyMeshes) release(m);
-    if (_partTexture) glDeleteTextures(1, &_partTexture);
-    glDeleteBuffers(1, &_instanceVbo);
+    for (auto& [mesh, indices] : _crowdIndices) glDeleteBuffers(1, &indices.ibo);
+    glDeleteVertexArrays(1, &_bodyVao);
     glDeleteVertexArrays(1, &_quadVao);
-    glDeleteBuffers(1, &_quadVbo);
     glDeleteBuffers(1, &_quadIbo);
     glDeleteVertexArrays(1, &_skyVao);
     if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
@@ -52,9 +45,8 @@ bool GlRenderer::Init(std::string& error) {
         !_quad.Build("quad", Shaders::QuadVertex, Shaders::QuadFragment, "", error))
         return false;
 
-    glGenBuffers(1, &_instanceVbo);
     auto bindInstanceAttributes = [&]() {
-        glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, _instances.id());
         for (int a = 1; a <= 5; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
@@ -62,7 +54,7 @@ bool GlRenderer::Init(std::string& error) {
     };
     // Static kinds.
     for (int k = 0; k < StaticMeshCount; ++k) {
-        _meshes.push_back(Upload(MeshLibrary::Build(static_cast<MeshKind>(k)), nullptr));
+        _meshes.push_back(Upload(MeshLibrary::Build(static_cast<MeshKind>(k))));
         glBindVertexArray(_meshes.back().vao);
         bindInstanceAttributes();
     }
@@ -71,9 +63,8 @@ bool GlRenderer::Init(std::string& error) {
     // World quads: 4 vertices each, drawn with a shared index buffer.
     glGenVertexArrays(1, &_quadVao);
     glBindVertexArray(_quadVao);
-    glGenBuffers(1, &_quadVbo);
     glGenBuffers(1, &_quadIbo);
-    glBindBuffer(GL_ARRAY_BUFFER, _quadVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _quadVertices.id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _quadIbo);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, position)));
@@ -81,6 +72,11 @@ bool GlRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+    // Posed bodies: world-space positions and colours; the pointers are set per batch.
+    glGenVertexArrays(1, &_bodyVao);
+    glBindVertexArray(_bodyVao);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(5);
     glBindVertexArray(0);
     glGenVertexArrays(1, &_skyVao);
 
@@ -88,20 +84,14 @@ bool GlRenderer::Init(std::string& error) {
     return true;
 }
 
-GlRenderer::Mesh GlRenderer::Upload(const std::vector<Vec3>& tris, const std::vector<float>* partOfVertex) {
+GlRenderer::Mesh GlRenderer::Upload(const std::vector<Vec3>& tris) {
     // Shared corners: the shader shades each face flat from position derivatives, so vertices need
     // no per-face normal and can be indexed.
-    struct Vertex {
-        Vec3 position;
-        float part;
-    };
-    std::vector<Vertex> corners;
+    std::vector<Vec3> corners;
     std::vector<uint16_t> indices;
-    for (size_t i = 0; i < tris.size(); ++i) {
-        const Vertex v{tris[i], partOfVertex ? (*partOfVertex)[i] : 0.f};
-        auto it = std::find_if(corners.begin(), corners.end(),
-                               [&](const Vertex& c) { return c.position == v.position && c.part == v.part; });
-        if (it == corners.end()) it = corners.insert(corners.end(), v);
+    for (const Vec3& p : tris) {
+        auto it = std::find(corners.begin(), corners.end(), p);
+        if (it == corners.end()) it = corners.insert(corners.end(), p);
         indices.push_back(static_cast<uint16_t>(it - corners.begin()));
     }
     Mesh m;
@@ -110,62 +100,44 @@ GlRenderer::Mesh GlRenderer::Upload(const std::vector<Vec3>& tris, const std::ve
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Vertex), corners.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Vec3), corners.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-    glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, part)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
     glGenBuffers(1, &m.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
     return m;
 }
 
-// All parts of a rig at one level of detail in one mesh, each vertex tagged with its part index.
-const GlRenderer::Mesh& GlRenderer::BodyMesh(const MeshRig& rig, BodyLod lod) {
-    const auto key = std::make_pair(&rig, lod);
-    auto it = _bodyMeshes.find(key);
-    if (it != _bodyMeshes.end()) return it->second;
-    const RigMesh::Triangles t = RigMesh::Build(rig, lod);
-    Mesh m = Upload(t.positions, &t.parts);
-    glBindVertexArray(0);
-    return _bodyMeshes.emplace(key, m).first->second;
-}
-
-void GlRenderer::UploadParts(const FrameData& frame) {
-    const size_t texels = frame.parts.size() * TexelsPerPart;
-    if (texels == 0) return;
-    const int rows = static_cast<int>((texels + PartTextureWidth - 1) / PartTextureWidth);
-    if (!_partTexture) glGenTextures(1, &_partTexture);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, _partTexture);
-    if (rows > _partTextureRows) {
-        _partTextureRows = std::max(rows, _partTextureRows * 2);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, PartTextureWidth, _partTextureRows, 0, GL_RGBA, GL_FLOAT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+// The mesh's triangles for `bodies` bodies laid out one after the other, grown by doubling.
+GLuint GlRenderer::CrowdIndices(const BakedBodyMesh& mesh, int bodies) {
+    CrowdIndexBuffer& b = _crowdIndices[&mesh];
+    if (!b.ibo) glGenBuffers(1, &b.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    if (bodies > b.bodies) {
+        b.bodies = std::max(bodies, b.bodies * 2);
+        const std::vector<uint16_t>& one = mesh.indices();
+        std::vector<uint32_t> all;
+        all.reserve(one.size() * static_cast<size_t>(b.bodies));
+        for (int k = 0; k < b.bodies; ++k)
+            for (uint16_t i : one) all.push_back(static_cast<uint32_t>(k * mesh.vertexCount() + i));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, all.size() * sizeof(uint32_t), all.data(), GL_STATIC_DRAW);
     }
-    static_assert(sizeof(PartInstance) == TexelsPerPart * sizeof(Vec4));
-    const auto* data = reinterpret_cast<const Vec4*>(frame.parts.data());
-    const int fullRows = static_cast<int>(texels / PartTextureWidth);
-    if (fullRows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, PartTextureWidth, fullRows, GL_RGBA, GL_FLOAT, data);
-    const int rest = static_cast<int>(texels % PartTextureWidth);
-    if (rest > 0)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, rest, 1, GL_RGBA, GL_FLOAT,
-                        data + static_cast<size_t>(fullRows) * PartTextureWidth);
+    return b.ibo;
 }
 
-void GlRenderer::DrawBodies(const BodyBatch& b, GlProgram& p, RenderStats& stats) {
-    const Mesh& m = BodyMesh(*b.rig, b.lod);
-    glBindVertexArray(m.vao);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, _partTexture);
-    glUniform1i(p.Uniform("uParts"), 1);
-    glUniform1i(p.Uniform("uFirstPart"), b.first);
-    glUniform1i(p.Uniform("uPartsPerBody"), b.partsPerBody);
-    glDrawElementsInstanced(GL_TRIANGLES, m.indices, GL_UNSIGNED_SHORT, nullptr, b.count);
+// One non-instanced draw for the whole crowd: the software rasteriser pays for every instance of an
+// instanced draw (a vertex run and an allocation each), but little for a long index list.
+void GlRenderer::DrawBodies(const BodyBatch& b, int bodies, RenderStats& stats) {
+    glBindVertexArray(_bodyVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _bodyVertices.id());
+    const auto base = reinterpret_cast<const char*>(static_cast<size_t>(b.firstVertex) * sizeof(BodyVertex));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BodyVertex), base + offsetof(BodyVertex, position));
+    glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BodyVertex), base + offsetof(BodyVertex, color));
+    CrowdIndices(*b.mesh, bodies);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices().size()) * bodies, GL_UNSIGNED_INT, nullptr);
     stats.drawCalls++;
-    stats.instances += b.count;
+    stats.instances += bodies;
 }
 
 void GlRenderer::SetShadowResolution(int texels) {
@@ -199,7 +171,7 @@ Mat4 GlRenderer::LightMatrix(const FrameData& frame) const {
 void GlRenderer::DrawBatch(const MeshBatch& b, RenderStats& stats) {
     const Mesh& m = _meshes[b.mesh];
     glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances.id());
     const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     const size_t base = static_cast<size_t>(b.first) * sizeof(MeshInstance);
     for (int c = 0; c < 4; ++c)
@@ -225,10 +197,8 @@ void GlRenderer::ShadowPass(const FrameData& frame, RenderStats& stats) {
     }
     _shadowBody.Use();
     glUniformMatrix4fv(_shadowBody.Uniform("uViewProj"), 1, GL_FALSE, &_lightMatrix[0][0]);
-    for (BodyBatch b : frame.bodyBatches) {
-        b.count = b.shadowCasters;  // the casters come first
-        if (b.count > 0 && b.castShadows && b.material == MeshMaterial::Lit) DrawBodies(b, _shadowBody, stats);
-    }
+    for (const BodyBatch& b : frame.bodyBatches)  // the casters come first
+        if (b.shadowCasters > 0 && b.castShadows && b.material == MeshMaterial::Lit) DrawBodies(b, b.shadowCasters, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -256,10 +226,8 @@ void GlRenderer::SetSceneUniforms(GlProgram& p, const FrameData& frame) {
 RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
     RenderStats stats;
     const CameraView& cam = frame.camera;
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, frame.instances.size() * sizeof(MeshInstance), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, frame.instances.size() * sizeof(MeshInstance), frame.instances.data());
-    UploadParts(frame);
+    _instances.Fill(frame.instances.data(), frame.instances.size() * sizeof(MeshInstance));
+    _bodyVertices.Fill(frame.bodyVertices.data(), frame.bodyVertices.size() * sizeof(BodyVertex));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -287,7 +255,7 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
         GlProgram& p = _litBody[b.lod == BodyLod::Far ? std::min(quality, 1) : quality];
         p.Use();
         glUniform1f(p.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
-        DrawBodies(b, p, stats);
+        DrawBodies(b, b.count, stats);
     }
     for (const MeshBatch& b : frame.opaque) {
         GlProgram& p = lit;
@@ -327,8 +295,7 @@ void GlRenderer::QuadPass(const FrameData& frame, TextureCache& textures, Render
     if (frame.quadBatches.empty()) return;
     const size_t quads = frame.quadVertices.size() / 4;
     glBindVertexArray(_quadVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _quadVbo);
-    glBufferData(GL_ARRAY_BUFFER, frame.quadVertices.size() * sizeof(QuadVertex), frame.quadVertices.data(), GL_STREAM_DRAW);
+    _quadVertices.Fill(frame.quadVertices.data(), frame.quadVertices.size() * sizeof(QuadVertex));
     if (quads > _quadIndexCapacity) {
         _quadIndexCapacity = std::max(quads, _quadIndexCapacity * 2);
         std::vector<uint32_t> idx;

@@ -12,8 +12,10 @@
 
 #include "app/render/FrameData.h"
 #include "app/render/GlProgram.h"
+#include "app/render/StreamBuffer.h"
 
 class TextureCache;
+class BakedBodyMesh;
 
 struct RenderStats {
     int drawCalls = 0;
@@ -43,21 +45,26 @@ private:
         int indices = 0;
     };
     void DrawBatch(const MeshBatch& b, RenderStats& stats);
-    void DrawBodies(const BodyBatch& b, GlProgram& program, RenderStats& stats);
-    const Mesh& BodyMesh(const MeshRig& rig, BodyLod lod);
-    void UploadParts(const FrameData& frame);
-    static Mesh Upload(const std::vector<Vec3>& tris, const std::vector<float>* partOfVertex);
+    // The first `bodies` bodies of the batch in one draw.
+    void DrawBodies(const BodyBatch& b, int bodies, RenderStats& stats);
+    GLuint CrowdIndices(const BakedBodyMesh& mesh, int bodies);
+    static Mesh Upload(const std::vector<Vec3>& tris);
     void ShadowPass(const FrameData& frame, RenderStats& stats);
     void QuadPass(const FrameData& frame, TextureCache& textures, RenderStats& stats);
     void SetSceneUniforms(GlProgram& p, const FrameData& frame);
     Mat4 LightMatrix(const FrameData& frame) const;
 
     std::vector<Mesh> _meshes;
-    std::map<std::pair<const MeshRig*, BodyLod>, Mesh> _bodyMeshes;
-    GLuint _partTexture = 0;
-    int _partTextureRows = 0;
-    GLuint _instanceVbo = 0;
-    GLuint _quadVao = 0, _quadVbo = 0, _quadIbo = 0;
+    struct CrowdIndexBuffer {
+        GLuint ibo = 0;
+        int bodies = 0;  // capacity: the mesh's triangles repeated this many times, each body's own vertices
+    };
+    std::unordered_map<const BakedBodyMesh*, CrowdIndexBuffer> _crowdIndices;
+    GLuint _bodyVao = 0;
+    StreamBuffer _bodyVertices;
+    StreamBuffer _instances;
+    GLuint _quadVao = 0, _quadIbo = 0;
+    StreamBuffer _quadVertices;
     size_t _quadIndexCapacity = 0;
     GLuint _skyVao = 0;
     GLuint _shadowFbo = 0, _shadowTex = 0;

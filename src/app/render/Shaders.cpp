@@ -10,14 +10,6 @@ layout(location = 3) in vec4 iM2;
 layout(location = 4) in vec4 iM3;
 layout(location = 5) in vec4 iColor;
 uniform mat4 uViewProj;
-#ifdef BODY
-// Bodies: each part's world matrix and colour are five texels of uParts, body after body.
-layout(location = 7) in float aPart;
-uniform highp sampler2D uParts;
-uniform int uFirstPart;
-uniform int uPartsPerBody;
-vec4 PartTexel(int i) { return texelFetch(uParts, ivec2(i % 1024, i / 1024), 0); }
-#endif
 #ifndef SHADOW
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
@@ -26,14 +18,12 @@ out vec4 vLight;
 #endif
 void main() {
 #ifdef BODY
-    int base = (uFirstPart + gl_InstanceID * uPartsPerBody + int(aPart + 0.5)) * 5;
-    mat4 model = mat4(PartTexel(base), PartTexel(base + 1), PartTexel(base + 2), PartTexel(base + 3));
-    vec4 color = PartTexel(base + 4);
+    // Bodies come posed: world-space positions, and the colour per vertex in iColor's slot.
+    vec4 world = vec4(aPos, 1.0);
 #else
-    mat4 model = mat4(iM0, iM1, iM2, iM3);
-    vec4 color = iColor;
+    vec4 world = mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0);
 #endif
-    vec4 world = model * vec4(aPos, 1.0);
+    vec4 color = iColor;
 #ifndef SHADOW
     vWorld = world.xyz;
     vColor = color;

@@ -4,7 +4,7 @@
 
 namespace {
 std::string MainValue(const nlohmann::json& e) {
-    for (const char* field : {"phase", "result", "index", "key", "value", "unit", "track", "kind", "template"}) {
+    for (const char* field : {"phase", "result", "index", "key", "value", "unit", "track", "kind", "template", "step", "name"}) {
         auto it = e.find(field);
         if (it == e.end()) continue;
         return it->is_string() ? it->get<std::string>() : it->dump();
@@ -13,7 +13,7 @@ std::string MainValue(const nlohmann::json& e) {
 }
 }  // namespace
 
-ScenarioEvents::ScenarioEvents() {
+ScenarioEvents::ScenarioEvents(bool keepHistory) : _keepHistory(keepHistory) {
     _token = EventStream::AddListener([this](const nlohmann::json& line) { Record(line); });
 }
 
@@ -22,13 +22,17 @@ ScenarioEvents::~ScenarioEvents() { EventStream::RemoveListener(_token); }
 void ScenarioEvents::Record(const nlohmann::json& line) {
     const std::string type = line.value("type", "");
     if (type == "log") return;
-    _events.push_back(line);
+    if (_keepHistory) _events.push_back(line);
     _enemies.Record(type, line);
     auto field = [&](const char* name) { auto it = line.find(name); return it == line.end() ? nullptr : &*it; };
     if (type == "scene_load") {
         const nlohmann::json* index = field("index");
         _scene = index && index->is_number_integer() ? index->get<int>() : -1;
+        ++_loads;
         _phase.clear();
+        _tutorialStep.clear();
+    } else if (type == "tutorial" && line.contains("step") && line["step"].is_string()) {
+        _tutorialStep = line["step"].get<std::string>();
     } else if (type == "phase_start") {
         const nlohmann::json* phase = field("phase");
         _phase = phase && phase->is_string() ? phase->get<std::string>() : "";

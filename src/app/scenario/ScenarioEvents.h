@@ -10,7 +10,8 @@
 
 class ScenarioEvents {
 public:
-    ScenarioEvents();
+    // Without history only the latest phase, money and scene are kept (long bot runs).
+    explicit ScenarioEvents(bool keepHistory = true);
     ~ScenarioEvents();
     ScenarioEvents(const ScenarioEvents&) = delete;
     ScenarioEvents& operator=(const ScenarioEvents&) = delete;
@@ -21,7 +22,11 @@ public:
     const std::string& phase() const { return _phase; }
     std::optional<int> money() const { return _money; }
     int sceneIndex() const { return _scene; }
+    // The tutorial step last announced in the current scene ("" when none).
+    const std::string& tutorialStep() const { return _tutorialStep; }
     const EnemyCounts& enemies() const { return _enemies; }
+    // Scene loads seen, reloads of the same scene included.
+    int sceneLoads() const { return _loads; }
     size_t count() const { return _events.size(); }
 
     // Index of the first event at or after `from` of that type whose main value (index, phase,
@@ -33,8 +38,11 @@ public:
 private:
     std::vector<nlohmann::json> _events;
     std::string _phase;
+    std::string _tutorialStep;
     std::optional<int> _money;
     int _scene = -1;
     EnemyCounts _enemies;
+    int _loads = 0;
     int _token = 0;
+    bool _keepHistory = true;
 };

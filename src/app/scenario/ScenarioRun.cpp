@@ -3,16 +3,21 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <unordered_set>
 
+#include "app/replay/InputRecorder.h"
 #include "app/scenario/DeviceScenarioInput.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScopedEventListener.h"
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiModule.h"
+#include "platform/ui/Image.h"
 
-namespace {
-// One readable line per event that tells the story of a run.
-void Narrate(const nlohmann::json& e) {
+void NarrateEvent(const nlohmann::json& e) {
     const std::string type = e.value("type", "");
     const float time = e.value("time", 0.f);
     auto text = [&](const char* field) {
@@ -28,7 +33,6 @@ void Narrate(const nlohmann::json& e) {
     std::printf("%8.2f s  %s\n", time, line.c_str());
     std::fflush(stdout);
 }
-}  // namespace
 
 int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
     ScenarioScript script;
@@ -44,19 +48,15 @@ int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
     }
     DeviceScenarioInput input;
     ScenarioRunner runner(std::move(script), input);
-    const int narrator = o.narrate ? EventStream::AddListener(Narrate) : 0;
-    struct Quiet {
-        int token;
-        ~Quiet() {
-            if (token) EventStream::RemoveListener(token);
-        }
-    } quiet{narrator};
+    ScopedEventListener narrator = o.narrate ? ScopedEventListener(NarrateEvent) : ScopedEventListener();
     const long frames = static_cast<long>(std::ceil(o.limitSeconds / o.dt));
     for (long i = 0; i < frames; ++i) {
         runner.BeforeFrame();
         if (runner.Failed()) break;
         if (runner.Finished() && (o.until.empty() || runner.events().FindSpec(0, o.until) >= 0)) break;
+        if (o.recorder) o.recorder->BeforeTick(static_cast<float>(o.dt));
         engine.Tick(static_cast<float>(o.dt));
+        if (o.recorder) o.recorder->AfterTick(engine);
         if (engine.sceneBuildFailed()) break;
         runner.AfterFrame();
     }
@@ -82,7 +82,8 @@ int RunScenario(Engine& engine, const ScenarioRunOptions& o) {
     return 0;
 }
 
-ScenarioPlayback::ScenarioPlayback() : _input(std::make_unique<DeviceScenarioInput>()) {}
+ScenarioPlayback::ScenarioPlayback(std::unique_ptr<ScenarioInput> input)
+    : _input(input ? std::move(input) : std::make_unique<DeviceScenarioInput>()) {}
 ScenarioPlayback::~ScenarioPlayback() = default;
 
 bool ScenarioPlayback::Load(const std::string& scriptPath, std::string& error) {
@@ -107,7 +108,23 @@ std::string ScenarioPlayback::failure() const { return _runner ? _runner->failur
 void PrintObjects(const Engine& engine) {
     Scene* scene = engine.scene();
     if (!scene) return;
-    scene->ForEachObject([](GameObject& go) {
-        std::printf("%s%s\n", go.Path().c_str(), go.activeInHierarchy() ? "" : "  (inactive)");
+    // UI elements drawn this frame (an image that is not fully transparent, a text with letters).
+    std::unordered_set<const GameObject*> drawn;
+    if (const UiModule* ui = scene->FindModule<UiModule>())
+        for (const UiDrawItem& item : ui->BuildDrawList()) {
+            const Graphic* graphic = item.image ? static_cast<const Graphic*>(item.image) : item.text;
+            const bool empty = item.text && item.text->text.empty();
+            if (item.color.w > 0.f && !empty) drawn.insert(graphic->gameObject());
+        }
+    const ScreenInsets& inset = Screen::safeAreaInsets();
+    std::printf("# screen %d %d safe-area %d %d %d %d\n", Screen::width(), Screen::height(), inset.left, inset.top,
+                inset.right, inset.bottom);
+    scene->ForEachObject([&](GameObject& go) {
+        std::printf("%s%s", go.Path().c_str(), go.activeInHierarchy() ? "" : "  (inactive)");
+        if (const RectTransform* rect = go.GetComponent<RectTransform>()) {
+            const UiRect r = rect->ScreenRect();
+            std::printf("  rect %.1f %.1f %.1f %.1f%s", r.x, r.y, r.width, r.height, drawn.count(&go) ? "  drawn" : "");
+        }
+        std::printf("\n");
     });
 }

@@ -11,6 +11,8 @@
 #include "platform/Time.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "tutorial/TutorialGUI.h"
+#include "ui/DirectionIndicator.h"
 
 namespace {
 std::string Format(float v) {
@@ -65,6 +67,13 @@ GameObject* ScenarioRunner::FindPlayer() {
 
 GameObject* ScenarioRunner::Target(const ScenarioStep& s) {
     Scene* scene = ActiveScene();
+    if (s.target == "@arrow") {
+        // What the tutorial's arrow and direction indicator point at.
+        const DirectionIndicator* indicator = scene ? scene->FindFirst<DirectionIndicator>() : nullptr;
+        if (indicator && indicator->IsActive && indicator->CurrentTarget) return indicator->CurrentTarget->gameObject();
+        Fail("the tutorial arrow points at nothing now");
+        return nullptr;
+    }
     GameObject* go = scene ? scene->Find(s.target) : nullptr;
     if (!go) Fail("no object " + s.target + " in the scene (ironhaul sim --list-objects prints them)");
     return go;
@@ -95,11 +104,33 @@ bool ScenarioRunner::ScreenPointOf(GameObject& object, Vec2& screen, std::string
     return true;
 }
 
+bool ScenarioRunner::TapPoint(const ScenarioStep& s, Vec2& screen) {
+    if (s.target == "@hand") {
+        Scene* scene = ActiveScene();
+        const TutorialGUI* hand = scene ? scene->FindFirst<TutorialGUI>() : nullptr;
+        if (!hand || !hand->IsShown()) {
+            Fail("the tutorial hand is not shown");
+            return false;
+        }
+        screen = hand->ScreenPoint();
+        return true;
+    }
+    GameObject* target = Target(s);
+    if (!target) return false;
+    std::string problem;
+    if (!ScreenPointOf(*target, screen, problem)) {
+        Fail(problem);
+        return false;
+    }
+    return true;
+}
+
 bool ScenarioRunner::Expect(const ScenarioStep& s) {
     std::string actual;
     bool ok = false;
-    if (s.target == "phase") {
-        actual = _events.phase().empty() ? "none" : _events.phase();
+    if (s.target == "phase" || s.target == "tutorial") {
+        const std::string& current = s.target == "phase" ? _events.phase() : _events.tutorialStep();
+        actual = current.empty() ? "none" : current;
         ok = (actual == s.value) == (s.op == "==");
     } else {
         double value = 0.0;
@@ -140,7 +171,11 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
 }
 
 void ScenarioRunner::SteerTowards(const ScenarioStep& s) {
-    GameObject* target = Target(s);
+    if (_framesInStep == 0 || s.target != "@arrow") {
+        _walkTarget = Target(s);
+    }
+    GameObject* target = _walkTarget.Get();
+    if (!target && !_failed) Fail("the object to walk to is gone");
     GameObject* player = FindPlayer();
     if (!target) return;
     if (!player) {
@@ -189,13 +224,7 @@ void ScenarioRunner::BeforeFrame() {
                 continue;
             case ScenarioVerb::Tap:
                 if (_framesInStep == 0) {
-                    GameObject* target = Target(s);
-                    std::string problem;
-                    if (!target) return;
-                    if (!ScreenPointOf(*target, _tapPoint, problem)) {
-                        Fail(problem);
-                        return;
-                    }
+                    if (!TapPoint(s, _tapPoint)) return;
                     _input.PointerDown(_tapPoint);
                 } else {
                     _input.PointerUp(_tapPoint);

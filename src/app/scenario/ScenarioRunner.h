@@ -9,6 +9,7 @@
 #include "app/scenario/ScenarioEvents.h"
 #include "app/scenario/ScenarioInput.h"
 #include "app/scenario/ScenarioScript.h"
+#include "platform/Handle.h"
 #include "app/scenario/TurretScenarioSteps.h"
 #include "platform/Math.h"
 
@@ -32,6 +33,8 @@ public:
 
     // Where a tap on the object lands: its screen point through the main camera.
     static bool ScreenPointOf(GameObject& object, Vec2& screen, std::string& problem);
+    // Where a tap goes: the object's screen point, or the tutorial hand's for "@hand".
+    bool TapPoint(const ScenarioStep& s, Vec2& screen);
     // The player object: the first tagged "Player", else the first named "Player".
     static GameObject* FindPlayer();
 
@@ -52,6 +55,9 @@ private:
     float _stepStart = 0.f;
     size_t _eventCursor = 0;  // events before it were consumed by an earlier wait
     Vec2 _tapPoint{0.f};
+    // "walk_to @arrow" keeps the target the arrow showed when the walk began: the tutorial stops
+    // pointing once the player arrives.
+    Handle<GameObject> _walkTarget;
     TurretScenarioSteps _turret{_input};
     bool _failed = false;
     std::string _failure;

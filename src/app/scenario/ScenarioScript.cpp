@@ -109,13 +109,19 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
         if (n < 1) return "expected 'expect money|phase|scene OP VALUE' or 'expect pref KEY OP VALUE'";
         s.target = w[1];
         size_t next = 2;
+        if (s.target == "tutorial") {
+            if (n != 2) return "expected 'expect tutorial STEP'";
+            s.op = "==";
+            s.value = w[2];
+            return {};
+        }
         if (s.target == "pref" || s.target == "active" || s.target == "count" || ObjectStats::IsStat(s.target)) {
             if (n != 4)
                 return "expected 'expect " + s.target +
                        (s.target == "pref" ? " KEY" : s.target == "count" ? " KIND" : " OBJECT") + " OP VALUE'";
             s.key = w[next++];
         } else if (s.target != "money" && s.target != "phase" && s.target != "scene") {
-            return "expected money, phase, scene, pref, active, count, health or reload after 'expect', got '" + s.target + "'";
+            return "expected money, phase, scene, pref, active, count, health, reload or tutorial after 'expect', got '" + s.target + "'";
         } else if (n != 3) {
             return "expected 'expect " + s.target + " OP VALUE'";
         }

@@ -14,7 +14,9 @@
 //   expect health|reload OBJECT OP N  a live stat of the object (app/scenario/ObjectStats.h)
 //   expect count KIND OP N        living enemies, kills, boarding zombies, a template (app/scenario/EnemyCounts.h)
 //   seat OBJECT, aim OBJECT|nearest, fire SECONDS   a turret: see TurretScenarioSteps.h
-// Objects are named by their scene path ("Station/PurchaseZones/Wagon_2/Button").
+//   expect tutorial STEP          the tutorial step now running (BuyWagon ... Done; none without one)
+// Objects are named by their scene path ("Station/PurchaseZones/Wagon_2/Button"); "walk_to @arrow"
+// walks to what the tutorial arrow points at and "tap @hand" taps where the tutorial hand points.
 #include <optional>
 #include <string>
 #include <vector>

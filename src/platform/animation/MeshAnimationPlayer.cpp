@@ -63,19 +63,27 @@ void MeshAnimationPlayer::Advance(float dt) {
     const MeshRig* r = rig();
     if (!r) return;
     if (!_driven && _clip >= 0) _normalizedTime += dt * speed / r->clips[_clip].length;
-    Sample();
+    _poseStale = true;
 }
 
-void MeshAnimationPlayer::Sample() {
+void MeshAnimationPlayer::Sample() { Resample(); }
+
+void MeshAnimationPlayer::Resample() const {
+    _poseStale = false;
     if (const MeshRig* r = rig()) r->Sample(_clip, _normalizedTime, _pose);
     else _pose.clear();
+}
+
+const std::vector<PartPose>& MeshAnimationPlayer::pose() const {
+    if (_poseStale) Resample();
+    return _pose;
 }
 
 void MeshAnimationPlayer::LateUpdate() { Advance(Time::deltaTime()); }
 
 Mat4 MeshAnimationPlayer::PartMatrix(int part) const {
     if (part < 0 || part >= partCount()) return Mat4(1.f);
-    const Mat4 m = rig()->PartMatrix(part, _pose[part]);
+    const Mat4 m = rig()->PartMatrix(part, pose()[part]);
     return _body->scale == 1.f ? m : glm::scale(Mat4(1.f), Vec3(_body->scale)) * m;
 }
 

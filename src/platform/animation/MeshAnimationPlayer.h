@@ -3,10 +3,11 @@
 //   player->Play("Run");          // from the clip's default start, unless "Run" plays already
 //   player->Play("Death", 0.f);   // from the first frame
 //   player->Restart();            // the current clip from its first frame
-// Each frame (LateUpdate) the time advances by deltaTime x speed and the pose is sampled. When an
-// Animator on the same object names clips, it drives the player instead (time from its state).
-// Renderer: for part i, world matrix = object world matrix x PartMatrix(i), colour PartColor(i),
-// mesh rig()->parts[i].mesh.
+// Each frame (LateUpdate) the time advances by deltaTime x speed; the pose is sampled when it is next
+// read. When an Animator on the same object names clips, it drives the player instead (time from its
+// state). Part i: world matrix = object world matrix x PartMatrix(i), colour PartColor(i), mesh
+// rig()->parts[i].mesh. The renderer draws bodies from the rig's baked frames (clipIndex() and
+// normalizedTime()), so a crowd nobody asks the pose of never samples it.
 #include <memory>
 #include <set>
 #include <string>
@@ -32,6 +33,8 @@ public:
     void Play(const std::string& animationName, float normalizedStartTime = -1.f);
     void Restart();
     const std::string& currentAnimation() const { return _current; }
+    // Index of the current clip in rig()->clips; -1 shows the rest pose.
+    int clipIndex() const { return _clip; }
     // Playback position in loops of the current clip (grows past 1 for clips that do not loop).
     float normalizedTime() const { return _normalizedTime; }
     // A clip that does not loop has reached its end.
@@ -40,11 +43,11 @@ public:
     // Used by an Animator: show the clip at this normalised time; the player stops advancing on its own.
     void ShowClipAt(const std::string& clipName, float normalizedTime);
 
-    // Moves the time on and samples the pose (what LateUpdate does).
+    // Moves the time on (what LateUpdate does); the pose follows when read.
     void Advance(float dt);
     void Sample();
 
-    const std::vector<PartPose>& pose() const { return _pose; }
+    const std::vector<PartPose>& pose() const;
     int partCount() const { return static_cast<int>(_pose.size()); }
     // Object-space matrix of part i's mesh, the body's scale included.
     Mat4 PartMatrix(int part) const;
@@ -55,12 +58,14 @@ public:
 
 private:
     int Find(const std::string& name);
+    void Resample() const;
 
     std::shared_ptr<const MeshBody> _body;
     std::string _current;
     int _clip = -1;
     float _normalizedTime = 0.f;
     bool _driven = false;
-    std::vector<PartPose> _pose;
+    mutable std::vector<PartPose> _pose;  // sized to the rig's parts; sampled lazily
+    mutable bool _poseStale = false;
     std::set<std::string> _warned;
 };

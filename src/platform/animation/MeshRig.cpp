@@ -35,14 +35,10 @@ void MeshRig::Sample(int clip, float t, PartPose* out) const {
         return;
     }
     const BakedClip& c = clips[clip];
-    if (c.loop) t -= std::floor(t);
-    else t = std::clamp(t, 0.f, 1.f);
-    const float f = t * static_cast<float>(c.frameCount - 1);
-    const int i0 = std::min(static_cast<int>(f), c.frameCount - 1);
-    const int i1 = std::min(i0 + 1, c.frameCount - 1);
-    const float a = f - static_cast<float>(i0);
-    const PartPose* p0 = &c.frames[static_cast<size_t>(i0) * n];
-    const PartPose* p1 = &c.frames[static_cast<size_t>(i1) * n];
+    const FrameBlend blend = BlendAt(clip, t);
+    const float a = blend.weight;
+    const PartPose* p0 = &c.frames[static_cast<size_t>(blend.from) * n];
+    const PartPose* p1 = &c.frames[static_cast<size_t>(blend.to) * n];
     for (size_t i = 0; i < n; ++i) {
         out[i].position = p0[i].position + (p1[i].position - p0[i].position) * a;
         Quat q1 = p1[i].rotation;
@@ -53,6 +49,15 @@ void MeshRig::Sample(int clip, float t, PartPose* out) const {
                                               p0[i].rotation.y + (q1.y - p0[i].rotation.y) * a,
                                               p0[i].rotation.z + (q1.z - p0[i].rotation.z) * a));
     }
+}
+
+FrameBlend MeshRig::BlendAt(int clip, float t) const {
+    const BakedClip& c = clips[clip];
+    if (c.loop) t -= std::floor(t);
+    else t = std::clamp(t, 0.f, 1.f);
+    const float f = t * static_cast<float>(c.frameCount - 1);
+    const int i0 = std::min(static_cast<int>(f), c.frameCount - 1);
+    return {i0, std::min(i0 + 1, c.frameCount - 1), f - static_cast<float>(i0)};
 }
 
 Mat4 MeshRig::PartMatrix(int part, const PartPose& pose) const {

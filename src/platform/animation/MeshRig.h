@@ -44,6 +44,13 @@ struct BakedClip {
     std::vector<PartPose> frames;  // frameCount x part count, frame-major
 };
 
+// The two baked frames a clip shows at some time, and how far it is from the first to the second.
+struct FrameBlend {
+    int from = 0;
+    int to = 0;
+    float weight = 0.f;  // 0: frame `from`, 1: frame `to`
+};
+
 class MeshRig {
 public:
     static constexpr float kBakeRate = 30.f;  // baked frames per second
@@ -59,6 +66,8 @@ public:
     // (resized to the part count), blending the two nearest baked frames.
     void Sample(int clip, float normalizedTime, std::vector<PartPose>& out) const;
     void Sample(int clip, float normalizedTime, PartPose* out) const;
+    // The baked frames Sample blends for a clip (a valid index) at a normalised time.
+    FrameBlend BlendAt(int clip, float normalizedTime) const;
     // Object-space matrix of a part's mesh for a pose (joint pose x mesh offset x size).
     Mat4 PartMatrix(int part, const PartPose& pose) const;
 

@@ -29,7 +29,7 @@ void InputAction::Enable() {
     _devices->AddEnabled(this);
     if (_type == InputActionType::Button && !_initialStateCheck) {
         // A button already held when the action comes on must be let go before it counts.
-        std::string path;
+        const std::string* path = nullptr;
         float actuation = 0.f;
         for (const Resolved& r : _resolved)
             if (BindingAllowed(r)) actuation = std::max(actuation, glm::length(ReadBinding(r, *_devices, path)));
@@ -71,10 +71,10 @@ bool InputAction::BindingAllowed(const Resolved& r) const {
     return true;
 }
 
-Vec2 InputAction::ReadBinding(const Resolved& r, const InputDevices& d, std::string& controlPath) const {
+Vec2 InputAction::ReadBinding(const Resolved& r, const InputDevices& d, const std::string*& controlPath) const {
     if (!r.composite) {
         if (!r.control) return Vec2(0.f);
-        controlPath = r.control->path();
+        controlPath = &r.control->path();
         if (_type == InputActionType::Button || r.control->valueType() != InputControl::ValueType::Vector2)
             return Vec2(r.control->ReadFloat(d), 0.f);
         return r.control->ReadVector2(d);
@@ -82,7 +82,7 @@ Vec2 InputAction::ReadBinding(const Resolved& r, const InputDevices& d, std::str
     auto part = [&](const std::optional<InputControl>& c) {
         if (!c) return 0.f;
         const float v = c->ReadFloat(d);
-        if (v != 0.f) controlPath = c->path();
+        if (v != 0.f) controlPath = &c->path();
         if (r.mode == Vector2CompositeMode::Analog) return v;
         return v >= kPressPoint ? 1.f : 0.f;
     };
@@ -95,10 +95,11 @@ void InputAction::Update(const InputDevices& d) {
     if (!_devices) return;
     Vec2 best(0.f);
     float bestActuation = 0.f;
-    std::string bestPath;
+    static const std::string none;
+    const std::string* bestPath = &none;  // a control's own path: no copy per frame
     for (const Resolved& r : _resolved) {
         if (!BindingAllowed(r)) continue;
-        std::string path;
+        const std::string* path = &none;
         const Vec2 v = ReadBinding(r, d, path);
         const float actuation = glm::length(v);
         if (actuation > bestActuation) {
@@ -119,7 +120,7 @@ void InputAction::Update(const InputDevices& d) {
             return;
         }
         if (pressed && !active) {
-            _activeControl = bestPath;
+            _activeControl = *bestPath;
             _pressedFrame = d.frame();
             Fire(started, InputActionPhase::Started);
             _performedFrame = d.frame();
@@ -136,7 +137,7 @@ void InputAction::Update(const InputDevices& d) {
     if (bestActuation > 0.f) {
         const bool changed = best != _value;
         _value = best;
-        _activeControl = bestPath;
+        _activeControl = *bestPath;
         if (!active) {
             Fire(started, InputActionPhase::Started);
             _performedFrame = d.frame();

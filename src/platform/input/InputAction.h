@@ -73,7 +73,7 @@ private:
     void ForgetDevices() { _devices = nullptr; }
     void Fire(const Event<const InputCallbackContext&>& ev, InputActionPhase phase);
     bool BindingAllowed(const Resolved& r) const;
-    Vec2 ReadBinding(const Resolved& r, const InputDevices& devices, std::string& controlPath) const;
+    Vec2 ReadBinding(const Resolved& r, const InputDevices& devices, const std::string*& controlPath) const;
 
     InputActionMap* _map;
     std::string _name;

@@ -63,8 +63,11 @@ void InputDevices::AddEnabled(InputAction* action) {
 void InputDevices::RemoveEnabled(InputAction* action) { std::erase(_enabled, action); }
 
 void InputDevices::UpdateActions() {
-    // Callbacks may enable or disable actions: walk a copy and skip the ones gone meanwhile.
-    const auto snapshot = _enabled;
+    // Callbacks may enable or disable actions: walk a copy and skip the ones gone meanwhile. The copy
+    // reuses the last one's storage (a nested call, from a callback, makes its own).
+    std::vector<InputAction*> snapshot = std::move(_snapshot);
+    snapshot.assign(_enabled.begin(), _enabled.end());
     for (InputAction* a : snapshot)
         if (std::find(_enabled.begin(), _enabled.end(), a) != _enabled.end()) a->Update(*this);
+    _snapshot = std::move(snapshot);
 }

@@ -57,5 +57,6 @@ private:
     void UpdateActions();
 
     std::vector<InputAction*> _enabled;
+    std::vector<InputAction*> _snapshot;  // storage of UpdateActions' copy
     long _frame = 0;
 };

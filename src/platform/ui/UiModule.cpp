@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/HookGuard.h"
 #include "platform/input/InputDevices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -135,13 +136,15 @@ GameObject* HandlerObject(GameObject* go) {
 
 // Calls fn on every active, enabled component of `go` implementing I.
 template <class I, class Fn>
-void Execute(GameObject* go, Fn&& fn) {
+void Execute(GameObject* go, const char* hook, Fn&& fn) {
     if (!go) return;
     std::vector<Handle<Component>> targets;
     for (auto& c : go->components())
         if (dynamic_cast<I*>(c.get())) targets.emplace_back(c.get());
+    // A handler that throws is logged like any other hook; the frame and the other handlers go on.
     for (auto& h : targets)
-        if (Component* c = h.Get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<I*>(c));
+        if (Component* c = h.Get(); c && c->isActiveAndEnabled())
+            GuardedHook(c, hook, [&] { fn(*dynamic_cast<I*>(c)); });
 }
 }  // namespace
 
@@ -172,7 +175,7 @@ void UiModule::PointerDown(int id, Vec2 position) {
     p.data.pointerPress = p.press.Get();
     _pointers.push_back(p);
     const PointerEventData data = p.data;
-    Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    Execute<IPointerDownHandler>(down, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void UiModule::PointerMove(int id, Vec2 position) {
@@ -181,7 +184,7 @@ void UiModule::PointerMove(int id, Vec2 position) {
     p->data.delta = position - p->data.position;
     p->data.position = position;
     const PointerEventData data = p->data;
-    Execute<IDragHandler>(p->drag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
+    Execute<IDragHandler>(p->drag.Get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void UiModule::PointerUp(int id, Vec2 position) {
@@ -194,19 +197,27 @@ void UiModule::PointerUp(int id, Vec2 position) {
     GameObject* enter = TopMost(position);
     p.data.pointerEnter = enter;
     const PointerEventData data = p.data;
-    Execute<IPointerUpHandler>(p.press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    Execute<IPointerUpHandler>(p.press.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickNow = HandlerObject<IPointerClickHandler>(enter);
     if (clickNow && p.click.Get() == clickNow)
-        Execute<IPointerClickHandler>(clickNow, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Execute<IPointerClickHandler>(clickNow, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 void UiModule::OnFrameBegin(float) {
     const InputDevices& in = InputDevices::Current();
     const auto touches = in.touchscreen.touches();
     for (const Touch& t : touches) {
-        if (t.began) PointerDown(t.id, t.position);
-        else PointerMove(t.id, t.position);
-        if (t.ended) PointerUp(t.id, t.position);
+        // Lifted and put down again between two frames under the same id: the old contact ends first,
+        // where it was last seen, and the new one stays down.
+        const bool reused = t.began && t.ended && t.pressed;
+        if (reused)
+            if (const PointerState* old = Find(t.id)) PointerUp(t.id, Vec2(old->data.position));
+        if (t.began) {
+            // Down where the finger touched, then after it if it moved before this frame saw it.
+            PointerDown(t.id, t.startPosition);
+        }
+        PointerMove(t.id, t.position);
+        if (t.ended && !reused) PointerUp(t.id, t.position);
     }
     // Fingers that vanished without an end (devices reset) are released where they were.
     for (size_t i = 0; i < _pointers.size();) {

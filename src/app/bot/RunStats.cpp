@@ -1,0 +1,106 @@
+#include "app/bot/RunStats.h"
+
+#include "app/bot/Autoplayer.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "combat/HealthManager.h"
+#include "platform/Engine.h"
+#include "platform/EventStream.h"
+#include "platform/Time.h"
+
+namespace {
+constexpr double SampleEvery = 1.0;
+
+float PlayerHealth() {
+    GameObject* player = ScenarioRunner::FindPlayer();
+    auto* health = player ? player->GetComponent<HealthManager>() : nullptr;
+    return health ? health->Health : 0.f;
+}
+
+int ZombiesAlive() {
+    Engine* e = Engine::Current();
+    Scene* scene = e ? e->scene() : nullptr;
+    int alive = 0;
+    if (!scene) return 0;
+    scene->ForEachObject([&](GameObject& go) {
+        if (!go.activeInHierarchy()) return;
+        if (auto* h = go.GetComponent<HealthManager>(); h && h->DamageableType() == DamageableType::Enemy && h->IsAlive())
+            ++alive;
+    });
+    return alive;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ";") + n;
+    return out;
+}
+}  // namespace
+
+RunStats::RunStats(const Autoplayer& bot, const std::string& path) : _bot(bot) {
+    if (path.empty()) return;
+    // The first scene is loaded before the run begins.
+    if (Engine* e = Engine::Current(); e && e->scene()) _level = e->scene()->buildIndex();
+    if (_level > 0) _attempts[_level] = 1;
+    _file = std::fopen(path.c_str(), "w");
+    if (_file) _listener.emplace([this](const nlohmann::json& e) { OnEvent(e); });
+}
+
+RunStats::~RunStats() {
+    _listener.reset();
+    if (_file) std::fclose(_file);
+}
+
+void RunStats::Write(const nlohmann::json& row) {
+    std::fprintf(_file, "%s\n", row.dump().c_str());
+    std::fflush(_file);
+}
+
+void RunStats::OnEvent(const nlohmann::json& e) {
+    const std::string type = e.value("type", "");
+    const double time = e.value("time", 0.0);
+    if (type == "scene_load") {
+        _level = e.value("index", -1);
+        if (_level > 0) ++_attempts[_level];
+        _driving = false;
+    } else if (type == "money") {
+        _money = e.value("value", _money);
+    } else if (type == "phase_start") {
+        const std::string phase = e.value("phase", "");
+        if (phase == "Upgrade") _moneyStart = _money;
+        if (phase == "Defence") {
+            _driving = true;
+            _driveStart = time;
+            _nextSample = time;
+            _damageTaken = 0.0;
+            _lastHealth = -1.f;
+        }
+    } else if (type == "level_end") {
+        Write({{"row", "level"},
+               {"level", _level},
+               {"attempt", _attempts[_level]},
+               {"result", e.value("result", "")},
+               {"drive_time", _driving ? time - _driveStart : 0.0},
+               {"money_start", _moneyStart},
+               {"money_end", _money},
+               {"damage_taken", _damageTaken},
+               {"purchases", Joined(_bot.purchases())}});
+        _driving = false;
+    }
+}
+
+void RunStats::AfterFrame() {
+    if (!_file || !_driving) return;
+    const float health = PlayerHealth();
+    if (_lastHealth >= 0.f && health < _lastHealth) _damageTaken += _lastHealth - health;
+    _lastHealth = health;
+    const double now = Time::time();
+    if (now + 1e-6 < _nextSample) return;
+    _nextSample += SampleEvery;
+    Write({{"row", "sample"},
+           {"level", _level},
+           {"attempt", _attempts[_level]},
+           {"t", now - _driveStart},
+           {"money", _money},
+           {"health", health},
+           {"zombies", ZombiesAlive()}});
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Measures a bot run for the balance report (this is the harness, not the bot: it may look behind
+// the screen). Writes JSON lines: one "level" row per level played, and a "sample" row each second of
+// a drive with the money, the player's health and the zombies alive.
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/scenario/ScopedEventListener.h"
+
+class Autoplayer;
+
+class RunStats {
+public:
+    RunStats(const Autoplayer& bot, const std::string& path);
+    ~RunStats();
+    RunStats(const RunStats&) = delete;
+    RunStats& operator=(const RunStats&) = delete;
+    bool open() const { return _file != nullptr; }
+    // Call once per frame, after the tick.
+    void AfterFrame();
+
+private:
+    void OnEvent(const nlohmann::json& e);
+    void Write(const nlohmann::json& row);
+
+    const Autoplayer& _bot;
+    std::FILE* _file = nullptr;
+    int _level = -1;
+    std::map<int, int> _attempts;
+    int _money = 0, _moneyStart = 0;
+    bool _driving = false;
+    double _driveStart = 0.0, _nextSample = 0.0;
+    float _lastHealth = -1.f;
+    double _damageTaken = 0.0;
+    std::optional<ScopedEventListener> _listener;  // last: removed before the fields it writes
+};

@@ -1,0 +1,46 @@
+#include "app/replay/InputRecorder.h"
+
+#include "app/replay/ContentHash.h"
+#include "app/replay/InputFrame.h"
+#include "app/replay/StateHash.h"
+#include "platform/EventStream.h"
+#include "platform/KeyValueStore.h"
+
+InputRecorder::~InputRecorder() {
+    if (_file) std::fclose(_file);
+}
+
+bool InputRecorder::Open(const std::string& path, ReplayHeader header, std::string& error) {
+    header.contentHash = ContentHash(IRONHAUL_CONTENT_DIR);
+    header.prefs = PlayerPrefs::Current().All();
+    _file = std::fopen(path.c_str(), "w");
+    if (!_file) {
+        error = "cannot write the replay " + path;
+        return false;
+    }
+    std::fprintf(_file, "%s\n", header.ToJson().dump().c_str());
+    return true;
+}
+
+void InputRecorder::BeforeTick(float dt) {
+    _dt = dt;
+    _stick = InputDevices::Current().androidJoystick.stick();
+}
+
+void InputRecorder::AfterTick(const Engine& engine) {
+    if (!_file) return;
+    _hash.AfterTick(engine);
+    std::fprintf(_file, "%s\n", InputFrame::Capture(InputDevices::Current(), _stick, _dt).ToJson().dump().c_str());
+    ++_frames;
+}
+
+std::string InputRecorder::Finish(const Engine& engine) {
+    const std::string hash = _hash.Final(engine);
+    EventStream::Emit("state_hash", {{"hash", hash}, {"frames", _frames}});
+    if (_file) {
+        std::fprintf(_file, "%s\n", nlohmann::json({{"end", true}, {"frames", _frames}, {"state_hash", hash}}).dump().c_str());
+        std::fclose(_file);
+        _file = nullptr;
+    }
+    return hash;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Builds a level's tutorial (when the level file has one): the guide component with the objects it
+// points at, the floating arrow, the barrier, and the hand and caption on their own canvas.
+#include "scenes/LevelBuildStep.h"
+
+class LevelTutorial;
+
+class TutorialBuilder : public LevelBuildStep {
+public:
+    using LevelBuildStep::LevelBuildStep;
+    // Runs after every other builder: the tutorial refers to objects all over the level.
+    void Build();
+
+private:
+    void Pointers(GameObject* root, LevelTutorial& guide);
+    void Shared(GameObject* root, LevelTutorial& guide);
+    void Guide1(GameObject* root);
+    void Guide2(GameObject* root);
+    // The object at `path`; a missing one is reported at the tutorial's `member`.
+    GameObject* Required(const std::string& path, const std::string& member);
+    // The purchase zone of the carriage or platform the tutorial buys, its button's can-buy look
+    // (shown while the player can press it) and its bought flag.
+    struct Purchase {
+        GameObject* zone = nullptr;
+        GameObject* button = nullptr;
+        std::string save, mode;
+        GameObject* container = nullptr;  // a weapon container's object on the train
+    };
+    Purchase PurchaseOf(const std::string& id);
+    Purchase ContainerOf(const std::string& name);
+};

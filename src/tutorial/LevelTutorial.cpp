@@ -1,0 +1,113 @@
+#include "tutorial/LevelTutorial.h"
+
+#include "core/ServiceLocator.h"
+#include "core/GameStatesManager.h"
+#include "core/Signal.h"
+#include "core/signals/OnUpdateMoney.h"
+#include "level/SceneProgression.h"
+#include "platform/EventStream.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "train/BaseBridge.h"
+#include "train/TrainController.h"
+#include "tutorial/ITutorialGUI.h"
+#include "tutorial/TutorialCaption.h"
+#include "ui/DirectionIndicator.h"
+#include "ui/View.h"
+
+void LevelTutorial::Awake() {
+    const SceneProgression* progression = scene()->FindFirst<SceneProgression>(true);
+    IsActive = progression && progression->TotalFinishedScenes() == LevelNumber();
+}
+
+void LevelTutorial::Start() { StartRoutine(Run()); }
+
+// The switched-off buttons and objects stay off while the tutorial runs; nothing turns them back on.
+void LevelTutorial::Update() {
+    if (!IsActive) return;
+    for (Button* button : _disableButtons) button->interactable = false;
+    for (GameObject* object : _disableObjects) object->SetActive(false);
+}
+
+Routine LevelTutorial::Run() {
+    if (!IsActive) co_return;
+    co_await Wait::NextFrame();
+    Initialise();
+    co_await Wait::Until([] { return GameStatesManager::Current()->CurrentProgressionState() == GameProgressionState::Upgrade; });
+    co_await Steps();
+    StopPointing();
+    if (_caption) _caption->Hide();
+    EnterStep(Done, nullptr);
+    IsActive = false;
+}
+
+void LevelTutorial::Initialise() {
+    _directionIndicator = scene()->FindFirst<DirectionIndicator>(true);
+    _baseBridge = scene()->FindFirst<BaseBridge>(true);
+    if (_baseBridge) _baseBridge->Freeze = true;
+    _playerMoney.AddMoney(_tutorialMoney);
+    Signal::Current()->Fire(OnUpdateMoney{});
+    _tutorialGUI = ServiceLocator::Current()->Get<ITutorialGUI>();
+    if (_bridgeObstacle) _bridgeObstacle->SetActive(true);
+    if (_startTrainZone) _startTrainZone->SetActive(false);
+}
+
+void LevelTutorial::EnterStep(const char* step, const char* caption) {
+    if (_step != step) {
+        _step = step;
+        EventStream::Emit("tutorial", {{"step", _step}});
+    }
+    if (caption && _caption) _caption->Show(caption);
+}
+
+void LevelTutorial::PointAt(GameObject* target, Vec3 arrowAt) {
+    if (_tutorialArrow) {
+        _tutorialArrow->transform().SetPosition(arrowAt);
+        _tutorialArrow->Enable();
+    }
+    if (_directionIndicator && target) _directionIndicator->Enable(&target->transform());
+}
+
+void LevelTutorial::StopPointing() {
+    if (_directionIndicator) _directionIndicator->Disable();
+    if (_tutorialArrow) _tutorialArrow->Disable();
+}
+
+Vec3 LevelTutorial::HandTarget(GameObject* object) {
+    if (auto* rect = object->GetComponent<RectTransform>()) {
+        const Vec2 c = rect->ScreenRect().center();
+        return {c.x, c.y, 0.f};
+    }
+    return object->transform().position();
+}
+
+bool LevelTutorial::Shown(GameObject* object) { return object && object->activeInHierarchy(); }
+
+Routine LevelTutorial::GuidedPurchase(const char* step, const char* caption, GameObject* zone, GameObject* button,
+                                      std::function<bool()> goal, Vec3 handOffset, bool toScreen) {
+    EnterStep(step, caption);
+    while (!goal()) {
+        PointAt(zone, zone->transform().position());
+        co_await Wait::Until([button] { return Shown(button); });
+        StopPointing();
+        _tutorialGUI->Enable(HandTarget(button) + handOffset, toScreen);
+        co_await Wait::Until([button] { return !Shown(button); });
+        _tutorialGUI->Disable();
+    }
+}
+
+Routine LevelTutorial::StartTrainStep() {
+    EnterStep(StartTrain, "Stand here and press START");
+    const TrainController* train = scene()->FindFirst<TrainController>(true);
+    while (!(train && train->IsMove())) {
+        if (_startTrainZone) _startTrainZone->SetActive(true);
+        PointAt(_startTrainZone, _startTrainZone->transform().position());
+        co_await Wait::Until([this] { return Shown(_startTraomView); });
+        StopPointing();
+        _tutorialGUI->Enable(HandTarget(_startTrainButton), false);
+        co_await Wait::Until([this] { return !Shown(_startTraomView); });
+        _tutorialGUI->Disable();
+    }
+}

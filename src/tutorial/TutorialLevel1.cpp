@@ -1,0 +1,40 @@
+#include "tutorial/TutorialLevel1.h"
+
+#include "characters/player/PlayerController.h"
+#include "combat/TrainWeapon.h"
+#include "props/GCPlayerTriggerEvent.h"
+#include "tutorial/ITutorialGUI.h"
+#include "tutorial/WeaponGoal.h"
+#include "ui/View.h"
+
+Routine TutorialLevel1::Steps() {
+    co_await GuidedPurchase(BuyWagon, "Buy a carriage", _buyWagonZone, _buyWagonButton,
+                            [this] { return _wagonDependencies.Check(); }, Vec3(0.f), true);
+    co_await GuidedPurchase(BuyWeapon, "Install a gun", _buyWeaponZone, _buyWeaponButton,
+                            [this] { return WeaponGoal::Installed(_weaponInstalled); }, Vec3(0.f, 0.f, 1.f), true);
+    co_await StartTrainStep();
+    co_await TakeTurretStep();
+}
+
+// The turret to take is the one the weapon step installed in the container.
+TrainWeapon* TutorialLevel1::InstalledWeapon() const {
+    return _weaponContainer ? _weaponContainer->GetComponentInChildren<TrainWeapon>() : nullptr;
+}
+
+Routine TutorialLevel1::TakeTurretStep() {
+    EnterStep(TakeTurret, "Take the turret: drag to aim, hold to fire");
+    auto taken = [](const TrainWeapon* w) { return !w || !w->IsFree() || w->IsPlayerSeated(); };
+    while (!taken(_weapon = InstalledWeapon())) {
+        if (_startTrainZone) _startTrainZone->SetActive(true);
+        GameObject* zone = _weapon->_playerTrigger ? _weapon->_playerTrigger->gameObject() : _weapon->gameObject();
+        _weaponTriggerzone = _weapon->_playerTrigger;
+        PointAt(zone, zone->transform().position() + Vec3(0.f, 1.f, 1.5f));
+        // The arrow rides with the train from here on.
+        _tutorialArrow->transform().SetParent(_weapon->transform().parent(), true);
+        co_await Wait::Until([this] { return Shown(_startWeaponInteractButton); });
+        StopPointing();
+        _tutorialGUI->Enable(HandTarget(_startWeaponInteractButton), false);
+        co_await Wait::Until([this, taken] { return !Shown(_startWeaponInteractButton) || taken(_weapon); });
+        _tutorialGUI->Disable();
+    }
+}

@@ -1,0 +1,48 @@
+#include "ui/MoneyFlyOut.h"
+
+#include <fmt/format.h>
+
+#include "core/Signal.h"
+#include "core/signals/OnUpdateMoney.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/ui/Text.h"
+
+namespace {
+const Vec4 kSpent{1.f, 0.35f, 0.25f, 1.f};
+const Vec4 kEarned{1.f, 0.84f, 0.2f, 1.f};
+}  // namespace
+
+void MoneyFlyOut::DeclareSignals(SignalHandlers& h) { h.On(this, &MoneyFlyOut::OnMoney); }
+
+void MoneyFlyOut::Start() {
+    _lastMoney = _playerMoney.GetValue();
+    if (_label) _label->gameObject()->SetActive(false);
+}
+
+void MoneyFlyOut::OnMoney(const OnUpdateMoney&) {
+    const int money = _playerMoney.GetValue();
+    const int change = money - _lastMoney;
+    _lastMoney = money;
+    if (change == 0 || !_label) return;
+    _flyingSum = _flying ? _flyingSum + change : change;
+    _label->text = _flyingSum < 0 ? fmt::format("-{0}", -_flyingSum) : fmt::format("+{0}", _flyingSum);
+    _label->color = _flyingSum < 0 ? kSpent : kEarned;
+    _routine.Stop();
+    _routine = StartRoutine(FlyRoutine());
+}
+
+Routine MoneyFlyOut::FlyRoutine() {
+    _flying = true;
+    _label->gameObject()->SetActive(true);
+    const Vec4 color = _label->color;
+    for (float t = 0.f; t < Seconds; t += Time::deltaTime()) {
+        const float u = t / Seconds;
+        _label->transform().SetLocalPosition({0.f, -_distance * (1.f - (1.f - u) * (1.f - u)), 0.f});
+        _label->color = Vec4(color.x, color.y, color.z, u < 0.6f ? 1.f : (1.f - u) / 0.4f);
+        co_await Wait::NextFrame();
+    }
+    _label->gameObject()->SetActive(false);
+    _label->transform().SetLocalPosition(Vec3(0.f));
+    _flying = false;
+}

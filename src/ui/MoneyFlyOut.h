@@ -1,0 +1,30 @@
+#pragma once
+// A money change flies out of the counter: "-150" (red) or "+2" (yellow) drops below it and fades.
+// Changes that come while one is still flying add up into one label.
+#include "core/SubSignal.h"
+#include "platform/Component.h"
+#include "save/PlayerMoney.h"
+
+struct OnUpdateMoney;
+class Text;
+
+class MoneyFlyOut : public Component, public SubSignal {
+public:
+    // Scene data.
+    Text* _label = nullptr;    // hidden between fly-outs; moves by its transform's local position
+    float _distance = 140.f;   // canvas units it drops
+
+    static constexpr float Seconds = 0.9f;
+
+    void DeclareSignals(SignalHandlers& h) override;
+    void Start() override;
+    void OnMoney(const OnUpdateMoney& data);
+
+private:
+    Routine FlyRoutine();
+    PlayerMoney _playerMoney{SaveMode::Temporary};
+    int _lastMoney = 0;
+    int _flyingSum = 0;
+    bool _flying = false;
+    RoutineHandle _routine;
+};

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# ironhaul balance end to end: four runs per policy of levels 1-2 write both tables, the four plots
+# and the report; bad options are refused before anything runs.
+set -u
+BIN="$1"
+DIR="$(mktemp -d)"
+trap 'rm -rf "$DIR"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+out="$("$BIN" balance --runs 4 --levels 1-2 --policy greedy,none --jobs 4 --out "$DIR/report" 2>&1)" || fail "balance: $out"
+R="$DIR/report"
+[ "$(head -1 "$R/runs.csv")" = \
+  "seed,policy,level,attempt,result,drive_time,kills_gatling,kills_mortar,kills_tesla,kills_melee,kills_crew,money_start,money_end,damage_taken,purchases" ] \
+  || fail "runs.csv header: $(head -1 "$R/runs.csv")"
+for policy in greedy none; do
+  for level in 1 2; do
+    n="$(grep -c "^[0-9]*,$policy,$level,1,win," "$R/runs.csv")"
+    [ "$n" = 4 ] || fail "four first attempts of level $level won by $policy, found $n: $(cat "$R/runs.csv")"
+  done
+done
+awk -F, '$2 == "none" && ($15 != "" || $13 < $12) { bad = 1 } END { exit bad }' "$R/runs.csv" \
+  || fail "the none policy buys nothing and spends no money"
+awk -F, '$2 == "greedy" && $3 == 1 && $15 == "" { bad = 1 } END { exit bad }' "$R/runs.csv" \
+  || fail "the greedy policy buys on level 1"
+[ "$(head -1 "$R/timeline.csv")" = "seed,policy,level,attempt,t,money,health,zombies" ] || fail "timeline.csv header"
+[ "$(grep -c ',greedy,1,1,' "$R/timeline.csv")" -gt 100 ] || fail "a sample each second of the level 1 drives"
+for png in win_rate money zombies damage; do
+  [ "$(head -c 8 "$R/$png.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$png.png is a PNG"
+  [ "$(stat -c %s "$R/$png.png")" -gt 10000 ] || fail "$png.png has a chart in it"
+  grep -q "($png.png)" "$R/report.md" || fail "report.md shows $png.png"
+done
+grep -q "| 2 | 100% of 4 | 100% of 4 |" "$R/report.md" || fail "report.md tabulates the win rate: $(cat "$R/report.md")"
+
+for bad in "--levels 0-2" "--levels 3-1" "--policy greedy,fancy" "--runs 0"; do
+  # shellcheck disable=SC2086
+  out="$("$BIN" balance $bad --out "$DIR/bad" 2>&1)"; rc=$?
+  [ $rc -eq 2 ] || fail "balance $bad exits 2: rc=$rc $out"
+  [ ! -e "$DIR/bad" ] || fail "balance $bad writes nothing"
+done
+echo "balance report: $(wc -l <"$R/runs.csv") lines in runs.csv"
