@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneryBuilder.h"
 
 namespace {
 // The palette: warm train and station, dusty ground, teal holograms and zones, yellow prices.
@@ -228,6 +229,13 @@ void BuildZombieScene(Scene& s, int zombies) {
     Sun(s);
     Ground(s, 300.f);
     Track(s, -60.f, 60.f);
+    // The route's scenery, so the crowd's frame time includes it.
+    SceneryLayout scenery;
+    scenery.seed = 7;
+    scenery.fromZ = -200.f;
+    scenery.toZ = 200.f;
+    scenery.viewAhead = rs.fogEnd + 10.f;
+    SceneryBuilder::Build(s, scenery);
     Wagon(s, "Wagon_1", 14.f, Rust);
     Wagon(s, "Wagon_2", 5.f, Olive);
     Wagon(s, "Wagon_3", -4.f, Rust);

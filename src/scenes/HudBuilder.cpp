@@ -18,6 +18,7 @@
 #include "ui/JoystickGUI.h"
 #include "ui/MoneyFlyOut.h"
 #include "ui/MoneyGUI.h"
+#include "ui/RouteProgressGUI.h"
 #include "ui/StartTrainGUI.h"
 #include "ui/View.h"
 #include "ui/VirtualJoystick.h"
@@ -59,6 +60,24 @@ struct Hud : UiNodes {
         money->gameObject()->AddComponent<MoneyGUI>()->_moneyText = moneyText;
         Text* flyOut = Label(money->gameObject(), "FlyOut", {40.f, -90.f}, {240.f, 90.f}, "", 60.f, kYellow);
         money->gameObject()->AddComponent<MoneyFlyOut>()->_label = flyOut;
+
+        // The route to the finish during the drive, under the level label.
+        GameObject* route = Fill("RouteProgress", hud)->gameObject();
+        RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {0.f, -320.f}, {640.f, 44.f});
+        Picture(bar, kPanel)->raycastTarget = false;
+        RectTransform* fillRect = Node("Fill", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 20.f});
+        Image* fill = Picture(fillRect, kYellow);
+        fill->type = ImageType::Filled;
+        fill->raycastTarget = false;
+        RectTransform* marker = Node("Train", bar->gameObject(), {0.f, 0.5f}, {20.f, 0.f}, {34.f, 56.f});
+        Picture(marker, kOrange)->raycastTarget = false;
+        Label(bar->gameObject(), "Finish", {360.f, 0.f}, {90.f, 50.f}, "END", 34.f, kYellow);
+        auto* progress = route->AddComponent<RouteProgressGUI>();
+        progress->_view = bar->gameObject();
+        progress->_fill = fill;
+        progress->_marker = marker;
+        progress->_barStart = 20.f;
+        progress->_barWidth = 600.f;
 
         // The joystick takes the lower half of the screen; its base appears under the finger.
         RectTransform* joystickArea = Stretch("Joystick", hud, {0.f, 0.f}, {1.f, 0.5f});

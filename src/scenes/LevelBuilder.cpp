@@ -18,6 +18,7 @@
 #include "scenes/PlayerBuilder.h"
 #include "scenes/PlayerWeaponsBuilder.h"
 #include "scenes/SceneParts.h"
+#include "scenes/SceneryBuilder.h"
 #include "scenes/StationBuilder.h"
 #include "scenes/TrainBuilder.h"
 #include "scenes/TutorialBuilder.h"
@@ -27,6 +28,22 @@
 // player with crew and camera, the HUD, the authored actions (which need every object to exist),
 // and last the bootstrap's list of services. Object names are the ones scenarios and tests address
 // by path ("Station/PurchaseZones/Wagon_2/Button", "Train/Wagon_2/View"); docs/content.md lists them.
+namespace {
+// From before the intro's start to past the finish; the stations' side stays clear.
+SceneryLayout SceneryOf(const LevelData& level, float fogEnd) {
+    SceneryLayout l;
+    l.viewAhead = fogEnd + 10.f;
+    l.seed = level.scenery.hasSeed ? level.scenery.seed : SceneryBuilder::SeedOf(level.name);
+    l.density = level.scenery.density;
+    l.fromZ = level.route.introStart - 60.f;
+    l.toZ = level.route.finish + 160.f;
+    const float stationHalf = level.station.size.z * 0.5f;
+    l.stationsRight = {{level.station.position.z - stationHalf - 6.f, level.station.position.z + stationHalf + 6.f},
+                       {level.route.finish - 10.f, level.route.finish + 40.f}};
+    return l;
+}
+}  // namespace
+
 namespace LevelBuilder {
 bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     const size_t before = issues.Count();
@@ -42,6 +59,7 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
 
     LevelBuildState state;
     StationBuilder(scene, level, issues, state).Build();
+    SceneryBuilder::Build(scene, SceneryOf(level, look.fogEnd));
     TrainBuilder(scene, level, issues, state).Build();
     CombatBuilder(scene, level, issues, state).Build();
     PlayerBuilder(scene, level, issues, state).Build();

@@ -156,6 +156,13 @@ struct CameraData {
     Vec3 drive{0.f, 13.f, -11.f};    // pulled back for the defence drive
 };
 
+// Scenery along the route (SceneryBuilder); the seed defaults to one made from the level's name.
+struct SceneryData {
+    bool hasSeed = false;
+    uint32_t seed = 0;
+    float density = 1.f;
+};
+
 struct HologramData {
     Vec2 minMaxAlpha{0.25f, 0.65f};
     float speed = 2.5f;  // radians per second
@@ -227,10 +234,12 @@ struct LevelData {
     CrewData crew;
     CameraData camera;
     HologramData holograms;
+    SceneryData scenery;
     std::vector<PhaseEventData> events;
     std::vector<LevelGateData> levelGates;
     std::vector<BarrelData> barrels;
     TutorialData tutorial;
+    std::vector<LevelFilterData> moveHint;  // levels (build indices) that show the move hint
     std::string rewards = "level_rewards";  // config/<name>.json
     // The configuration tables the level names, as loaded and validated with it.
     PlayerUpgradesData playerUpgrades;

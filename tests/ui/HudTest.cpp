@@ -182,3 +182,43 @@ TEST(DirectionIndicator, ArrowHidesWithinTheMinimumDistance) {
     indicator->Disable();
     EXPECT_FALSE(indicator->_arrowRenderer->enabled());
 }
+
+#include "platform/ui/Image.h"
+#include "train/FinishPoint.h"
+#include "train/TrainController.h"
+#include "ui/RouteProgressGUI.h"
+
+TEST(RouteProgressGUI, FillsFromTheDrivesStartToTheFinishAndShowsOnlyFromTheDrive) {
+    TestWorld w;
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    auto* bootstrap = w.scene().CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
+    auto* trainGo = w.scene().CreateObject("Train");
+    trainGo->transform().SetPosition({0, 0, 40});
+    trainGo->AddComponent<TrainController>();
+    w.scene().CreateObject("FinishPoint")->AddComponent<FinishPoint>()->transform().SetPosition({0, 0, 140});
+    auto* gui = w.scene().CreateObject("RouteProgress")->AddComponent<RouteProgressGUI>();
+    gui->_view = w.scene().CreateObject("Bar", &gui->transform());
+    gui->_fill = w.scene().CreateObject("Fill", &gui->_view->transform())->AddComponent<Image>();
+    gui->_marker = w.scene().CreateObject("Train", &gui->_view->transform())->AddComponent<RectTransform>();
+    gui->_barStart = 20.f;
+    gui->_barWidth = 600.f;
+    bootstrap->FindAllServices();
+    w.Frame();
+    EXPECT_FALSE(gui->_view->activeSelf());
+    GameStatesManager::Current()->StartState(GameProgressionState::Upgrade);
+    EXPECT_FALSE(gui->_view->activeSelf()) << "not at the station";
+    GameStatesManager::Current()->StopState();
+
+    GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+    EXPECT_TRUE(gui->_view->activeSelf());
+    trainGo->transform().SetPosition({0, 0, 65});
+    w.Frame();
+    EXPECT_FLOAT_EQ(gui->_fill->fillAmount, 0.25f);
+    EXPECT_FLOAT_EQ(gui->_marker->anchoredPosition.x, 20.f + 150.f);
+    trainGo->transform().SetPosition({0, 0, 180});  // past the finish
+    w.Frame();
+    EXPECT_FLOAT_EQ(gui->Progress(), 1.f);
+    GameStatesManager::Current()->StopState();
+    GameStatesManager::Current()->StartState(GameProgressionState::Win);
+    EXPECT_TRUE(gui->_view->activeSelf()) << "stays full on the win screen";
+}
