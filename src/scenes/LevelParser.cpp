@@ -1,5 +1,7 @@
 #include "scenes/LevelParser.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
@@ -326,6 +328,9 @@ struct Parser {
             pn.ExpectObject();
             pn.AllowKeys({"z", "enemies"});
             if (pn["z"].Require("expected a number (world z where the zone starts)")) p.z = pn["z"].Number(0.f);
+            // Spawning stops at the pre-finish point, so a zone from there on never sends anybody.
+            if (p.z >= level.route.preFinish)
+                pn["z"].Fail(fmt::format("expected a z before the route's preFinish ({:g})", level.route.preFinish));
             for (const ContentNode& en : pn["enemies"].Elements()) {
                 SpawnEnemyData e;
                 en.ExpectObject();
