@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"/levels: expected the first row to cover level 1", "/levels/1/money: expected a non-negative integer"}},
         BrokenFile{"config/unknown_weapon.json", {"/levels/0/weapon: expected a weapon name"}},
         BrokenFile{"build.json", {"build.json: /scenes/1/level: expected an existing level file; there is no \"levels/level_9.json\""}},
-        BrokenFile{"physics.json", {"physics.json: /layers/Enemy: expected an integer from 0 to 31"}},
+        BrokenFile{"physics.json", {"physics.json: /layers/Enemy: expected an integer in 0..31"}},
         BrokenFile{"prefabs/bad_mesh.json",
                    {"/parts/0/mesh: expected one of \"Box\"", "/parts/0/color: expected a colour", "/parts/1/name: missing"}}));
 
