@@ -200,8 +200,6 @@ int RunWindowed(const PlayOptions& o) {
     InputDevices& devices = InputDevices::Current();
     GameHost host(engine, devices);
     host.input().Start(devices);
-    // Sound holds while the game is away and goes on where it was.
-    host.lifecycle().AddPauseListener([](bool paused) { Audio::Current().SetPaused(paused); });
     Screen::SetSafeAreaInsets(o.safeArea);
     ScreenSettingsApplier settings(renderer);
     int w = 0, h = 0;

@@ -60,13 +60,19 @@ void LevelEventsBuilder::AuthoredEvents() {
     i = 1;
     for (const LevelGateData& g : level.levelGates) {
         auto* gate = Object(scene, "Gate_" + std::to_string(i++), root)->AddComponent<LevelEnabler>();
-        for (const LevelFilterData& f : g.filters) {
-            EnableFilter filter;
-            filter._mode = f.mode == "Before" ? EnableFilterMode::Before : f.mode == "On" ? EnableFilterMode::On : EnableFilterMode::After;
-            filter._beforeLevelExclusive = filter._onLevel = filter._afterLevelInclusive = f.level;
-            gate->_filters.push_back(filter);
-        }
+        gate->_filters = EnableFilters(g.filters);
         Bind(gate->_positive, g.positive);
         Bind(gate->_negative, g.negative);
     }
+}
+
+std::vector<EnableFilter> EnableFilters(const std::vector<LevelFilterData>& filters) {
+    std::vector<EnableFilter> out;
+    for (const LevelFilterData& f : filters) {
+        EnableFilter filter;
+        filter._mode = f.mode == "Before" ? EnableFilterMode::Before : f.mode == "On" ? EnableFilterMode::On : EnableFilterMode::After;
+        filter._beforeLevelExclusive = filter._onLevel = filter._afterLevelInclusive = f.level;
+        out.push_back(filter);
+    }
+    return out;
 }
