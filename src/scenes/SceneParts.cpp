@@ -1,7 +1,9 @@
 #include "scenes/SceneParts.h"
 
+#include "combat/HealthBar.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/HealthBarRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "props/Button3D.h"
 #include "ui/View.h"
@@ -81,6 +83,18 @@ Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, V
     buy->_cannotBeBoughtView = cannotBuy;
     buy->_deniedView = deniedView;
     return buy;
+}
+
+HealthBar* AutoHideHealthBar(Scene& scene, GameObject* parent, Vec3 localPosition, float hideAfter) {
+    GameObject* bar = Object(scene, "HealthBar", parent, localPosition);
+    auto* look = bar->AddComponent<HealthBarRenderer>();
+    auto* healthBar = bar->AddComponent<HealthBar>();
+    healthBar->_fill = look;
+    healthBar->_view = bar->AddComponent<View>();
+    healthBar->_max = look->size.x;
+    healthBar->_disable = true;
+    healthBar->_disableAfter = hideAfter;
+    return healthBar;
 }
 
 void SetLayer(GameObject* go, const std::string& layer) {
