@@ -7,7 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelParser.h"
 

@@ -2,6 +2,10 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
 #include "combat/HealthManager.h"
 #include "core/GameStatesManager.h"
 #include "core/Signal.h"
@@ -43,10 +47,38 @@ void GameSection(Scene& scene) {
 }
 }  // namespace
 
-void DebugOverlay::Draw(Engine& engine, const FrameStats& last, double frameMs) {
-    _history[_cursor] = static_cast<float>(frameMs);
-    _cursor = (_cursor + 1) % IM_ARRAYSIZE(_history);
+void DebugOverlay::Record(const FrameTimes& t) {
+    _frame[_cursor] = static_cast<float>(t.frame);
+    _simulation[_cursor] = static_cast<float>(t.simulation);
+    _prepare[_cursor] = static_cast<float>(t.prepare);
+    _draw[_cursor] = static_cast<float>(t.draw);
+    _cursor = (_cursor + 1) % HistoryLength;
+}
+
+// The frame line against the 60 fps budget, and one bar chart per share on the same scale, so a
+// slowdown shows where it comes from.
+void DebugOverlay::FrameGraph() const {
+    // Twice the 60 fps budget at the top, or the slowest kept frame when that is longer.
+    const float Scale = std::max(33.4f, *std::max_element(std::begin(_frame), std::end(_frame)));
+    const ImVec2 size(240, 36), shareSize(240, 20);
+    char label[48];
+    std::snprintf(label, sizeof label, "top %.0f ms; 60 fps is 16.7", Scale);
+    ImGui::PlotLines("frame", _frame, HistoryLength, _cursor, label, 0.f, Scale, size);
+    ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ImVec4(0.35f, 0.65f, 1.f, 1.f));
+    ImGui::PlotHistogram("simulation", _simulation, HistoryLength, _cursor, nullptr, 0.f, Scale, shareSize);
+    ImGui::PopStyleColor();
+    ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ImVec4(1.f, 0.8f, 0.2f, 1.f));
+    ImGui::PlotHistogram("prepare", _prepare, HistoryLength, _cursor, nullptr, 0.f, Scale, shareSize);
+    ImGui::PopStyleColor();
+    ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ImVec4(1.f, 0.4f, 0.3f, 1.f));
+    ImGui::PlotHistogram("draw (GPU)", _draw, HistoryLength, _cursor, nullptr, 0.f, Scale, shareSize);
+    ImGui::PopStyleColor();
+}
+
+void DebugOverlay::Draw(Engine& engine, const FrameStats& last, const FrameTimes& times) {
+    Record(times);
     if (!_visible) return;
+    const double frameMs = times.frame;
     // The bottom-left corner of the safe area is clear of the HUD (money, level and settings sit at the
     // top, action buttons at the right, the joystick draws only under a finger).
     const ImGuiIO& io = ImGui::GetIO();
@@ -58,7 +90,8 @@ void DebugOverlay::Draw(Engine& engine, const FrameStats& last, double frameMs) 
     if (ImGui::Begin("Debug (F1)", &_visible, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove)) {
         ImGui::SetWindowFontScale(0.55f);
         ImGui::Text("frame %.2f ms (%.0f fps)", frameMs, frameMs > 0 ? 1000.0 / frameMs : 0.0);
-        ImGui::PlotLines("##frames", _history, IM_ARRAYSIZE(_history), _cursor, nullptr, 0.f, 40.f, ImVec2(240, 36));
+        ImGui::Text("simulation %.2f, prepare %.2f, draw %.2f ms", times.simulation, times.prepare, times.draw);
+        FrameGraph();
         ImGui::Text("draw calls %d (scene %d, ui %d)", last.drawCalls(), last.render.drawCalls, last.uiDrawCalls);
         ImGui::Text("instances %d, quads %d, prepare %.2f ms", last.render.instances, last.render.quads, last.prepareMs);
         if (Scene* s = engine.scene()) {

@@ -1,8 +1,12 @@
 #include "app/GameHost.h"
 
 #include "platform/Engine.h"
+#include "platform/audio/Audio.h"
 
-GameHost::GameHost(Engine& engine, InputDevices& devices) : _engine(engine), _devices(devices) {}
+GameHost::GameHost(Engine& engine, InputDevices& devices) : _engine(engine), _devices(devices) {
+    // Sound holds while the game is away and goes on where it was.
+    _lifecycle.AddPauseListener([](bool paused) { Audio::Current().SetPaused(paused); });
+}
 
 void GameHost::Handle(const SDL_Event& e, const WindowGeometry& window, bool toInput) {
     _lifecycle.Handle(e);

@@ -200,8 +200,6 @@ int RunWindowed(const PlayOptions& o) {
     InputDevices& devices = InputDevices::Current();
     GameHost host(engine, devices);
     host.input().Start(devices);
-    // Sound holds while the game is away and goes on where it was.
-    host.lifecycle().AddPauseListener([](bool paused) { Audio::Current().SetPaused(paused); });
     Screen::SetSafeAreaInsets(o.safeArea);
     ScreenSettingsApplier settings(renderer);
     int w = 0, h = 0;
@@ -240,6 +238,7 @@ int RunWindowed(const PlayOptions& o) {
     const int totalFrames = !o.screenshot.empty() ? std::max(o.frames, 1) : o.benchFrames > 0 ? o.benchFrames + warmup : -1;
     auto previous = Clock::now();
     double lastFrameMs = 0.0;
+    FrameTimes lastTimes;
     bool running = true;
     int exitCode = 0;
     for (int frame = 1; running; ++frame) {
@@ -261,12 +260,15 @@ int RunWindowed(const PlayOptions& o) {
         // Screenshots step a fixed 1/60 s so the same frame count shows the same picture.
         const float dt = !o.screenshot.empty() ? 1.f / DefaultFrameRate : static_cast<float>(Ms(frameStart - previous) / 1000.0);
         previous = frameStart;
+        double simulationMs = 0.0;
         // While paused (unfocused) the frozen frame is still drawn; the scenario and the bot wait with the game.
         if (!host.lifecycle().paused()) {
             playback.BeforeFrame();
             if (bot) bot->BeforeFrame();
             if (recorder.open()) recorder.BeforeTick(dt);
+            const auto tickStart = Clock::now();
             host.Step(dt);  // the engine clamps long frames
+            simulationMs = Ms(Clock::now() - tickStart);
             if (recorder.open()) recorder.AfterTick(engine);
             if (bot) bot->AfterFrame();
             playback.AfterFrame();
@@ -280,9 +282,10 @@ int RunWindowed(const PlayOptions& o) {
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
         if (Scene* scene = engine.scene()) painter.Paint(*scene, *ImGui::GetBackgroundDrawList(), static_cast<float>(h));
-        overlay.Draw(engine, last, lastFrameMs);
+        overlay.Draw(engine, last, lastTimes);
         ImGui::Render();
         renderer.Prepare(engine.scene(), w, h, Time::time());
+        const auto drawStart = Clock::now();
         last = renderer.Draw(ImGui::GetDrawData());
 
         // With a scenario, a screenshot shows the frame the scenario ends (--frames is then a cap).
@@ -302,6 +305,7 @@ int RunWindowed(const PlayOptions& o) {
         if (o.benchFrames > 0) glFinish();  // count the whole frame, not just its submission
         const auto frameEnd = Clock::now();
         lastFrameMs = Ms(frameEnd - frameStart);
+        lastTimes = {lastFrameMs, simulationMs, last.prepareMs, Ms(frameEnd - drawStart)};
         if (o.benchFrames > 0 && frame > warmup) {
             frameTimes.push_back(lastFrameMs);
             prepareTimes.push_back(last.prepareMs);

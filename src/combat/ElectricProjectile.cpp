@@ -1,5 +1,6 @@
 #include "combat/ElectricProjectile.h"
 
+#include "combat/DamageSource.h"
 #include "combat/IDamageable.h"
 #include "platform/Transform.h"
 #include "platform/physics/Collider.h"
@@ -30,8 +31,10 @@ void ElectricProjectile::HomingFlight(float deltaTime) {
     Step(deltaTime);
     if (DistanceToTarget() >= ArrivalDistance) return;
     RaiseStuck();
-    if (_damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy)
+    if (_damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy) {
+        DamageSource source("tesla");
         _damageable->TakeDamage(_damage, Vec3(0.f));
+    }
     _damaged.insert(_damageable);
     _onHit.Invoke();
     IDamageable* next = _hops < _hitNumber ? NextTarget() : nullptr;

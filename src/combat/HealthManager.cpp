@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/DamageSource.h"
 #include "combat/HealthBar.h"
 #include "core/Updater.h"
 #include "platform/EventStream.h"
@@ -31,7 +32,8 @@ void HealthManager::TakeDamage(float damage, Vec3 impulse) {
         EventStream::Emit("damage", {{"kind", _damageableType == ::DamageableType::Enemy ? "Enemy" : "Player"},
                                      {"object", gameObject()->name()},
                                      {"amount", damage},
-                                     {"health", Health}});
+                                     {"health", Health},
+                                     {"source", DamageSource::Current()}});
     _onDamage.Invoke();
     OnTakeDamage.Invoke(damage);
     OnTakeDamageNormal.Invoke(damage, impulse);

@@ -1,5 +1,6 @@
 #include "combat/LinearProjectile.h"
 
+#include "combat/DamageSource.h"
 #include "combat/IDamageable.h"
 
 namespace {
@@ -21,8 +22,10 @@ void LinearProjectile::HomingFlight(float deltaTime) {
     Step(deltaTime);
     if (DistanceToTarget() >= ArrivalDistance) return;
     _isFly = false;
-    if (_damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy)
+    if (_damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy) {
+        DamageSource source("gatling");  // tracer rounds: Gatlings and soldiers' rifles
         _damageable->TakeDamage(_damage, Vec3(0.f));
+    }
     RaiseStuck();
     ReturnToPool();
 }

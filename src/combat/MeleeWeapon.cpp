@@ -1,5 +1,6 @@
 #include "combat/MeleeWeapon.h"
 
+#include "combat/DamageSource.h"
 #include "combat/IDamageable.h"
 #include "platform/physics/Collider.h"
 
@@ -15,6 +16,7 @@ void MeleeWeapon::StopDamage() { _isDamageActive = false; }
 void MeleeWeapon::Strike(IDamageable& target) {
     if (!_isDamageActive || target.DamageableType() != DamageableType::Enemy || !target.CanDamage()) return;
     if (!_damaged.insert(&target).second) return;
+    DamageSource source("melee");
     // The impulse is the world forward axis, whatever the direction of the swing.
     target.TakeDamage(_damage, Vec3(0.f, 0.f, 1.f));
 }

@@ -1,15 +1,9 @@
 #include "core/TypeShortName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "platform/Demangle.h"
 
 std::string ShortTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    const std::string full = status == 0 && demangled ? demangled.get() : type.name();
+    const std::string full = Demangle(type.name());
     // The last "::" outside template arguments starts the short name.
     int depth = 0;
     size_t start = 0;

@@ -1,20 +1,9 @@
 #include "framework/ActualPointerToMethod.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
-#include <memory>
 
+#include "platform/Demangle.h"
 #include "platform/Log.h"
-
-namespace {
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && out ? std::string(out.get()) : std::string(mangled);
-}
-}  // namespace
 
 std::string ActualPointerToMethod::Where() const {
     const std::string owner = _isComponent && _component ? _component->TypeName() : std::string("object");

@@ -1,10 +1,6 @@
 #include "platform/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
+#include "platform/Demangle.h"
 #include "platform/Scene.h"
 
 Component::~Component() = default;
@@ -13,10 +9,7 @@ Transform& Component::transform() const { return _gameObject->transform(); }
 Scene* Component::scene() const { return _gameObject ? _gameObject->scene() : nullptr; }
 
 std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+    std::string name = Demangle(typeid(*this).name());
     constexpr std::string_view anonymous = "(anonymous namespace)::";
     for (size_t at; (at = name.find(anonymous)) != std::string::npos;) name.erase(at, anonymous.size());
     return name;

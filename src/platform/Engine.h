@@ -54,8 +54,10 @@ public:
     void RequestSceneLoad(int buildIndex);
     // Replaces the scene at once (start-up and tests). False when the index is out of range.
     bool LoadSceneNow(int buildIndex);
-    // Installs a hand-built scene (tests).
+    // Installs a hand-built scene (tests); never null.
     Scene& SetScene(std::unique_ptr<Scene> scene);
+    // Destroys the current scene and runs without one (a test that ends before its store).
+    void UnloadScene() { _scene.reset(); }
     Event<Scene&> sceneLoaded;
     // True when the builder of the last loaded scene threw: the scene then stands empty.
     bool sceneBuildFailed() const { return _sceneBuildFailed; }

@@ -48,7 +48,7 @@ bool IsOpen() { return g_out != nullptr; }
 bool Active() { return (g_out || !Listeners().empty()) && !g_inEmit; }
 
 void Emit(std::string_view type, nlohmann::json fields) {
-    if ((!g_out && Listeners().empty()) || g_inEmit) return;
+    if (!Active()) return;
     g_inEmit = true;
     nlohmann::json line = {{"frame", Time::frameCount()}, {"time", Time::time()}, {"type", type}};
     if (fields.is_object())
@@ -64,6 +64,7 @@ void Emit(std::string_view type, nlohmann::json fields) {
 }
 
 void EmitButtonShown(std::string_view name, float screenX, float screenY) {
+    if (!Active()) return;
     Emit("button_shown", {{"name", name}, {"x", static_cast<int>(screenX)}, {"y", static_cast<int>(Screen::height() - screenY)}});
 }
 

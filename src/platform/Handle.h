@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/SlotMap.h"
+
 class EngineObject;
 
 // Process-wide slot table: index + generation per live engine object.
 class ObjectRegistry {
 public:
-    struct Id {
-        uint32_t index = 0;
-        uint32_t generation = 0;  // 0 = never valid
-    };
+    using Id = SlotId;
     static Id Register(EngineObject* object);
     static void Unregister(Id id);
     static EngineObject* Resolve(Id id);

@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Log.h"
+#include "platform/SlotMap.h"
 #include "platform/Time.h"
 
 struct RoutineOwnerAccess {
@@ -15,9 +16,7 @@ struct Slot {
     Routine::CoHandle coroutine;
     Handle<Component> owner;
     const Component* ownerPtr = nullptr;
-    uint32_t generation = 1;
     uint64_t startedInPass = 0;
-    bool live = false;
     bool executing = false;
     bool stopRequested = false;
     RoutineHandle child;  // a nested routine this one awaits; stopped with it
@@ -25,10 +24,8 @@ struct Slot {
 };
 
 struct SchedulerState {
-    std::vector<Slot> slots{Slot{}};  // slot 0 unused so a default handle is never running
-    std::vector<uint32_t> freeList;
+    SlotMap<Slot> slots;  // a default handle is never running
     uint64_t pass = 1;
-    size_t running = 0;
 };
 SchedulerState& S() {
     static SchedulerState s;
@@ -37,19 +34,14 @@ SchedulerState& S() {
 
 void FreeSlot(uint32_t index) {
     auto& s = S();
-    Slot& slot = s.slots[index];
-    if (!slot.live) return;
-    Routine::CoHandle co = slot.coroutine;
-    RoutineHandle child = slot.child;
-    if (slot.ownerPtr) {
-        if (Component* owner = slot.owner.Get()) --RoutineOwnerAccess::Count(owner);
+    Slot* slot = s.slots.AtIndex(index);
+    if (!slot) return;
+    Routine::CoHandle co = slot->coroutine;
+    RoutineHandle child = slot->child;
+    if (slot->ownerPtr) {
+        if (Component* owner = slot->owner.Get()) --RoutineOwnerAccess::Count(owner);
     }
-    const uint32_t nextGeneration = slot.generation + 1;
-    slot = Slot{};
-    slot.generation = nextGeneration;
-    if (slot.generation == 0) slot.generation = 1;
-    s.freeList.push_back(index);
-    --s.running;
+    s.slots.Erase(s.slots.IdAt(index));
     if (co) co.destroy();
     RoutineScheduler::Stop(child);
 }
@@ -70,20 +62,20 @@ bool WaitIsOver(WaitState& w) {
 // Runs the routine until it waits again; frees its slot when it ends or was stopped meanwhile.
 void ResumeSlot(uint32_t index) {
     auto& s = S();
-    s.slots[index].executing = true;
-    Routine::CoHandle co = s.slots[index].coroutine;
+    s.slots.AtIndex(index)->executing = true;
+    Routine::CoHandle co = s.slots.AtIndex(index)->coroutine;
     co.promise().wait = {};
     co.resume();
-    Slot& slot = s.slots[index];  // the vector may have grown
+    Slot& slot = *s.slots.AtIndex(index);  // the table may have grown
     slot.executing = false;
     if (!co.done() && !slot.stopRequested) return;
     const std::vector<uint32_t> waiters = std::move(slot.waiters);
     FreeSlot(index);
     // Whoever awaited this routine goes on in the same frame.
     for (uint32_t w : waiters) {
-        Slot& waiter = s.slots[w];
-        if (!waiter.live || waiter.executing || waiter.stopRequested) continue;
-        WaitState& wait = waiter.coroutine.promise().wait;
+        Slot* waiter = s.slots.AtIndex(w);
+        if (!waiter || waiter->executing || waiter->stopRequested) continue;
+        WaitState& wait = waiter->coroutine.promise().wait;
         if (wait.kind == WaitState::Kind::Routine && !wait.other.IsRunning()) ResumeSlot(w);
     }
 }
@@ -114,7 +106,7 @@ void Routine::RoutineAwaiter::await_suspend(CoHandle h) {
 }
 
 void RoutineScheduler::AddWaiter(RoutineHandle target, uint32_t waiterSlot) {
-    if (IsRunning(target)) S().slots[target._index].waiters.push_back(waiterSlot);
+    if (IsRunning(target)) S().slots.AtIndex(target._index)->waiters.push_back(waiterSlot);
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::NextFrame) {
@@ -141,9 +133,9 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::While w) {
     return {std::move(s)};
 }
 Routine::RoutineAwaiter Routine::promise_type::await_transform(Routine child) {
-    Component* owner = S().slots[slot].owner.Get();
+    Component* owner = S().slots.AtIndex(slot)->owner.Get();
     RoutineHandle h = RoutineScheduler::Start(std::move(child), owner);
-    if (h.IsRunning()) S().slots[slot].child = h;
+    if (h.IsRunning()) S().slots.AtIndex(slot)->child = h;
     return {h};
 }
 
@@ -151,37 +143,27 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     auto& s = S();
     Routine::CoHandle co = routine.Release();
     if (!co) return {};
-    uint32_t index;
-    if (!s.freeList.empty()) {
-        index = s.freeList.back();
-        s.freeList.pop_back();
-    } else {
-        index = static_cast<uint32_t>(s.slots.size());
-        s.slots.push_back({});
-    }
-    Slot& slot = s.slots[index];
+    Slot slot;
     slot.coroutine = co;
     slot.owner = owner;
     slot.ownerPtr = owner;
-    slot.live = true;
     slot.startedInPass = s.pass;
+    const SlotId id = s.slots.Insert(std::move(slot));
     if (owner) ++RoutineOwnerAccess::Count(owner);
-    ++s.running;
-    co.promise().slot = index;
-    const RoutineHandle handle(index, slot.generation);
-    ResumeSlot(index);
+    co.promise().slot = id.index;
+    const RoutineHandle handle(id.index, id.generation);
+    ResumeSlot(id.index);
     return handle;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) {
-    auto& s = S();
-    return h._index != 0 && h._index < s.slots.size() && s.slots[h._index].live &&
-           s.slots[h._index].generation == h._generation && !s.slots[h._index].stopRequested;
+    const Slot* slot = S().slots.Get({h._index, h._generation});
+    return slot && !slot->stopRequested;
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
     if (!IsRunning(h)) return;
-    Slot& slot = S().slots[h._index];
+    Slot& slot = *S().slots.AtIndex(h._index);
     if (slot.executing) {
         slot.stopRequested = true;  // freed when it next suspends
         RoutineScheduler::Stop(slot.child);
@@ -193,22 +175,25 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
     if (!owner || RoutineOwnerAccess::Count(owner) == 0) return;
     auto& s = S();
-    for (uint32_t i = 1; i < s.slots.size(); ++i)
-        if (s.slots[i].live && s.slots[i].ownerPtr == owner) Stop(RoutineHandle(i, s.slots[i].generation));
+    for (uint32_t i = 1; i < s.slots.endIndex(); ++i)
+        if (const Slot* slot = s.slots.AtIndex(i); slot && slot->ownerPtr == owner)
+            Stop(RoutineHandle(i, s.slots.IdAt(i).generation));
 }
 
 void RoutineScheduler::StopAll() {
     auto& s = S();
-    for (uint32_t i = 1; i < s.slots.size(); ++i)
-        if (s.slots[i].live) Stop(RoutineHandle(i, s.slots[i].generation));
+    for (uint32_t i = 1; i < s.slots.endIndex(); ++i)
+        if (s.slots.AtIndex(i)) Stop(RoutineHandle(i, s.slots.IdAt(i).generation));
 }
 
 void RoutineScheduler::ResumeAll() {
     auto& s = S();
     const uint64_t pass = ++s.pass;
-    for (uint32_t i = 1; i < s.slots.size(); ++i) {
-        Slot& slot = s.slots[i];
-        if (!slot.live || slot.executing || slot.stopRequested || slot.startedInPass == pass) continue;
+    for (uint32_t i = 1; i < s.slots.endIndex(); ++i) {
+        Slot* live = s.slots.AtIndex(i);
+        if (!live) continue;
+        Slot& slot = *live;
+        if (slot.executing || slot.stopRequested || slot.startedInPass == pass) continue;
         if (slot.ownerPtr && !slot.owner) {  // owner destroyed without stopping its routines
             FreeSlot(i);
             continue;
@@ -225,4 +210,4 @@ void RoutineScheduler::ResumeAll() {
     }
 }
 
-size_t RoutineScheduler::RunningCount() { return S().running; }
+size_t RoutineScheduler::RunningCount() { return S().slots.size(); }

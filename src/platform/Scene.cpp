@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <exception>
+#include <iterator>
 
 #include "platform/HookGuard.h"
 #include "platform/Log.h"
@@ -202,21 +203,36 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::ProcessDestroys() {
-    // Destroying may queue more destroys (OnDestroy hooks); those due now run in the same call.
-    for (int round = 0; round < 8 && !_destroyQueue.empty(); ++round) {
-        const double now = Time::time();
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (auto& d : _destroyQueue) (d.time <= now + 1e-9 ? due : later).push_back(d);
-        _destroyQueue = std::move(later);
-        if (due.empty()) break;
-        for (auto& d : due) {
-            if (GameObject* go = d.object.Get())
-                DestroyNow(go);
-            else if (Component* c = d.component.Get())
-                DestroyComponentNow(c);
-        }
+    // Destroying may queue more destroys (OnDestroy hooks); those due now run in the same call, up to
+    // a bound so that hooks destroying each other in a loop cannot hang the frame.
+    constexpr int MaxRounds = 8;
+    for (int round = 0; round < MaxRounds && !_destroyQueue.empty(); ++round) {
+        if (!RunDueDestroys()) return;
     }
+    const double now = Time::time();
+    const auto due = std::count_if(_destroyQueue.begin(), _destroyQueue.end(),
+                                   [&](const PendingDestroy& d) { return d.time <= now + 1e-9; });
+    if (due > 0)
+        Log::Warning("Scene " + _name + ": destroys queued by OnDestroy hooks " + std::to_string(MaxRounds) +
+                     " rounds deep; " + std::to_string(due) + " left for the next frame");
+}
+
+bool Scene::RunDueDestroys() {
+    const double now = Time::time();
+    auto isDue = [now](const PendingDestroy& d) { return d.time <= now + 1e-9; };
+    std::vector<PendingDestroy> due = std::move(_dueDestroys);  // reuses the last round's storage
+    due.clear();
+    std::copy_if(_destroyQueue.begin(), _destroyQueue.end(), std::back_inserter(due), isDue);
+    std::erase_if(_destroyQueue, isDue);
+    for (auto& d : due) {
+        if (GameObject* go = d.object.Get())
+            DestroyNow(go);
+        else if (Component* c = d.component.Get())
+            DestroyComponentNow(c);
+    }
+    const bool any = !due.empty();
+    _dueDestroys = std::move(due);
+    return any;
 }
 
 void Scene::DestroyNow(GameObject* root) {

@@ -143,6 +143,7 @@ private:
     void WakeComponent(Component* component);  // Awake (once) + OnEnable when active and enabled
     void EnableComponent(Component* component);
     void DisableComponent(Component* component);
+    bool RunDueDestroys();  // false when none was due
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void DeleteObject(GameObject* object);
@@ -171,6 +172,7 @@ private:
         double time;
     };
     std::vector<PendingDestroy> _destroyQueue;
+    std::vector<PendingDestroy> _dueDestroys;  // storage of the round being destroyed
     std::unordered_map<std::type_index, std::vector<Component*>> _byType;  // creation order
     std::vector<std::unique_ptr<SceneModule>> _modules;
     std::unordered_map<std::type_index, size_t> _moduleIndex;

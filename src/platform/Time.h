@@ -4,7 +4,9 @@
 
 class Time {
 public:
-    // Seconds of game time since the engine started, at the beginning of this frame.
+    // Seconds of game time since the engine started, this frame's deltaTime included: the sum of
+    // every frame's deltaTime so far (1/60 in the first frame of a 60 fps run, not 0). Constant
+    // through the frame, fixed steps included.
     static float time() { return _time; }
     // Seconds covered by this frame (the fixed step inside FixedUpdate), clamped to maximumDeltaTime.
     static float deltaTime() { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }

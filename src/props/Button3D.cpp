@@ -30,6 +30,7 @@ void Button3D::Enable(std::function<void()> onClick, bool isPurchasable) {
 }
 
 void Button3D::ReportScreenPoint(const Camera& camera) {
+    if (!EventStream::Active()) return;
     const Vec3 p = camera.WorldToScreenPoint(transform().position());
     if (glm::distance(Vec2(p), _reported) < 3.f) return;
     _reported = Vec2(p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace {
 // A section holds at most 65535 entries; the count never wraps.
@@ -18,101 +19,90 @@ SavableAPI::SavableAPI(SavableContext context, IFileInterface& file) : _savable(
 
 SavableAPI::~SavableAPI() { _savable.Dispose(); }
 
+namespace {
+// The section of the file that holds values of type T.
 template <class T>
-void SavableAPI::Save(std::vector<uint16_t>& ids, std::vector<T>& values, uint16_t& count, uint16_t id, const T& value) {
+struct Section {
+    std::vector<uint16_t>& ids;
+    std::vector<T>& values;
+    uint16_t& count;
+};
+template <class T>
+Section<T> SectionOf(DataSource& d) {
+    if constexpr (std::is_same_v<T, int32_t>) return {d.IntIds, d.Ints, d.CountInts};
+    else if constexpr (std::is_same_v<T, uint32_t>) return {d.UIntIds, d.UInts, d.CountUInts};
+    else if constexpr (std::is_same_v<T, int64_t>) return {d.LongIds, d.Longs, d.CountLong};
+    else if constexpr (std::is_same_v<T, uint64_t>) return {d.ULongIds, d.ULongs, d.CountULong};
+    else if constexpr (std::is_same_v<T, float>) return {d.FloatIds, d.Floats, d.CountFloat};
+    else if constexpr (std::is_same_v<T, double>) return {d.DoubleIds, d.Doubles, d.CountDouble};
+    else if constexpr (std::is_same_v<T, std::string>) return {d.StringIds, d.Strings, d.CountString};
+    else return {d.Vector3Ids, d.Vector3s, d.CountVector3};
+}
+}  // namespace
+
+template <class T>
+void SavableAPI::Save(uint16_t id, const T& value) {
     {
         std::lock_guard lock(_lock);
-        const size_t n = std::min<size_t>({count, ids.size(), values.size()});
-        auto it = std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(n), id);
-        if (it != ids.begin() + static_cast<std::ptrdiff_t>(n)) {
-            values[static_cast<size_t>(it - ids.begin())] = value;
+        const Section<T> s = SectionOf<T>(_data);
+        const size_t n = std::min<size_t>({s.count, s.ids.size(), s.values.size()});
+        auto it = std::find(s.ids.begin(), s.ids.begin() + static_cast<std::ptrdiff_t>(n), id);
+        if (it != s.ids.begin() + static_cast<std::ptrdiff_t>(n)) {
+            s.values[static_cast<size_t>(it - s.ids.begin())] = value;
         } else {
-            ids.push_back(id);
-            values.push_back(value);
-            count = CountOf(ids.size());
+            s.ids.push_back(id);
+            s.values.push_back(value);
+            s.count = CountOf(s.ids.size());
         }
     }
     ++_savedTimes;
 }
 
 template <class T>
-T SavableAPI::Get(std::vector<uint16_t>& ids, std::vector<T>& values, uint16_t& count, uint16_t id, const T& defaultValue) {
+T SavableAPI::Get(uint16_t id, const T& defaultValue) {
     std::lock_guard lock(_lock);
-    if (auto it = std::find(ids.begin(), ids.end(), id); it != ids.end()) {
-        const auto index = static_cast<size_t>(it - ids.begin());
-        if (index < values.size()) return values[index];
+    const Section<T> s = SectionOf<T>(_data);
+    if (auto it = std::find(s.ids.begin(), s.ids.end(), id); it != s.ids.end()) {
+        const auto index = static_cast<size_t>(it - s.ids.begin());
+        if (index < s.values.size()) return s.values[index];
     }
     // An absent id keeps its default, so the next write puts it in the file.
-    ids.push_back(id);
-    values.push_back(defaultValue);
-    count = CountOf(ids.size());
+    s.ids.push_back(id);
+    s.values.push_back(defaultValue);
+    s.count = CountOf(s.ids.size());
     return defaultValue;
 }
 
 template <class T>
-void SavableAPI::Delete(std::vector<uint16_t>& ids, std::vector<T>& values, uint16_t& count, uint16_t id) {
+void SavableAPI::Delete(uint16_t id) {
     {
         std::lock_guard lock(_lock);
-        auto it = std::find(ids.rbegin(), ids.rend(), id);
-        if (it != ids.rend()) {
-            const auto index = static_cast<size_t>(ids.rend() - it - 1);
-            ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(index));
-            if (index < values.size()) values.erase(values.begin() + static_cast<std::ptrdiff_t>(index));
-            count = CountOf(ids.size());
+        const Section<T> s = SectionOf<T>(_data);
+        auto it = std::find(s.ids.rbegin(), s.ids.rend(), id);
+        if (it != s.ids.rend()) {
+            const auto index = static_cast<size_t>(s.ids.rend() - it - 1);
+            s.ids.erase(s.ids.begin() + static_cast<std::ptrdiff_t>(index));
+            if (index < s.values.size()) s.values.erase(s.values.begin() + static_cast<std::ptrdiff_t>(index));
+            s.count = CountOf(s.ids.size());
         }
     }
     ++_savedTimes;
 }
 
-void SavableAPI::SaveInt(uint16_t id, int32_t value) { Save(_data.IntIds, _data.Ints, _data.CountInts, id, value); }
-void SavableAPI::DeleteInt(uint16_t id) { Delete(_data.IntIds, _data.Ints, _data.CountInts, id); }
-int32_t SavableAPI::GetInt(uint16_t id, int32_t defaultValue) {
-    return Get(_data.IntIds, _data.Ints, _data.CountInts, id, defaultValue);
-}
-
-void SavableAPI::SaveUInt(uint16_t id, uint32_t value) { Save(_data.UIntIds, _data.UInts, _data.CountUInts, id, value); }
-void SavableAPI::DeleteUInt(uint16_t id) { Delete(_data.UIntIds, _data.UInts, _data.CountUInts, id); }
-uint32_t SavableAPI::GetUInt(uint16_t id, uint32_t defaultValue) {
-    return Get(_data.UIntIds, _data.UInts, _data.CountUInts, id, defaultValue);
-}
-
-void SavableAPI::SaveLong(uint16_t id, int64_t value) { Save(_data.LongIds, _data.Longs, _data.CountLong, id, value); }
-void SavableAPI::DeleteLong(uint16_t id) { Delete(_data.LongIds, _data.Longs, _data.CountLong, id); }
-int64_t SavableAPI::GetLong(uint16_t id, int64_t defaultValue) {
-    return Get(_data.LongIds, _data.Longs, _data.CountLong, id, defaultValue);
-}
-
-void SavableAPI::SaveULong(uint16_t id, uint64_t value) { Save(_data.ULongIds, _data.ULongs, _data.CountULong, id, value); }
-void SavableAPI::DeleteULong(uint16_t id) { Delete(_data.ULongIds, _data.ULongs, _data.CountULong, id); }
-uint64_t SavableAPI::GetULong(uint16_t id, uint64_t defaultValue) {
-    return Get(_data.ULongIds, _data.ULongs, _data.CountULong, id, defaultValue);
-}
-
-void SavableAPI::SaveFloat(uint16_t id, float value) { Save(_data.FloatIds, _data.Floats, _data.CountFloat, id, value); }
-void SavableAPI::DeleteFloat(uint16_t id) { Delete(_data.FloatIds, _data.Floats, _data.CountFloat, id); }
-double SavableAPI::GetFloat(uint16_t id, float defaultValue) {
-    return Get(_data.FloatIds, _data.Floats, _data.CountFloat, id, defaultValue);
-}
-
-void SavableAPI::SaveDouble(uint16_t id, double value) { Save(_data.DoubleIds, _data.Doubles, _data.CountDouble, id, value); }
-void SavableAPI::DeleteDouble(uint16_t id) { Delete(_data.DoubleIds, _data.Doubles, _data.CountDouble, id); }
-double SavableAPI::GetDouble(uint16_t id, double defaultValue) {
-    return Get(_data.DoubleIds, _data.Doubles, _data.CountDouble, id, defaultValue);
-}
-
-void SavableAPI::SaveString(uint16_t id, const std::string& value) {
-    Save(_data.StringIds, _data.Strings, _data.CountString, id, value);
-}
-void SavableAPI::DeleteString(uint16_t id) { Delete(_data.StringIds, _data.Strings, _data.CountString, id); }
-std::string SavableAPI::GetString(uint16_t id, const std::string& defaultValue) {
-    return Get(_data.StringIds, _data.Strings, _data.CountString, id, defaultValue);
-}
-
-void SavableAPI::SaveVector3(uint16_t id, Vec3 value) {
-    Save(_data.Vector3Ids, _data.Vector3s, _data.CountVector3, id, value);
-}
-void SavableAPI::DeleteVector(uint16_t id) { Delete(_data.Vector3Ids, _data.Vector3s, _data.CountVector3, id); }
-Vec3 SavableAPI::GetVector(uint16_t id) { return Get(_data.Vector3Ids, _data.Vector3s, _data.CountVector3, id, Vec3(0.f)); }
+// The eight section types, for the named accessors and any other caller.
+#define IH_SAVABLE_TYPE(T)                                          \
+    template void SavableAPI::Save<T>(uint16_t, const T&);          \
+    template T SavableAPI::Get<T>(uint16_t, const T&);              \
+    template void SavableAPI::Delete<T>(uint16_t);
+IH_SAVABLE_TYPE(int32_t)
+IH_SAVABLE_TYPE(uint32_t)
+IH_SAVABLE_TYPE(int64_t)
+IH_SAVABLE_TYPE(uint64_t)
+IH_SAVABLE_TYPE(float)
+IH_SAVABLE_TYPE(double)
+IH_SAVABLE_TYPE(std::string)
+IH_SAVABLE_TYPE(Vec3)
+#undef IH_SAVABLE_TYPE
 
 std::vector<uint16_t> SavableAPI::GetAllIdsOfString() const {
     std::lock_guard lock(_lock);

@@ -27,32 +27,43 @@ public:
     SavableAPI(SavableContext context, IFileInterface& file);
     ~SavableAPI() override;
 
-    void SaveInt(uint16_t id, int32_t value);
-    void DeleteInt(uint16_t id);
-    int32_t GetInt(uint16_t id, int32_t defaultValue);
-    void SaveUInt(uint16_t id, uint32_t value);
-    void DeleteUInt(uint16_t id);
-    uint32_t GetUInt(uint16_t id, uint32_t defaultValue);
-    void SaveLong(uint16_t id, int64_t value);
-    void DeleteLong(uint16_t id);
-    int64_t GetLong(uint16_t id, int64_t defaultValue);
-    void SaveULong(uint16_t id, uint64_t value);
-    void DeleteULong(uint16_t id);
-    uint64_t GetULong(uint16_t id, uint64_t defaultValue);
-    void SaveFloat(uint16_t id, float value);
-    void DeleteFloat(uint16_t id);
+    // One store, eight value types (the sections of the file): Save, Get and Delete work on the
+    // section of T, one of int32_t, uint32_t, int64_t, uint64_t, float, double, std::string, Vec3.
+    template <class T>
+    void Save(uint16_t id, const T& value);
+    // An absent id stores and returns its default.
+    template <class T>
+    T Get(uint16_t id, const T& defaultValue);
+    template <class T>
+    void Delete(uint16_t id);
+
+    // The same by the names the game code uses.
+    void SaveInt(uint16_t id, int32_t value) { Save<int32_t>(id, value); }
+    void DeleteInt(uint16_t id) { Delete<int32_t>(id); }
+    int32_t GetInt(uint16_t id, int32_t defaultValue) { return Get<int32_t>(id, defaultValue); }
+    void SaveUInt(uint16_t id, uint32_t value) { Save<uint32_t>(id, value); }
+    void DeleteUInt(uint16_t id) { Delete<uint32_t>(id); }
+    uint32_t GetUInt(uint16_t id, uint32_t defaultValue) { return Get<uint32_t>(id, defaultValue); }
+    void SaveLong(uint16_t id, int64_t value) { Save<int64_t>(id, value); }
+    void DeleteLong(uint16_t id) { Delete<int64_t>(id); }
+    int64_t GetLong(uint16_t id, int64_t defaultValue) { return Get<int64_t>(id, defaultValue); }
+    void SaveULong(uint16_t id, uint64_t value) { Save<uint64_t>(id, value); }
+    void DeleteULong(uint16_t id) { Delete<uint64_t>(id); }
+    uint64_t GetULong(uint16_t id, uint64_t defaultValue) { return Get<uint64_t>(id, defaultValue); }
+    void SaveFloat(uint16_t id, float value) { Save<float>(id, value); }
+    void DeleteFloat(uint16_t id) { Delete<float>(id); }
     // The stored float, widened.
-    double GetFloat(uint16_t id, float defaultValue);
-    void SaveDouble(uint16_t id, double value);
-    void DeleteDouble(uint16_t id);
-    double GetDouble(uint16_t id, double defaultValue);
-    void SaveString(uint16_t id, const std::string& value);
-    void DeleteString(uint16_t id);
-    std::string GetString(uint16_t id, const std::string& defaultValue);
-    void SaveVector3(uint16_t id, Vec3 value);
-    void DeleteVector(uint16_t id);
+    double GetFloat(uint16_t id, float defaultValue) { return Get<float>(id, defaultValue); }
+    void SaveDouble(uint16_t id, double value) { Save<double>(id, value); }
+    void DeleteDouble(uint16_t id) { Delete<double>(id); }
+    double GetDouble(uint16_t id, double defaultValue) { return Get<double>(id, defaultValue); }
+    void SaveString(uint16_t id, const std::string& value) { Save<std::string>(id, value); }
+    void DeleteString(uint16_t id) { Delete<std::string>(id); }
+    std::string GetString(uint16_t id, const std::string& defaultValue) { return Get<std::string>(id, defaultValue); }
+    void SaveVector3(uint16_t id, Vec3 value) { Save<Vec3>(id, value); }
+    void DeleteVector(uint16_t id) { Delete<Vec3>(id); }
     // (0, 0, 0) when absent (and stored as such).
-    Vec3 GetVector(uint16_t id);
+    Vec3 GetVector(uint16_t id) { return Get<Vec3>(id, Vec3(0.f)); }
 
     std::vector<uint16_t> GetAllIdsOfString() const;
 
@@ -63,13 +74,6 @@ public:
     SavableThread& Thread() { return _savable; }
 
 private:
-    template <class T>
-    void Save(std::vector<uint16_t>& ids, std::vector<T>& values, uint16_t& count, uint16_t id, const T& value);
-    template <class T>
-    T Get(std::vector<uint16_t>& ids, std::vector<T>& values, uint16_t& count, uint16_t id, const T& defaultValue);
-    template <class T>
-    void Delete(std::vector<uint16_t>& ids, std::vector<T>& values, uint16_t& count, uint16_t id);
-
     mutable std::mutex _lock;
     DataSource _data;
     std::atomic<uint64_t> _savedTimes{0};

@@ -4,7 +4,7 @@
 // game loads them with.
 #include <string>
 
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 
 namespace AnimationContentCheck {
 // `kind` is "particles", "animator", "rig" or "body" (see ContentCheck::Kinds).

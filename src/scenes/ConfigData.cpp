@@ -6,7 +6,7 @@
 #include "level/LevelMoneyReward.h"
 #include "platform/Browser.h"
 #include "scenes/ContentFiles.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/SaveKeyNames.h"
 #include "scenes/WeaponConfigFiles.h"
 

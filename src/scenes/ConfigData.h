@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 
 struct LevelRewardRow {
     int level = 1;     // first level number the row covers

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 
 namespace ContentCheck {
 // "level", "prefab", "config", "particles", "animator", "rig", "body", "build", "physics", "json".

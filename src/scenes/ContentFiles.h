@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 
 namespace ContentFiles {
 const std::string& Root();

@@ -10,7 +10,7 @@ constexpr double Price = 100000000.0;
 
 // Specific lines first: the first match wins.
 const std::vector<ContentRange> kTable = {
-    // Sizes and colours, wherever they appear.
+    // Sizes, colours and places, wherever they appear.
     {"*", "/**/size", 0.001, 1000},
     {"*", "/**/zoneSize", 0.1, 1000},
     {"*", "/**/color", 0, 1},
@@ -23,6 +23,8 @@ const std::vector<ContentRange> kTable = {
     {"*", "/**/price", 0, Price, Whole},
     {"*", "/**/health", 1, 1000000, Whole},
     {"*", "/**/damage", 0, 1000000, Whole},
+    {"*", "/**/position", -10000, 10000},
+    {"*", "/**/finalLocalPosition", -10000, 10000},
 
     // Levels.
     {"level", "/train/maxSpeed", 0, 1000},
@@ -49,10 +51,38 @@ const std::vector<ContentRange> kTable = {
     {"level", "/spawner/zoneBehind", 0, 10000},
     {"level", "/spawner/presets/*/enemies/*/count", 0, 10000, Whole},
     {"level", "/props/barrels/*/range", 0, 1000},
+    {"level", "/route/*", -10000, 10000},
+    {"level", "/station/gates/z", -10000, 10000},
+    {"level", "/train/wagons/*/z", -10000, 10000},
+    {"level", "/spawner/presets/*/z", -10000, 10000},
+    {"level", "/tutorial/guide", 1, 2, Whole},
+    {"level", "/tutorial/money", 0, 1000000, Whole},
+
+    // Enemy templates (prefabs with an "enemy" block); speeds in m/s, times in seconds.
+    {"prefab", "/enemy/height", 0.1, 100},
+    {"prefab", "/enemy/reward", 0, Price, Whole},
+    {"prefab", "/enemy/jumpHeight", 0, 100},
+    {"prefab", "/enemy/jumpScale", 0.01, 10},
+    {"prefab", "/enemy/jumpTime", 0.01, 60},
+    {"prefab", "/enemy/attackJumpTime", 0.01, 60},
+    {"prefab", "/enemy/backJumpTime", 0.01, 60},
+    {"prefab", "/enemy/attackDelay", 0, 600},
+    {"prefab", "/enemy/attackDistance", 0, 100},
+    {"prefab", "/enemy/radius", 0, 100},
+    {"prefab", "/enemy/groundSpeed", 0, 100},
+    {"prefab", "/enemy/trainSpeed", 0, 100},
+    {"prefab", "/enemy/runBackSpeed", 0, 100},
+    {"prefab", "/enemy/tint", 0, 1},
+    {"prefab", "/enemy/healthBarHideAfter", 0, 3600},
 
     // Shared tables.
     {"config", "/levels/*/level", 1, 100000, Whole},
     {"config", "/levels/*/money", 0, Price, Whole},
+    // Turret and crew tables: fire delays from 10 ms to a minute.
+    {"config", "/activationLevel", 0, 1000, Whole},
+    {"config", "/levels/*/fireDelay", 0.01, 60},
+    {"config", "/levels/*/fireDamage", 0, 1000000, Whole},
+    {"config", "/levels/*/meleeDamage", 0, 1000000, Whole},
 
     // Particle effects.
     {"particles", "/maxParticles", 1, 100000, Whole},
@@ -76,6 +106,7 @@ const std::vector<ContentRange> kTable = {
     {"rig", "/clips/*/length", 0.001, 600},
     {"rig", "/clips/*/startTime", 0, 600},
     {"rig", "/clips/*/keys/*/time", 0, 600},
+    {"rig", "/parts/*/offset", -100, 100},
     {"animator", "/layers/*/states/*/length", 0.001, 600},
     {"animator", "/layers/*/transitions/*/exitTime", 0, 100},
 

@@ -11,7 +11,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/HapticHandler.h"
+#include "ui/ClickTutorialUi.h"
 #include "ui/LevelText.h"
+#include "ui/View.h"
 #include "ui/SettingsHandler.h"
 #include "ui/StartMenu.h"
 
@@ -74,6 +76,16 @@ struct Ui : UiNodes {
         auto* menu = start->AddComponent<StartMenu>();
         menu->_view = view->gameObject();
         menu->_squashObject = tap->gameObject();
+
+        // The framework's tap hint: placed and switched only by its signals (the level tutorials use
+        // their own hand), hidden until then.
+        RectTransform* hint = Node("ClickTutorial", ui, {0.5f, 0.5f}, {0.f, 0.f}, {170.f, 170.f});
+        Picture(hint, Vec4(1.f), "hand")->raycastTarget = false;
+        RectTransform* ring = Node("Tap", hint->gameObject(), {0.5f, 1.f}, {0.f, -10.f}, {90.f, 90.f});
+        Picture(ring, Vec4(1.f, 0.84f, 0.2f, 0.6f))->raycastTarget = false;
+        auto* clickHint = hint->gameObject()->AddComponent<ClickTutorialUi>();
+        clickHint->_view = hint;
+        clickHint->_animator1 = ring->gameObject()->AddComponent<View>();
 
         GameObject* settings = Fill("Settings", ui)->gameObject();
         auto* handler = settings->AddComponent<SettingsHandler>();

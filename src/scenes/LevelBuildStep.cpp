@@ -1,6 +1,6 @@
 #include "scenes/LevelBuildStep.h"
 
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/SceneParts.h"
 
 using namespace SceneParts;

@@ -8,7 +8,7 @@
 
 #include "platform/Scene.h"
 #include "save/SaveDataDependencies.h"
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 #include "scenes/LevelData.h"
 #include "scenes/PrefabData.h"
 #include "scenes/SaveKeyNames.h"

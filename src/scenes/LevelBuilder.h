@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Scene.h"
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 #include "scenes/LevelData.h"
 
 // The scene-list hook: builds `levelFile` (a content path, "levels/01.json") into `scene`.

@@ -239,6 +239,7 @@ struct LevelData {
     std::vector<LevelGateData> levelGates;
     std::vector<BarrelData> barrels;
     TutorialData tutorial;
+    std::vector<LevelFilterData> moveHint;  // levels (build indices) that show the move hint
     std::string rewards = "level_rewards";  // config/<name>.json
     // The configuration tables the level names, as loaded and validated with it.
     PlayerUpgradesData playerUpgrades;

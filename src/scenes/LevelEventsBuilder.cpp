@@ -3,7 +3,7 @@
 #include "level/GameStateEvent.h"
 #include "level/LevelEnabler.h"
 #include "platform/SceneAction.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/SceneParts.h"
 
 using namespace SceneParts;
@@ -60,13 +60,19 @@ void LevelEventsBuilder::AuthoredEvents() {
     i = 1;
     for (const LevelGateData& g : level.levelGates) {
         auto* gate = Object(scene, "Gate_" + std::to_string(i++), root)->AddComponent<LevelEnabler>();
-        for (const LevelFilterData& f : g.filters) {
-            EnableFilter filter;
-            filter._mode = f.mode == "Before" ? EnableFilterMode::Before : f.mode == "On" ? EnableFilterMode::On : EnableFilterMode::After;
-            filter._beforeLevelExclusive = filter._onLevel = filter._afterLevelInclusive = f.level;
-            gate->_filters.push_back(filter);
-        }
+        gate->_filters = EnableFilters(g.filters);
         Bind(gate->_positive, g.positive);
         Bind(gate->_negative, g.negative);
     }
+}
+
+std::vector<EnableFilter> EnableFilters(const std::vector<LevelFilterData>& filters) {
+    std::vector<EnableFilter> out;
+    for (const LevelFilterData& f : filters) {
+        EnableFilter filter;
+        filter._mode = f.mode == "Before" ? EnableFilterMode::Before : f.mode == "On" ? EnableFilterMode::On : EnableFilterMode::After;
+        filter._beforeLevelExclusive = filter._onLevel = filter._afterLevelInclusive = f.level;
+        out.push_back(filter);
+    }
+    return out;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Builds the level's authored actions: a GameStateEvent per phase event and a LevelEnabler per
 // level gate, each operation bound to its object (and component) by path.
+#include <vector>
+
 #include "core/GameProgressionState.h"
+#include "level/EnableFilter.h"
 #include "scenes/LevelBuildStep.h"
 
 class SceneAction;
@@ -18,3 +21,6 @@ private:
     static GameProgressionState PhaseOf(const std::string& name);
     void AuthoredEvents();
 };
+
+// The authored level filters as the components read them.
+std::vector<EnableFilter> EnableFilters(const std::vector<LevelFilterData>& filters);

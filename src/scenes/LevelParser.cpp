@@ -1,11 +1,13 @@
 #include "scenes/LevelParser.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
 #include "scenes/ConfigData.h"
 #include "scenes/ContentFiles.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/PrefabData.h"
 #include "scenes/SaveKeyNames.h"
 
@@ -326,6 +328,9 @@ struct Parser {
             pn.ExpectObject();
             pn.AllowKeys({"z", "enemies"});
             if (pn["z"].Require("expected a number (world z where the zone starts)")) p.z = pn["z"].Number(0.f);
+            // Spawning stops at the pre-finish point, so a zone from there on never sends anybody.
+            if (p.z >= level.route.preFinish)
+                pn["z"].Fail(fmt::format("expected a z before the route's preFinish ({:g})", level.route.preFinish));
             for (const ContentNode& en : pn["enemies"].Elements()) {
                 SpawnEnemyData e;
                 en.ExpectObject();
@@ -384,20 +389,34 @@ struct Parser {
         }
     }
 
+    std::vector<LevelFilterData> Filters(const ContentNode& n) {
+        std::vector<LevelFilterData> filters;
+        for (const ContentNode& f : n.Elements()) {
+            LevelFilterData filter;
+            f.ExpectObject();
+            f.AllowKeys({"mode", "level"});
+            f["mode"].Require("expected \"Before\", \"On\" or \"After\"");
+            if (f["mode"].Choice({"Before", "On", "After"}, -1) >= 0) filter.mode = f["mode"].String();
+            if (f["level"].Require("expected a level number")) filter.level = f["level"].Int(0, 0);
+            filters.push_back(filter);
+        }
+        return filters;
+    }
+
+    // The move hint's levels, by build index.
+    void MoveHint(const ContentNode& n) {
+        if (!n.Exists()) return;
+        n.ExpectObject();
+        n.AllowKeys({"filters"});
+        level.moveHint = Filters(n["filters"]);
+    }
+
     void LevelGates(const ContentNode& n) {
         for (const ContentNode& g : n.Elements()) {
             LevelGateData d;
             g.ExpectObject();
             g.AllowKeys({"filters", "positive", "negative"});
-            for (const ContentNode& f : g["filters"].Elements()) {
-                LevelFilterData filter;
-                f.ExpectObject();
-                f.AllowKeys({"mode", "level"});
-                f["mode"].Require("expected \"Before\", \"On\" or \"After\"");
-                if (f["mode"].Choice({"Before", "On", "After"}, -1) >= 0) filter.mode = f["mode"].String();
-                if (f["level"].Require("expected a level number")) filter.level = f["level"].Int(0, 0);
-                d.filters.push_back(filter);
-            }
+            d.filters = Filters(g["filters"]);
             d.positive = Actions(g["positive"]);
             d.negative = Actions(g["negative"]);
             level.levelGates.push_back(std::move(d));
@@ -522,7 +541,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     ContentNode root(&json, file, "", &issues);
     if (!root.ExpectObject()) return std::nullopt;
     root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner", "events", "levelGates", "props",
-                    "camera", "holograms", "scenery", "tutorial"});
+                    "camera", "holograms", "scenery", "tutorial", "moveHint"});
     p.level.name = root["name"].String(file);
     p.level.rewards = root["rewards"].String(p.level.rewards);
     p.Route(root["route"]);
@@ -538,6 +557,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.Holograms(root["holograms"]);
     p.Scenery(root["scenery"]);
     p.Tutorial(root["tutorial"]);
+    p.MoveHint(root["moveHint"]);
     p.CrossChecks(root);
     if (issues.Count() != before) return std::nullopt;
     return std::move(p.level);

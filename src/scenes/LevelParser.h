@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 #include "scenes/LevelData.h"
 
 namespace LevelParser {

@@ -5,7 +5,7 @@
 #include "platform/physics/LayerMask.h"
 
 #include "scenes/ContentFiles.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 
 namespace {
 PrefabPart ReadPart(const ContentNode& n) {

@@ -8,7 +8,7 @@
 
 #include "platform/Math.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 #include "scenes/EnemyTemplateData.h"
 
 struct PrefabPart {

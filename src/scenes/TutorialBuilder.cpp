@@ -6,11 +6,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ContentNode.h"
+#include "scenes/LevelEventsBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiNodes.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialCaption.h"
 #include "tutorial/TutorialGUI.h"
+#include "tutorial/TutorialHandMoveGUI.h"
 #include "tutorial/TutorialLevel1.h"
 #include "tutorial/TutorialLevel2.h"
 #include "ui/DirectionIndicator.h"
@@ -23,6 +25,7 @@ const char* kAt = "/tutorial";
 }
 
 void TutorialBuilder::Build() {
+    if (!level.moveHint.empty()) MoveHint();
     if (level.tutorial.guide == 0) return;
     GameObject* root = Object(scene, "Tutorial", nullptr);
     if (level.tutorial.guide == 1)
@@ -137,14 +140,14 @@ void TutorialBuilder::Pointers(GameObject* root, LevelTutorial& guide) {
         indicator->_edgeImage = edgeImage;
     }
 
-    // Low on the screen, clear of the money, the level title and the upgrade screens.
-    RectTransform* caption = ui.Node("Caption", overlay->gameObject(), {0.5f, 0.f}, {0.f, 170.f}, {960.f, 130.f});
+    // Above the START button and the screen-edge arrow, below the upgrade screens.
+    RectTransform* caption = ui.Node("Caption", overlay->gameObject(), {0.5f, 0.f}, {0.f, 462.f}, {1040.f, 100.f});
     auto* captionImage = caption->gameObject()->AddComponent<Image>();
     captionImage->color = {0.10f, 0.10f, 0.12f, 0.82f};
     captionImage->raycastTarget = false;
     auto* captionGui = caption->gameObject()->AddComponent<TutorialCaption>();
     captionGui->_view = caption->gameObject()->AddComponent<View>();
-    captionGui->_text = ui.Label(caption->gameObject(), "Text", {0.f, 0.f}, {920.f, 120.f}, "", 56.f, Yellow);
+    captionGui->_text = ui.Label(caption->gameObject(), "Text", {0.f, 0.f}, {1010.f, 92.f}, "", 46.f, Yellow);
     caption->gameObject()->SetActive(false);
     guide._caption = captionGui;
 }
@@ -182,4 +185,23 @@ void TutorialBuilder::Guide2(GameObject* root) {
         guide->_buySoldierButton = soldier->GetComponent<Button>();
     // The shop closes when the player walks out of its zone: the hand shows the joystick.
     guide->_buyUnitsOkButton = Required("HUD/Joystick", "guide");
+}
+
+// A hand swinging over the lower half of the screen, where a finger drag walks the player.
+void TutorialBuilder::MoveHint() {
+    UiNodes ui{scene};
+    GameObject* canvas = ui.ScreenCanvas("MoveHintHUD", 19)->gameObject();
+    RectTransform* hint = ui.Node("MoveHint", canvas, {0.5f, 0.f}, {0.f, 780.f}, {700.f, 360.f});
+    RectTransform* hand = ui.Node("Hand", hint->gameObject(), {0.5f, 0.f}, {0.f, 60.f}, {170.f, 170.f});
+    auto* handImage = hand->gameObject()->AddComponent<Image>();
+    handImage->sprite = "hand";
+    handImage->color = {1.f, 1.f, 1.f, 0.7f};  // fainter than the tutorial's pointing hand
+    handImage->raycastTarget = false;
+    RectTransform* backing = ui.Node("Backing", hint->gameObject(), {0.5f, 0.5f}, {0.f, 130.f}, {560.f, 100.f});
+    ui.Picture(backing, {0.10f, 0.10f, 0.12f, 0.7f})->raycastTarget = false;
+    ui.Label(backing->gameObject(), "Text", {0.f, 0.f}, {540.f, 90.f}, "DRAG TO MOVE", 56.f, Yellow);
+    auto* gui = canvas->AddComponent<TutorialHandMoveGUI>();
+    gui->_view = hint->gameObject()->AddComponent<View>();
+    gui->_hand = hand;
+    gui->_filters = EnableFilters(level.moveHint);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Builds a level's tutorial (when the level file has one): the guide component with the objects it
-// points at, the floating arrow, the barrier, and the hand and caption on their own canvas.
+// points at, the floating arrow, the barrier, and the hand and caption on their own canvas; and the
+// move hint on the levels that show it.
 #include "scenes/LevelBuildStep.h"
 
 class LevelTutorial;
@@ -16,6 +17,7 @@ private:
     void Shared(GameObject* root, LevelTutorial& guide);
     void Guide1(GameObject* root);
     void Guide2(GameObject* root);
+    void MoveHint();
     // The object at `path`; a missing one is reported at the tutorial's `member`.
     GameObject* Required(const std::string& path, const std::string& member);
     // The purchase zone of the carriage or platform the tutorial buys, its button's can-buy look

@@ -15,6 +15,7 @@
 #include "tutorial/ITutorialGUI.h"
 #include "tutorial/TutorialCaption.h"
 #include "ui/DirectionIndicator.h"
+#include "ui/UpgradeScreenGUI.h"
 #include "ui/View.h"
 
 void LevelTutorial::Awake() {
@@ -29,6 +30,7 @@ void LevelTutorial::Update() {
     if (!IsActive) return;
     for (Button* button : _disableButtons) button->interactable = false;
     for (GameObject* object : _disableObjects) object->SetActive(false);
+    if (_caption) _caption->SetCovered(UpgradeScreenGUI::AnyOpen(*scene()));
 }
 
 Routine LevelTutorial::Run() {

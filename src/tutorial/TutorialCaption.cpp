@@ -5,9 +5,25 @@
 
 void TutorialCaption::Show(const std::string& text) {
     if (_text) _text->text = text;
-    if (_view) _view->Enable();
+    _wanted = true;
+    Apply();
 }
 
 void TutorialCaption::Hide() {
-    if (_view) _view->Disable();
+    _wanted = false;
+    Apply();
+}
+
+void TutorialCaption::SetCovered(bool covered) {
+    if (_covered == covered) return;
+    _covered = covered;
+    Apply();
+}
+
+void TutorialCaption::Apply() {
+    if (!_view) return;
+    if (_wanted && !_covered)
+        _view->Enable();
+    else
+        _view->Disable();
 }

@@ -8,3 +8,11 @@ bool PrimaryPointer::WasReleasedThisFrame() {
     const auto& touches = in.touchscreen.touches();
     return !touches.empty() && touches.front().ended;
 }
+
+bool PrimaryPointer::WentDownThisFrame() {
+    const InputDevices& in = InputDevices::Current();
+    if (in.mouse.leftButton().wentDown) return true;
+    for (const auto& touch : in.touchscreen.touches())
+        if (touch.began) return true;
+    return false;
+}

@@ -4,4 +4,6 @@ class PrimaryPointer {
 public:
     // True in the frame the primary pointer was released (a tap or click ended).
     static bool WasReleasedThisFrame();
+    // True in the frame the primary pointer went down (a click or any finger touching the glass).
+    static bool WentDownThisFrame();
 };

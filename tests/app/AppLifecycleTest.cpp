@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/InputDevices.h"
 #include "save/SaveManager.h"
 #include "scenes/BuildList.h"
@@ -31,6 +32,21 @@ SDL_Event WindowEvent(Uint8 event) {
     e.window.event = event;
     return e;
 }
+
+// Keeps what the host asked of the sound device.
+class PauseRecorder : public IAudio {
+public:
+    explicit PauseRecorder(std::vector<bool>& paused) : _paused(paused) {}
+    void PlaySound(const std::string&) override {}
+    void StartLoop(const std::string&) override {}
+    void StopLoop(const std::string&) override {}
+    void PlayMusic(const std::string&) override {}
+    void SetVolumes(float, float) override {}
+    void SetPaused(bool paused) override { _paused.push_back(paused); }
+
+private:
+    std::vector<bool>& _paused;
+};
 
 struct Expected {
     bool paused, hidden, quit;
@@ -84,9 +100,9 @@ TEST(AppLifecycle, InTheBackgroundTimeStandsStillTheLevelStaysAndTheFileHoldsWha
         Engine engine;
         engine.SetBuildList(BuildList::Create());
         ASSERT_TRUE(engine.LoadSceneNow(1));
-        GameHost host(engine, InputDevices::Current());
         std::vector<bool> audio;
-        host.lifecycle().AddPauseListener([&](bool paused) { audio.push_back(paused); });
+        std::unique_ptr<IAudio> silent = Audio::Install(std::make_unique<PauseRecorder>(audio));
+        GameHost host(engine, InputDevices::Current());
         const float dt = 1.f / 60.f;
         for (int i = 0; i < 60; ++i) ASSERT_TRUE(host.Step(dt));
         // A committed value and one bought during this level, not yet committed.
@@ -119,7 +135,8 @@ TEST(AppLifecycle, InTheBackgroundTimeStandsStillTheLevelStaysAndTheFileHoldsWha
         // The same level goes on, with this level's purchase still pending.
         EXPECT_EQ(engine.scene(), level);
         EXPECT_EQ(SaveManager::Current().GetValue("Wagon_Bought_Wagon_2", SaveMode::Temporary), 1);
-        engine.SetScene(nullptr);
+        engine.UnloadScene();
+        Audio::Install(std::move(silent));
     }
     PlayerPrefs::Install(std::move(previous));
 }

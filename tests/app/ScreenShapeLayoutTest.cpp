@@ -99,7 +99,7 @@ TEST(ScreenShapeLayout, EveryElementOfALevelFitsItsCanvasAtEveryScreenShape) {
                 EXPECT_FALSE(Overlap(a->GetComponent<RectTransform>()->ScreenRect(), b->GetComponent<RectTransform>()->ScreenRect()))
                     << shape.name << ": " << other << " covers " << top;
             }
-        engine.SetScene(nullptr);
+        engine.UnloadScene();
     }
     Screen::SetSize(1080, 1920);
     Camera::SetScreenSize(1080, 1920);

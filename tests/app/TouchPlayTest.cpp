@@ -93,7 +93,7 @@ TEST(TouchPlay, Level1FromTheStartScreenToTheWinScreenWithFingersOnly) {
         EXPECT_FALSE(runner.Failed()) << runner.failure();
         EXPECT_TRUE(runner.Finished()) << runner.Position();
         EXPECT_EQ(PlayerPrefs::GetInt("Wagon_Bought_Wagon_2"), 1);
-        engine.SetScene(nullptr);
+        engine.UnloadScene();
     }
     PlayerPrefs::Install(std::move(previous));
 }

@@ -277,3 +277,30 @@ TEST_F(LifecycleTest, ComponentsOfAnExactTypeAreListedInCreationOrderUntilDestro
     w.Frame();
     EXPECT_EQ(listed(), (std::vector<const CountsAll*>{first, off}));
 }
+
+namespace {
+// Each one destroyed queues the destroy of a new one: a cascade without end.
+class Relay : public Component {
+public:
+    void OnDestroy() override {
+        GameObject* next = scene()->CreateObject("Relay");
+        next->AddComponent<Relay>();
+        scene()->Destroy(next);
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AnEndlessDestroyCascadeIsCutAndLoggedAndGoesOnNextFrame) {
+    TestWorld w;
+    GameObject* first = w.scene().CreateObject("Relay");
+    first->AddComponent<Relay>();
+    w.Load();
+    w.scene().Destroy(first);
+    w.Frame();
+    EXPECT_EQ(w.log().Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(w.log().Contains(LogLevel::Warning, "8 rounds deep; 1 left for the next frame"));
+    EXPECT_EQ(w.scene().objectCount(), 1u) << "the one queued by the last round waits";
+    w.Frame();
+    EXPECT_EQ(w.scene().objectCount(), 1u) << "the next frame carries on with it";
+    EXPECT_EQ(w.log().Count(LogLevel::Warning), 2);
+}

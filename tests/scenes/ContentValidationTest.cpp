@@ -174,5 +174,5 @@ TEST(ContentValidation, NoRangeLineIsHiddenBehindAnEarlierOne) {
     EXPECT_EQ(ContentRanges::Find("particles", "/maxParticles")->type, ContentRange::Whole);
     EXPECT_EQ(ContentRanges::Find("prefab", "/parts/3/size")->max, 1000);
     EXPECT_EQ(ContentRanges::Find("level", "/train/wagons/2/platforms/0/purchase/price")->type, ContentRange::Whole);
-    EXPECT_EQ(ContentRanges::Find("level", "/route/base"), nullptr);  // the default limit applies
+    EXPECT_EQ(ContentRanges::Find("animator", "/layers/0/transitions/0/conditions/0/threshold"), nullptr);  // the default limit applies
 }

@@ -1,9 +1,12 @@
 #include "app/balance/ProgressBar.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
-ProgressBar::ProgressBar(int total) : _total(total), _start(std::chrono::steady_clock::now()), _lastDraw(_start) {}
+ProgressBar::ProgressBar(int total)
+    : _total(total), _terminal(isatty(STDERR_FILENO) != 0), _start(std::chrono::steady_clock::now()), _lastDraw(_start) {}
 
 std::string ProgressBar::Line(int done, int total, int levels, double seconds, int width) {
     const int filled = total > 0 ? std::clamp(done * width / total, 0, width) : width;
@@ -15,14 +18,18 @@ std::string ProgressBar::Line(int done, int total, int levels, double seconds, i
 
 void ProgressBar::Show(int done, int levels, bool force) {
     const auto now = std::chrono::steady_clock::now();
-    if (!force && now - _lastDraw < std::chrono::milliseconds(250)) return;
+    const bool changed = done != _shownDone || (_terminal && levels != _shownLevels);
+    const bool tick = _terminal && now - _lastDraw >= std::chrono::milliseconds(500);
+    if (!force && !changed && !tick) return;
     _lastDraw = now;
+    _shownDone = done;
+    _shownLevels = levels;
     const double seconds = std::chrono::duration<double>(now - _start).count();
-    std::fprintf(stderr, "\r%s", Line(done, _total, levels, seconds).c_str());
+    std::fprintf(stderr, _terminal ? "\r%s" : "%s\n", Line(done, _total, levels, seconds).c_str());
     std::fflush(stderr);
 }
 
 void ProgressBar::Finish(int done, int levels) {
     Show(done, levels, true);
-    std::fprintf(stderr, "\n");
+    if (_terminal) std::fprintf(stderr, "\n");
 }

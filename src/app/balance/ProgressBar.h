@@ -7,7 +7,8 @@
 class ProgressBar {
 public:
     explicit ProgressBar(int total);
-    // Redraws at most a few times a second unless `force`.
+    // Redraws when the figures change (on a terminal also the clock, at most every half second);
+    // into a log, only when a run finishes.
     void Show(int done, int levels, bool force = false);
     // Draws the final state and ends the line.
     void Finish(int done, int levels);
@@ -16,5 +17,7 @@ public:
 
 private:
     int _total;
+    bool _terminal;
+    int _shownDone = -1, _shownLevels = -1;
     std::chrono::steady_clock::time_point _start, _lastDraw;
 };

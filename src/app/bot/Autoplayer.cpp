@@ -1,8 +1,9 @@
 #include "app/bot/Autoplayer.h"
 
+#include <algorithm>
+
 #include "app/bot/ScreenReader.h"
 #include "app/bot/TutorialFollower.h"
-#include "app/scenario/ScenarioRunner.h"
 #include "platform/Time.h"
 
 namespace {
@@ -13,89 +14,92 @@ constexpr const char* BridgePath = "Station/Bridge";
 constexpr const char* StartZonePath = "Train/StartZone";
 constexpr const char* StartButton = "HUD/StartTrain/Panel/Button";
 constexpr const char* EndButtons[] = {"HUD/WinScreen/Panel/Button", "HUD/FailScreen/Panel/Button"};
+// The upgrade zones the greedy bot visits, the crew first.
+constexpr const char* UpgradeZones[] = {"Station/UpgradeZones/UnitsShopUpgradeZone",
+                                        "Station/UpgradeZones/TrainWeaponUpgradeZone",
+                                        "Station/UpgradeZones/PlayerUpgradeZone",
+                                        "Station/UpgradeZones/SoldierUpgradeZone"};
 constexpr float ZoneRadius = 0.4f;
+constexpr float StartZoneReach = 1.5f;
 constexpr double WalkTimeout = 30.0;  // give up on a place the player cannot reach
 constexpr double LookTime = 0.4;      // a player glances at a button before tapping it
+constexpr double ScreenWait = 2.0;    // a screen that does not open in this time is passed over
 constexpr double EndScreenPause = 1.5;
 }  // namespace
 
-Autoplayer::Autoplayer(BotPolicy policy, ScenarioInput& input) : _policy(policy), _input(input) {}
+Autoplayer::Autoplayer(BotPolicy policy, ScenarioInput& input) : _policy(policy), _controls(input), _defence(_controls) {}
 
 double Autoplayer::Since(double start) const { return Time::time() - start; }
 
+void Autoplayer::StartTask(Task task) {
+    _task = task;
+    _step = 0;
+    _tab = 0;
+    _taskStart = Time::time();
+}
+
 void Autoplayer::ResetForLevel() {
     _sceneLoads = _events.sceneLoads();
-    _task = Task::Shop;
+    StartTask(Task::Shop);
     _target.reset();
     _refused.clear();
     _purchases.clear();
-    _waypoint = 0;
-    _taskStart = Time::time();
+    _buying.clear();
+    _money.reset();
+    _spent = 0;
     _endShown = -1.0;
-    Stop();
+    _defence.Reset();
+    _controls.Key("space", false);
+    _controls.Stop();
 }
 
 void Autoplayer::BeforeFrame() {
-    // A tap is a finger down for one frame, lifted the next.
-    if (_fingerDown) {
-        _input.PointerUp(*_fingerDown);
-        _fingerDown.reset();
-        return;
-    }
+    if (_controls.FinishTap()) return;
     if (_events.sceneLoads() != _sceneLoads) ResetForLevel();
     const std::string& phase = _events.phase();
     if (phase == "Win" || phase == "Lose") PressEndButton();
     else if (phase == "Upgrade") Upgrade();
-    else Stop();
-}
-
-void Autoplayer::Tap(const std::string& path) {
-    if (std::optional<Vec2> at = ScreenReader::TapPoint(path)) {
-        _input.PointerDown(*at);
-        _fingerDown = at;
-    }
-}
-
-bool Autoplayer::WalkTo(Vec3 target, float radius) {
-    const std::optional<Vec3> at = ScreenReader::PlayerPosition();
-    if (!at) return false;
-    Vec3 delta = target - *at;
-    delta.y = 0.f;
-    if (glm::length(delta) <= radius) {
-        Stop();
-        return true;
-    }
-    _input.SetJoystick(ScenarioRunner::StickToward(delta));
-    return false;
+    else if (phase == "Defence") _defence.Update();
+    else _controls.Stop();
 }
 
 void Autoplayer::Upgrade() {
-    if (FollowTutorial()) return;
+    NoteSpending();
+    if (TutorialLeads() && FollowTutorial()) return;
     switch (_task) {
         case Task::Shop: Shop(); break;
+        case Task::Screens: VisitScreens(); break;
         case Task::WalkAboard: Board(); break;
         case Task::PressStart:
-            Stop();
+            _controls.Stop();
             if (ScreenReader::Shown(StartButton)) {
-                if (Since(_taskStart) > LookTime) Tap(StartButton);
+                if (Since(_taskStart) > LookTime) _controls.Tap(StartButton);
             } else if (Since(_taskStart) > 3.0) {
                 // No button came up: the keyboard's start key does the same.
-                _input.SetKey("space", true);
+                _controls.Key("space", true);
                 _task = Task::Ride;
             }
             break;
         case Task::Ride:
-            _input.SetKey("space", false);
-            Stop();
+            _controls.Key("space", false);
+            _controls.Stop();
             break;
     }
+}
+
+bool Autoplayer::TutorialLeads() const {
+    // Once the tutorial points at nothing but the start zone, the bot shops by its policy first and
+    // boards by its own path.
+    const std::optional<Vec3> arrow = TutorialFollower::ArrowPosition();
+    const std::optional<Vec3> start = ScreenReader::WorldPosition(StartZonePath);
+    return !arrow || !start || glm::length(Vec2(arrow->x - start->x, arrow->z - start->z)) > StartZoneReach;
 }
 
 bool Autoplayer::FollowTutorial() {
     // The arrow first: when the tutorial shows both, the hand is on the stick and the arrow says where to.
     if (const std::optional<Vec3> arrow = TutorialFollower::ArrowPosition()) {
         _handSeen = -1.0;
-        WalkTo(*arrow, ZoneRadius);
+        _controls.WalkTo(*arrow, ZoneRadius);
         return true;
     }
     const std::optional<Vec2> hand = TutorialFollower::HandPoint();
@@ -103,14 +107,26 @@ bool Autoplayer::FollowTutorial() {
         _handSeen = -1.0;
         return false;
     }
-    Stop();
+    _controls.Stop();
     if (_handSeen < 0) _handSeen = Time::time();
     if (Since(_handSeen) > LookTime) {
-        _input.PointerDown(*hand);
-        _fingerDown = hand;
+        _controls.TapAt(*hand);
+        _buying = "tutorial:" + ScreenReader::NearestBuyButton(*hand).value_or("tap");
         _handSeen = -1.0;
     }
     return true;
+}
+
+void Autoplayer::NoteSpending() {
+    const std::optional<int> money = ScreenReader::Money();
+    if (!money) return;
+    // The money the screen shows falls when a purchase goes through: it was the last thing tapped.
+    if (_money && *money < *_money) {
+        _purchases.push_back(_buying.empty() ? "unknown" : _buying);
+        if (_buying.rfind("tutorial:", 0) != 0) _spent += *_money - *money;
+        _buying.clear();
+    }
+    _money = money;
 }
 
 void Autoplayer::Shop() {
@@ -120,33 +136,80 @@ void Autoplayer::Shop() {
         _target = ChooseOffer(_policy, offers, ScreenReader::Money().value_or(0));
         _taskStart = Time::time();
         if (!_target) {
-            _task = Task::WalkAboard;
-            _waypoint = 0;
-            _taskStart = Time::time();
+            StartTask(_policy == BotPolicy::Greedy ? Task::Screens : Task::WalkAboard);
             return;
         }
     }
     const ShopOffer& target = *_target;
     if (!ScreenReader::Shown(target.zone)) {
         // The zone closes when its purchase goes through.
-        _purchases.push_back(target.name);
         _target.reset();
         return;
     }
     if (Since(_taskStart) > WalkTimeout) {
         _refused.insert(target.name);
         _target.reset();
-        Stop();
+        _controls.Stop();
         return;
     }
-    if (!WalkTo(target.position, ZoneRadius)) return;
-    const std::string button = target.zone + "/Button";
-    if (ScreenReader::Shown(button + "/CannotBuy")) {
+    if (!_controls.WalkTo(target.position, ZoneRadius)) return;
+    // In the zone: the buy buttons come up over the hologram; a container offers one per weapon.
+    const std::vector<ScreenReader::ShownButton> buttons = ScreenReader::BuyButtons(target.zone);
+    if (!buttons.empty() && Since(_lastTap) > LookTime) {
+        _controls.Tap(buttons.front().path);
+        _buying = target.name;
+        _lastTap = Time::time();
+    } else if (buttons.empty() && Since(_taskStart) > WalkTimeout / 2 && ScreenReader::PlayerPosition()) {
+        // Standing in the zone with only the cannot-buy look: the price is out of reach after all.
         _refused.insert(target.name);
         _target.reset();
-    } else if (ScreenReader::Shown(button + "/CanBuy")) {
-        Tap(button);
     }
+}
+
+void Autoplayer::VisitScreens() {
+    if (_step >= std::size(UpgradeZones)) {
+        StartTask(Task::WalkAboard);
+        return;
+    }
+    const std::optional<Vec3> zone = ScreenReader::WorldPosition(UpgradeZones[_step]);
+    const bool arrived = zone && _controls.WalkTo(*zone, ZoneRadius);
+    const std::optional<std::string> panel = arrived ? ScreenReader::OpenScreen() : std::nullopt;
+    if (panel) {
+        BuyOnScreen(*panel);
+        return;
+    }
+    const bool givenUp = !zone || Since(_taskStart) > WalkTimeout || (arrived && Since(_taskStart) > ScreenWait &&
+                                                                      Since(_lastTap) > ScreenWait);
+    if (givenUp) {
+        ++_step;
+        _tab = 0;
+        _taskStart = Time::time();
+    }
+}
+
+void Autoplayer::BuyOnScreen(const std::string& panel) {
+    if (Since(_lastTap) < LookTime) return;
+    const int money = ScreenReader::Money().value_or(0);
+    std::vector<ScreenReader::ShownButton> buttons = ScreenReader::BuyButtons(panel);
+    std::erase_if(buttons, [&](const ScreenReader::ShownButton& b) { return b.price > money; });
+    const auto cheapest = std::min_element(buttons.begin(), buttons.end(),
+                                           [](const auto& a, const auto& b) { return a.price < b.price; });
+    if (cheapest != buttons.end()) {
+        _controls.Tap(cheapest->path);
+        _buying = cheapest->path.substr(cheapest->path.find('/') + 1);
+        _lastTap = Time::time();
+        return;
+    }
+    // Nothing more here: look at the screen's other tabs, then walk on.
+    const std::vector<std::string> tabs = ScreenReader::ScreenTabs(panel);
+    if (_tab < tabs.size()) {
+        _controls.Tap(tabs[_tab++]);
+        _lastTap = Time::time();
+        return;
+    }
+    ++_step;
+    _tab = 0;
+    _taskStart = Time::time();
 }
 
 std::optional<Vec3> Autoplayer::BoardingPoint(size_t step, float& radius) const {
@@ -165,26 +228,26 @@ std::optional<Vec3> Autoplayer::BoardingPoint(size_t step, float& radius) const 
 
 void Autoplayer::Board() {
     constexpr size_t Steps = 3;
-    if (_waypoint >= Steps) {
-        _task = Task::PressStart;
-        _taskStart = Time::time();
+    if (_step >= Steps) {
+        StartTask(Task::PressStart);
         return;
     }
     float radius = 0.f;
-    const std::optional<Vec3> point = BoardingPoint(_waypoint, radius);
+    const std::optional<Vec3> point = BoardingPoint(_step, radius);
     // A point that is not there or cannot be reached is passed over.
-    if (!point || WalkTo(*point, radius) || Since(_taskStart) > WalkTimeout) {
-        ++_waypoint;
+    if (!point || _controls.WalkTo(*point, radius) || Since(_taskStart) > WalkTimeout) {
+        ++_step;
         _taskStart = Time::time();
     }
 }
 
 void Autoplayer::PressEndButton() {
-    Stop();
+    _controls.Release();
+    _controls.Stop();
     for (const char* button : EndButtons) {
         if (!ScreenReader::Shown(button)) continue;
         if (_endShown < 0) _endShown = Time::time();
-        if (Since(_endShown) > EndScreenPause) Tap(button);
+        if (Since(_endShown) > EndScreenPause) _controls.Tap(button);
         return;
     }
 }

@@ -73,7 +73,10 @@ void RunStats::OnEvent(const nlohmann::json& e) {
             _nextSample = time;
             _damageTaken = 0.0;
             _lastHealth = -1.f;
+            _kills.clear();
         }
+    } else if (type == "damage" && e.value("kind", "") == "Enemy" && e.value("health", 1.0) <= 0.0) {
+        ++_kills[e.value("source", "")];
     } else if (type == "level_end") {
         Write({{"row", "level"},
                {"level", _level},
@@ -82,7 +85,9 @@ void RunStats::OnEvent(const nlohmann::json& e) {
                {"drive_time", _driving ? time - _driveStart : 0.0},
                {"money_start", _moneyStart},
                {"money_end", _money},
+               {"spent", _bot.spent()},
                {"damage_taken", _damageTaken},
+               {"kills", _kills},
                {"purchases", Joined(_bot.purchases())}});
         _driving = false;
     }

@@ -35,5 +35,6 @@ private:
     double _driveStart = 0.0, _nextSample = 0.0;
     float _lastHealth = -1.f;
     double _damageTaken = 0.0;
+    std::map<std::string, int> _kills;  // by the kind of weapon that dealt the last blow
     std::optional<ScopedEventListener> _listener;  // last: removed before the fields it writes
 };

@@ -3,17 +3,47 @@
 #include <charconv>
 
 #include "app/scenario/ScenarioRunner.h"
+#include "combat/HealthManager.h"
 #include "platform/Engine.h"
+#include "platform/camera/Camera.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace {
 constexpr const char* ZonesPath = "Station/PurchaseZones";
 constexpr const char* MoneyLabelPath = "HUD/Money/Value";
+constexpr const char* ScreensPath = "UpgradeScreens";
+constexpr const char* InteractionPath = "HUD/Interaction";
+constexpr const char* CrosshairPath = "HUD/Aiming/Panel/Crosshair";
+constexpr const char* TrainPath = "Train";
+constexpr const char* TurretNames[] = {"Gatling", "Mortar", "Tesla"};
+
+Scene* ActiveScene() {
+    Engine* e = Engine::Current();
+    return e ? e->scene() : nullptr;
+}
+
+GameObject* Child(GameObject& parent, std::string_view name) {
+    for (Transform* child : parent.transform().children())
+        if (child->gameObject()->name() == name) return child->gameObject();
+    return nullptr;
+}
+
+bool ChildShown(GameObject& parent, std::string_view name) {
+    GameObject* child = Child(parent, name);
+    return child && child->activeInHierarchy();
+}
+
+template <class Fn>
+void ForEachShown(GameObject& root, const Fn& fn) {
+    if (!root.activeInHierarchy()) return;
+    fn(root);
+    for (Transform* child : root.transform().children()) ForEachShown(*child->gameObject(), fn);
+}
 
 GameObject* Find(const std::string& path) {
-    Engine* e = Engine::Current();
-    Scene* scene = e ? e->scene() : nullptr;
+    Scene* scene = ActiveScene();
     return scene ? scene->Find(path) : nullptr;
 }
 
@@ -23,6 +53,15 @@ std::optional<int> Number(const std::string& text) {
     if (ec != std::errc() || end == text.data()) return std::nullopt;
     return value;
 }
+
+// The number a label shows, world-space or on the HUD.
+std::optional<int> LabelNumber(GameObject* label) {
+    if (!label || !label->activeInHierarchy()) return std::nullopt;
+    if (auto* t = label->GetComponent<Text>()) return Number(t->text);
+    if (auto* t = label->GetComponent<TextRenderer>()) return Number(t->text);
+    return std::nullopt;
+}
+
 }  // namespace
 
 namespace ScreenReader {
@@ -33,20 +72,14 @@ std::vector<ShopOffer> Offers() {
     for (Transform* child : zones->transform().children()) {
         GameObject* zone = child->gameObject();
         if (!zone->activeInHierarchy()) continue;
-        GameObject* label = Find(zone->Path() + "/Price");
-        auto* text = label ? label->GetComponent<TextRenderer>() : nullptr;
-        const std::optional<int> price = text ? Number(text->text) : std::nullopt;
+        const std::optional<int> price = LabelNumber(Child(*zone, "Price"));
         if (!price) continue;
         out.push_back({zone->Path(), zone->name(), OfferKindOf(zone->name()), *price, zone->transform().position()});
     }
     return out;
 }
 
-std::optional<int> Money() {
-    GameObject* label = Find(MoneyLabelPath);
-    auto* text = label && label->activeInHierarchy() ? label->GetComponent<Text>() : nullptr;
-    return text ? Number(text->text) : std::nullopt;
-}
+std::optional<int> Money() { return LabelNumber(Find(MoneyLabelPath)); }
 
 std::optional<Vec3> PlayerPosition() {
     GameObject* player = ScenarioRunner::FindPlayer();
@@ -71,5 +104,118 @@ std::optional<Vec3> WorldPosition(const std::string& path) {
     GameObject* go = Find(path);
     if (!go || !go->activeInHierarchy()) return std::nullopt;
     return go->transform().position();
+}
+
+std::optional<Vec2> ScreenPoint(Vec3 world) {
+    Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    const Vec3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0.f || p.x < 0.f || p.y < 0.f || p.x > Camera::screenWidth() || p.y > Camera::screenHeight())
+        return std::nullopt;
+    return Vec2(p.x, p.y);
+}
+
+std::vector<ShownButton> BuyButtons(const std::string& path) {
+    std::vector<ShownButton> out;
+    GameObject* root = Find(path);
+    if (!root) return out;
+    ForEachShown(*root, [&](GameObject& go) {
+        // A world button over a hologram: its can-buy face, with the price in the zone's label.
+        if (ChildShown(go, "CanBuy")) {
+            out.push_back({go.Path(), 0});
+            return;
+        }
+        // A screen button: clickable and showing its price in the buying face.
+        auto* button = go.GetComponent<Button>();
+        if (!button || !button->IsInteractable()) return;
+        if (const std::optional<int> price = LabelNumber(Child(go, "Price"))) out.push_back({go.Path(), *price});
+    });
+    return out;
+}
+
+std::optional<std::string> NearestBuyButton(Vec2 screen) {
+    std::vector<ShownButton> buttons = BuyButtons(ZonesPath);
+    if (const std::optional<std::string> panel = OpenScreen()) buttons = BuyButtons(*panel);
+    std::optional<std::string> best;
+    float bestDistance = 0.f;
+    for (const ShownButton& b : buttons) {
+        const std::optional<Vec2> at = TapPoint(b.path);
+        const float d = at ? glm::length(*at - screen) : 1e9f;
+        if (best && d >= bestDistance) continue;
+        bestDistance = d;
+        const std::string prefix = std::string(ZonesPath) + "/";
+        best = b.path.rfind(prefix, 0) == 0 ? b.path.substr(prefix.size(), b.path.find('/', prefix.size()) - prefix.size())
+                                            : b.path.substr(b.path.find('/') + 1);
+    }
+    return best;
+}
+
+std::optional<std::string> OpenScreen() {
+    GameObject* screens = Find(ScreensPath);
+    if (!screens) return std::nullopt;
+    for (Transform* child : screens->transform().children())
+        if (GameObject* panel = Child(*child->gameObject(), "Panel"); panel && panel->activeInHierarchy())
+            return panel->Path();
+    return std::nullopt;
+}
+
+std::vector<std::string> ScreenTabs(const std::string& panel) {
+    std::vector<std::string> out;
+    GameObject* tabs = Find(panel + "/Tabs");
+    if (!tabs || !tabs->activeInHierarchy()) return out;
+    for (Transform* child : tabs->transform().children())
+        if (child->gameObject()->activeInHierarchy() && child->gameObject()->GetComponent<Button>())
+            out.push_back(child->gameObject()->Path());
+    return out;
+}
+
+std::vector<std::string> InstalledTurrets() {
+    std::vector<std::string> out;
+    Scene* scene = ActiveScene();
+    if (!scene) return out;
+    scene->ForEachObject([&](GameObject& go) {
+        const Transform* parent = go.transform().parent();
+        if (!go.activeInHierarchy() || !parent || parent->gameObject()->name().rfind("Container_", 0) != 0) return;
+        for (const char* name : TurretNames)
+            if (go.name() == name) out.push_back(go.Path());
+    });
+    return out;
+}
+
+std::optional<std::string> InteractionButton() {
+    GameObject* hud = Find(InteractionPath);
+    if (!hud) return std::nullopt;
+    for (Transform* child : hud->transform().children())
+        if (child->gameObject()->activeInHierarchy()) return child->gameObject()->Path();
+    return std::nullopt;
+}
+
+std::optional<Vec2> Crosshair() { return TapPoint(CrosshairPath); }
+
+std::vector<Vec3> Decks() {
+    std::vector<Vec3> out;
+    GameObject* train = Find(TrainPath);
+    if (!train) return out;
+    for (Transform* carriage : train->transform().children()) {
+        GameObject* view = Child(*carriage->gameObject(), "View");
+        GameObject* deck = view ? Child(*view, "Deck") : nullptr;
+        if (deck && deck->activeInHierarchy()) out.push_back(deck->transform().position());
+    }
+    return out;
+}
+
+std::vector<Vec3> Enemies() {
+    std::vector<Vec3> out;
+    Scene* scene = ActiveScene();
+    if (!scene) return out;
+    // The figures the player sees running and boarding: the living enemies in view.
+    scene->ForEachObject([&](GameObject& go) {
+        if (!go.activeInHierarchy()) return;
+        auto* health = go.GetComponent<HealthManager>();
+        if (!health || health->DamageableType() != DamageableType::Enemy || !health->IsAlive()) return;
+        const Vec3 p = go.transform().position();
+        if (ScreenPoint(p)) out.push_back(p);
+    });
+    return out;
 }
 }  // namespace ScreenReader

@@ -154,9 +154,12 @@ void FrameBuilder::PoseBody(const MeshAnimationPlayer& player, const BakedBodyMe
     const size_t start = out.size();
     out.resize(start + parts.size());
     BodyVertex* v = out.data() + start;
+    // The affine transform spelt out: this loop runs for every vertex of the crowd.
+    const Vec3 x(m[0]), y(m[1]), z(m[2]), origin(m[3]);
+    const float w = blend.weight;
     for (size_t i = 0; i < parts.size(); ++i) {
-        const Vec3 local = from[i] + (to[i] - from[i]) * blend.weight;
-        v[i] = {Vec3(m * Vec4(local, 1.f)), _partColors[parts[i]]};
+        const Vec3 local = from[i] + (to[i] - from[i]) * w;
+        v[i] = {origin + x * local.x + y * local.y + z * local.z, _partColors[parts[i]]};
     }
 }
 

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/Log.h"
+#include "platform/SlotMap.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -76,11 +77,9 @@ struct CollisionWorld::Impl {
         ColliderShape desc;
         Vec3 scale{1.f};
         uint64_t serial = 0;
-        uint32_t generation = 0;  // bumped on every entry into the world
         uint32_t syncStamp = 0;
         uint32_t queryStamp = 0;
         int nextOnObject = -1;
-        bool live = false;
         bool trigger = false;
         bool reportedBadPose = false;
         Vec3 aabbMin{0.f}, aabbMax{0.f};  // tight world bounds
@@ -115,13 +114,17 @@ struct CollisionWorld::Impl {
         world.setForceUpdateAllAabbs(false);
     }
 
+    // A proxy in the world (one Bullet knows of): its slot is live.
+    Proxy& At(int index) { return *proxies.AtIndex(static_cast<uint32_t>(index)); }
+    const Proxy& At(int index) const { return *proxies.AtIndex(static_cast<uint32_t>(index)); }
     Proxy& ProxyOf(const btBroadphaseProxy* p) {
-        return proxies[static_cast<const btCollisionObject*>(p->m_clientObject)->getUserIndex()];
+        return At(static_cast<const btCollisionObject*>(p->m_clientObject)->getUserIndex());
     }
-    Proxy& ProxyOf(const btCollisionObject* o) { return proxies[o->getUserIndex()]; }
+    Proxy& ProxyOf(const btCollisionObject* o) { return At(o->getUserIndex()); }
+    uint32_t GenerationOf(int index) const { return proxies.IdAt(static_cast<uint32_t>(index)).generation; }
 
     void UpdateProxy(int index) {
-        Proxy& p = proxies[index];
+        Proxy& p = At(index);
         p.syncStamp = syncCounter;
         const Transform& t = p.object->transform();
         const Vec3 scale = glm::abs(t.lossyScale());
@@ -186,33 +189,23 @@ struct CollisionWorld::Impl {
             while (!stack.empty()) {
                 GameObject* go = stack.back();
                 stack.pop_back();
-                for (int i = HeadOrNone(go); i >= 0; i = proxies[i].nextOnObject)
-                    if (proxies[i].syncStamp != syncCounter) UpdateProxy(i);
+                for (int i = HeadOrNone(go); i >= 0; i = At(i).nextOnObject)
+                    if (At(i).syncStamp != syncCounter) UpdateProxy(i);
                 for (Transform* child : go->transform().children()) stack.push_back(child->gameObject());
             }
         }
         list.clear();
     }
 
-    int Allocate() {
-        if (!freeSlots.empty()) {
-            const int i = freeSlots.back();
-            freeSlots.pop_back();
-            return i;
-        }
-        proxies.emplace_back();
-        return static_cast<int>(proxies.size()) - 1;
-    }
-
-    void Add(Collider& c, int index) {
-        Proxy& p = proxies[index];
+    // Enters the collider into the world; its slot index is also the Bullet object's user index. A
+    // slot's generation changes on every entry, so trigger pairs of an earlier stay never match.
+    int Add(Collider& c) {
+        const int index = static_cast<int>(proxies.Insert(Proxy{}).index);
+        Proxy& p = At(index);
         p.collider = &c;
         p.object = c.gameObject();
         p.serial = c.CreationSerial();
-        p.generation++;
-        p.live = true;
         p.trigger = c.isTrigger();
-        p.shape.reset();
         p.body = std::make_unique<btCollisionObject>();
         p.body->setUserIndex(index);
         p.body->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -225,46 +218,38 @@ struct CollisionWorld::Impl {
         int& head = HeadOf(p.object);
         p.nextOnObject = head;
         head = index;
-        ++liveCount;
+        return index;
     }
 
     void Remove(int index) {
-        Proxy& p = proxies[index];
+        Proxy& p = At(index);
         world.removeCollisionObject(p.body.get());
         int& head = HeadOf(p.object);
         if (head == index) {
             head = p.nextOnObject;
         } else {
-            for (int i = head; i >= 0; i = proxies[i].nextOnObject)
-                if (proxies[i].nextOnObject == index) {
-                    proxies[i].nextOnObject = p.nextOnObject;
+            for (int i = head; i >= 0; i = At(i).nextOnObject)
+                if (At(i).nextOnObject == index) {
+                    At(i).nextOnObject = p.nextOnObject;
                     break;
                 }
         }
-        p.body.reset();
-        p.shape.reset();
-        p.live = false;
-        p.collider = nullptr;
-        p.object = nullptr;
-        p.nextOnObject = -1;
-        freeSlots.push_back(index);
-        --liveCount;
+        proxies.Erase(proxies.IdAt(static_cast<uint32_t>(index)));
     }
 
     bool PairValid(const Pair& pr) const {
-        const Proxy& a = proxies[pr.a];
-        const Proxy& b = proxies[pr.b];
-        return a.live && b.live && a.generation == pr.genA && b.generation == pr.genB && a.serial == pr.serialA &&
-               b.serial == pr.serialB;
+        const Proxy* a = proxies.Get({static_cast<uint32_t>(pr.a), pr.genA});
+        const Proxy* b = proxies.Get({static_cast<uint32_t>(pr.b), pr.genB});
+        return a && b && a->serial == pr.serialA && b->serial == pr.serialB;
     }
 
     // Query filters.
     bool Accepts(const Proxy& p, LayerMask mask, QueryTriggerInteraction triggers) const {
-        return p.live && mask.Contains(p.object->layer()) &&
+        return mask.Contains(p.object->layer()) &&
                (!p.trigger || triggers == QueryTriggerInteraction::Collide);
     }
     bool Blocks(const Proxy& p, const Collider& mover) const {
-        if (!p.live || p.trigger || p.collider == &mover) return false;
+        if (p.trigger || p.collider == &mover) return false;
         if (p.object->transform().IsChildOf(&mover.gameObject()->transform())) return false;
         return settings().LayersCollide(mover.gameObject()->layer(), p.object->layer());
     }
@@ -279,8 +264,7 @@ struct CollisionWorld::Impl {
     bt32BitAxisSweep3 broadphase;
     btCollisionWorld world;
     PairFilter filter;
-    std::vector<Proxy> proxies;
-    std::vector<int> freeSlots;
+    SlotMap<Proxy> proxies;
     std::vector<int> heads;
     std::vector<Handle<GameObject>> dirty, list;
     std::vector<GameObject*> walkStack;
@@ -291,7 +275,6 @@ struct CollisionWorld::Impl {
     std::vector<Handle<Component>> deliveryScratch;
     uint32_t syncCounter = 0;
     uint32_t queryCounter = 0;
-    int liveCount = 0;
 };
 
 namespace {
@@ -318,18 +301,16 @@ CollisionWorld::CollisionWorld(Scene& scene) : _impl(std::make_unique<Impl>(scen
 
 CollisionWorld::~CollisionWorld() {
     std::erase(LiveWorlds(), _impl.get());
-    for (auto& p : _impl->proxies)
-        if (p.live) {
-            _impl->world.removeCollisionObject(p.body.get());
-            if (p.collider) p.collider->_proxy = -1;
+    for (uint32_t i = 1; i < _impl->proxies.endIndex(); ++i)
+        if (Impl::Proxy* p = _impl->proxies.AtIndex(i)) {
+            _impl->world.removeCollisionObject(p->body.get());
+            if (p->collider) p->collider->_proxy = -1;
         }
 }
 
 void CollisionWorld::Add(Collider& collider) {
     if (collider._proxy >= 0) return;
-    const int index = _impl->Allocate();
-    collider._proxy = index;
-    _impl->Add(collider, index);
+    collider._proxy = _impl->Add(collider);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -340,7 +321,7 @@ void CollisionWorld::Remove(Collider& collider) {
 
 void CollisionWorld::ShapeChanged(Collider& collider) {
     if (collider._proxy < 0) return;
-    if (_impl->proxies[collider._proxy].trigger != collider.isTrigger()) {
+    if (_impl->At(collider._proxy).trigger != collider.isTrigger()) {
         // The broadphase filter only sees a pair when it forms: re-enter so it forms again.
         Remove(collider);
         Add(collider);
@@ -357,7 +338,7 @@ void CollisionWorld::RemoveController(CharacterController& controller) {
 
 void CollisionWorld::Sync() { _impl->Sync(); }
 
-int CollisionWorld::colliderCount() const { return _impl->liveCount; }
+int CollisionWorld::colliderCount() const { return static_cast<int>(_impl->proxies.size()); }
 int CollisionWorld::triggerPairCount() const { return static_cast<int>(_impl->current.size()); }
 
 // ---- 4. queries ----
@@ -382,7 +363,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         if (f <= 0.f) return m_closestHitFraction;  // started inside this collider
         const bool closer = f < bestFraction - 1e-6f;
         const bool tie = !closer && f <= bestFraction + 1e-6f && best >= 0 &&
-                         impl->proxies[index].serial < impl->proxies[best].serial;
+                         impl->At(index).serial < impl->At(best).serial;
         if (closer || tie) {
             best = index;
             bestFraction = f;
@@ -401,7 +382,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 bool FinishRay(const RayCallback& cb, const Ray& ray, float length, RaycastHit& hit,
                const CollisionWorld::Impl& impl) {
     if (cb.best < 0) return false;
-    hit.collider = impl.proxies[cb.best].collider;
+    hit.collider = impl.At(cb.best).collider;
     hit.distance = cb.bestFraction * length;
     hit.point = ray.GetPoint(hit.distance);
     const float n = glm::length(cb.bestNormal);
@@ -424,7 +405,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > kTouchTolerance) return 0;
         const btCollisionObject* other = a->getCollisionObject() == query ? b->getCollisionObject() : a->getCollisionObject();
-        auto& p = impl->proxies[other->getUserIndex()];
+        auto& p = impl->At(other->getUserIndex());
         if (p.queryStamp != impl->queryCounter) {
             p.queryStamp = impl->queryCounter;
             found.push_back(other->getUserIndex());
@@ -447,8 +428,8 @@ int CollectOverlaps(CollisionWorld::Impl& impl, btCollisionShape& shape, const b
     cb.query = &query;
     impl.world.contactTest(&query, cb);
     std::sort(cb.found.begin(), cb.found.end(),
-              [&](int a, int b) { return impl.proxies[a].serial < impl.proxies[b].serial; });
-    for (int i : cb.found) out.push_back(impl.proxies[i].collider);
+              [&](int a, int b) { return impl.At(a).serial < impl.At(b).serial; });
+    for (int i : cb.found) out.push_back(impl.At(i).collider);
     return static_cast<int>(cb.found.size());
 }
 }  // namespace
@@ -470,7 +451,7 @@ bool CollisionWorld::RaycastCollider(const Collider& collider, const Ray& ray, R
     if (collider._proxy < 0 || !(maxDistance > 0.f)) return false;
     _impl->Sync();
     const float length = std::min(maxDistance, 1e6f);
-    const auto& p = _impl->proxies[collider._proxy];
+    const auto& p = _impl->At(collider._proxy);
     RayCallback cb;
     cb.impl = _impl.get();
     cb.only = p.body.get();
@@ -585,7 +566,7 @@ bool CollisionWorld::SweepCapsule(const Collider& mover, Vec3 center, float radi
     _impl->world.convexSweepTest(shape.get(), Pose(center, Math::Identity()), Pose(center + displacement, Math::Identity()),
                                  cb, 0.f);
     if (cb.best < 0) return false;
-    hit.collider = _impl->proxies[cb.best].collider;
+    hit.collider = _impl->At(cb.best).collider;
     hit.distance = cb.m_closestHitFraction * length;
     hit.normal = cb.normal;
     hit.point = cb.point;
@@ -687,9 +668,9 @@ void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
     for (int i = 0; i < pairs.size(); ++i) {
         const int ia = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject)->getUserIndex();
         const int ib = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject)->getUserIndex();
-        const Impl::Proxy& a = w.proxies[ia];
-        const Impl::Proxy& b = w.proxies[ib];
-        if (!a.live || !b.live || !(a.trigger || b.trigger) || a.object == b.object) continue;
+        const Impl::Proxy& a = w.At(ia);
+        const Impl::Proxy& b = w.At(ib);
+        if (!(a.trigger || b.trigger) || a.object == b.object) continue;
         if (!settings.LayersCollide(a.object->layer(), b.object->layer())) continue;
         if (!AabbOverlap(a, b)) continue;
         bool touching = BoxContains(a, b) || BoxContains(b, a);
@@ -698,8 +679,9 @@ void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
         const bool aFirst = a.serial < b.serial;
         const Impl::Proxy& first = aFirst ? a : b;
         const Impl::Proxy& second = aFirst ? b : a;
-        w.next.push_back({first.serial, second.serial, first.generation, second.generation, aFirst ? ia : ib,
-                          aFirst ? ib : ia});
+        const int firstIndex = aFirst ? ia : ib, secondIndex = aFirst ? ib : ia;
+        w.next.push_back({first.serial, second.serial, w.GenerationOf(firstIndex), w.GenerationOf(secondIndex), firstIndex,
+                          secondIndex});
     }
     std::sort(w.next.begin(), w.next.end());
 
@@ -715,8 +697,8 @@ void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
     std::vector<Handle<Component>> scratch = std::move(w.deliveryScratch);
     auto deliver = [&](const Impl::Pair& pr, bool enter) {
         if (!w.PairValid(pr)) return;  // a collider left the world: no event
-        Collider* a = w.proxies[pr.a].collider;
-        Collider* b = w.proxies[pr.b].collider;
+        Collider* a = w.At(pr.a).collider;
+        Collider* b = w.At(pr.b).collider;
         Handle<Component> ha(a), hb(b);
         Deliver(a->gameObject(), *b, enter, scratch);
         if (ha && hb && a->eventTarget()) Deliver(a->eventTarget(), *b, enter, scratch);

@@ -10,25 +10,12 @@ namespace {
 constexpr float kEndTolerance = 1e-5f;  // seconds
 
 // Process-wide slots so that a handle can outlive its runner (scene) and still read as empty.
-struct Slot {
-    TweenRunner::Data* data = nullptr;
-    uint32_t generation = 1;
-};
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots;
+SlotMap<TweenRunner::Data*>& Slots() {
+    static SlotMap<TweenRunner::Data*> slots;
     return slots;
 }
-std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
-}
 
-void Release(TweenRunner::Data& d) {
-    Slot& s = Slots()[d.slot];
-    s.data = nullptr;
-    ++s.generation;
-    FreeSlots().push_back(d.slot);
-}
+void Release(TweenRunner::Data& d) { Slots().Erase(d.slot); }
 
 void Call(const std::function<void()>& fn, const char* what) {
     if (!fn) return;
@@ -50,24 +37,15 @@ TweenRunner::~TweenRunner() {
 Tween TweenRunner::Start(Data data) {
     auto owned = std::make_unique<Data>(std::move(data));
     owned->runner = this;
-    uint32_t index;
-    if (!FreeSlots().empty()) {
-        index = FreeSlots().back();
-        FreeSlots().pop_back();
-    } else {
-        index = static_cast<uint32_t>(Slots().size());
-        Slots().emplace_back();
-    }
-    owned->slot = index;
-    Slots()[index].data = owned.get();
+    owned->slot = Slots().Insert(owned.get());
+    const SlotId id = owned->slot;
     _tweens.push_back(std::move(owned));
-    return Tween(index, Slots()[index].generation);
+    return Tween(id.index, id.generation);
 }
 
 TweenRunner::Data* TweenRunner::Resolve(const Tween& tween) {
-    if (tween._generation == 0 || tween._index >= Slots().size()) return nullptr;
-    const Slot& s = Slots()[tween._index];
-    return s.generation == tween._generation ? s.data : nullptr;
+    TweenRunner::Data* const* found = Slots().Get({tween._index, tween._generation});
+    return found ? *found : nullptr;
 }
 
 int TweenRunner::activeCount() const {

@@ -6,6 +6,7 @@
 
 #include "platform/Handle.h"
 #include "platform/Scene.h"
+#include "platform/SlotMap.h"
 #include "platform/tween/Tween.h"
 
 class TweenRunner : public SceneModule {
@@ -29,7 +30,7 @@ public:
         Ease ease = Ease::Linear;
         std::function<void()> onUpdate, onComplete;
         bool dead = false;
-        uint32_t slot = 0;
+        SlotId slot;
         TweenRunner* runner = nullptr;
     };
 

@@ -1,4 +1,4 @@
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 
 #include "platform/Log.h"
 

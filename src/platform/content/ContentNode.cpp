@@ -1,4 +1,4 @@
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 
 #include <cmath>
 
