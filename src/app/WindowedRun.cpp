@@ -233,7 +233,7 @@ int RunWindowed(const PlayOptions& o) {
     DebugOverlay overlay;
     if (o.overlay) overlay.Show();
     FrameStats last;
-    std::vector<double> frameTimes, prepareTimes, mainCpuTimes, processCpuTimes;
+    std::vector<double> frameTimes, simulationTimes, prepareTimes, mainCpuTimes, processCpuTimes;
     const int warmup = 10;
     const int totalFrames = !o.screenshot.empty() ? std::max(o.frames, 1) : o.benchFrames > 0 ? o.benchFrames + warmup : -1;
     auto previous = Clock::now();
@@ -308,6 +308,7 @@ int RunWindowed(const PlayOptions& o) {
         lastTimes = {lastFrameMs, simulationMs, last.prepareMs, Ms(frameEnd - drawStart)};
         if (o.benchFrames > 0 && frame > warmup) {
             frameTimes.push_back(lastFrameMs);
+            simulationTimes.push_back(simulationMs);
             prepareTimes.push_back(last.prepareMs);
             mainCpuTimes.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart);
             processCpuTimes.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpuStart);
@@ -320,9 +321,10 @@ int RunWindowed(const PlayOptions& o) {
     if (o.listObjects) PrintObjects(engine);
     if (recorder.open()) std::printf("state_hash %s (recorded in %s)\n", recorder.Finish(engine).c_str(), o.record.c_str());
     if (o.benchFrames > 0) {
-        std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median prepare %.3f ms, %d draw calls; "
+        std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median game tick %.3f ms, "
+                    "median prepare %.3f ms, %d draw calls; "
                     "CPU per frame: main thread %.2f ms, all threads %.2f ms\n",
-                    o.scene.c_str(), w, h, static_cast<int>(frameTimes.size()), Median(frameTimes), Median(prepareTimes),
+                    o.scene.c_str(), w, h, static_cast<int>(frameTimes.size()), Median(frameTimes), Median(simulationTimes), Median(prepareTimes),
                     last.drawCalls(), Median(mainCpuTimes), Median(processCpuTimes));
     }
     return exitCode;

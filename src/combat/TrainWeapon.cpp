@@ -1,5 +1,8 @@
 #include "combat/TrainWeapon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "characters/player/PlayerController.h"
 #include "combat/HealthManager.h"
 #include "combat/IDamageableFinder.h"
@@ -19,9 +22,6 @@
 #include "ui/PlayerInput.h"
 #include "ui/View.h"
 #include "util/LookAtMyTarget.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 // A mechanic fires only when the barrel points within this many degrees of the target.
@@ -50,10 +50,17 @@ void TrainWeapon::Awake() {
 
 void TrainWeapon::Start() {
     if (GameStatesManager* states = GameStatesManager::Current()) states->Sub(this);
-    _playerInput = std::make_unique<PlayerInput>();
-    _playerInput->Enable();
-    _aiming = Service<IAimingGUI>();
-    _damageableFinder = Service<IDamageableFinder>();
+    Resolve();
+}
+
+void TrainWeapon::Resolve() {
+    // Also called when installed: a user may take the seat before the turret's first frame.
+    if (!_playerInput) {
+        _playerInput = std::make_unique<PlayerInput>();
+        _playerInput->Enable();
+    }
+    if (!_aiming) _aiming = Service<IAimingGUI>();
+    if (!_damageableFinder) _damageableFinder = Service<IDamageableFinder>();
 }
 
 void TrainWeapon::OnDestroy() {
@@ -62,6 +69,7 @@ void TrainWeapon::OnDestroy() {
 
 void TrainWeapon::Initialize() {
     gameObject()->SetActive(true);
+    Resolve();
     _healthManager = GetComponent<HealthManager>();
     if (_healthManager) {
         _healthManager->SetHealth(_config ? _config->Health() : 1.f);
@@ -114,7 +122,8 @@ void TrainWeapon::OnStartPlayerInteract(PlayerController* player) {
     if (_camera) _camera->SetActive(true);
     StartMechanicInteract(*player);
     _isPlayer = true;
-    StartRoutine(PlayerRoutine());
+    StopRoutine(_userRoutine);  // the last user's routine may not have noticed the leave yet
+    _userRoutine = StartRoutine(PlayerRoutine());
 }
 
 Routine TrainWeapon::PlayerRoutine() {
@@ -164,7 +173,8 @@ void TrainWeapon::StopMechanicInteract() {
 void TrainWeapon::OnStartBotInteract(IWeaponInteractable& mechanic) {
     ShowBotIcon(false);
     StartMechanicInteract(mechanic);
-    StartRoutine(MechanicRoutine());
+    StopRoutine(_userRoutine);
+    _userRoutine = StartRoutine(MechanicRoutine());
 }
 
 void TrainWeapon::OnStopBotInteract() {

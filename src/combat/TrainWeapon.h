@@ -83,6 +83,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void Resolve();
     void OnPlayerEnterZone(PlayerController* player);
     void OnPlayerExitZone(PlayerController* player);
     void OnStartPlayerInteract(PlayerController* player);
@@ -107,4 +108,5 @@ private:
     HealthManager* _healthManager = nullptr;
     IDamageable* _currentTarget = nullptr;
     bool _deathSubscribed = false;
+    RoutineHandle _userRoutine;
 };

@@ -234,7 +234,8 @@ void ZombieStateMachine::FinishDeath() {
 void ZombieStateMachine::RunInDirection(Vec3 direction, float speed) {
     Transform& t = transform();
     t.SetPosition(t.position() + direction * speed * DeltaTime);
-    t.SetForward(direction);
+    // Most runs keep one heading: turning only when it changes spares a rotation per zombie-frame.
+    if (glm::dot(t.forward(), direction) < 0.99999f) t.SetForward(direction);
 }
 
 void ZombieStateMachine::RunToPosition(Vec3 target, float speed) {

@@ -3,7 +3,6 @@
 #include "characters/player/PlayerController.h"
 #include "combat/ElectricShootingModule.h"
 #include "combat/GlobalDamageableTrigger.h"
-#include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
 #include "combat/LinearShootingModule.h"
 #include "combat/ParabolaShootingModule.h"
@@ -13,8 +12,8 @@
 #include "combat/TrainWeaponsManager.h"
 #include "core/Sounds.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/particles/ParticleEffects.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/render/HealthBarRenderer.h"
 #include "props/GCPlayerTriggerEvent.h"
 #include "props/TriggerZone.h"
 #include "save/EnumNames.h"
@@ -39,6 +38,13 @@ Record KindRecord(SavableName name, TrainWeaponID kind) {
     r.TrainWeaponID = kind;
     r.SaveMode = SaveMode::Temporary;
     return r;
+}
+
+// The holder the train builder left on a carriage's or platform's body for its weapon places.
+GameObject* ContainersBelow(Transform* owner) {
+    Transform* view = owner ? owner->Find("View") : nullptr;
+    Transform* holder = view ? view->Find("Containers") : nullptr;
+    return holder ? holder->gameObject() : nullptr;
 }
 
 void AddModule(GameObject* muzzle, TrainWeaponID kind, TrainWeapon& turret) {
@@ -67,6 +73,7 @@ void AddModule(GameObject* muzzle, TrainWeaponID kind, TrainWeapon& turret) {
         }
     }
     module->_muzzle = &muzzle->transform();
+    module->_muzzleFlash = ParticleEffects::Template(kind == TrainWeaponID::Tesla ? "tesla_spark" : "muzzle_flash");
     module->MaxDistance = 70.f;
     // Only enemies stop the muzzle ray: the deck and the carriages behind must not.
     module->LayerMask = LayerMask::GetMask({"Enemy"});
@@ -77,24 +84,14 @@ void AddModule(GameObject* muzzle, TrainWeaponID kind, TrainWeapon& turret) {
 void CombatBuilder::Build() {
     Finder();
     LoadConfigs();
-    GameObject* trainObject = train;
-    if (!trainObject) return;
-    for (size_t i = 0; i < level.train.wagons.size(); ++i) {
-        const WagonData& w = level.train.wagons[i];
-        const std::string at = "/train/wagons/" + std::to_string(i);
-        Transform* wagon = trainObject->transform().Find(w.id);
+    if (!train) return;
+    for (const WagonData& w : level.train.wagons) {
+        Transform* wagon = train->transform().Find(w.id);
         if (!wagon) continue;
-        if (Transform* view = wagon->Find("View"))
-            Containers(view->Find("Containers") ? view->Find("Containers")->gameObject() : nullptr, w.containers,
-                       at + "/containers");
+        Containers(ContainersBelow(wagon), w.containers);
         Transform* platforms = wagon->Find("Platforms");
-        for (size_t p = 0; p < w.platforms.size() && platforms; ++p) {
-            Transform* platform = platforms->Find(w.platforms[p].id);
-            Transform* pview = platform ? platform->Find("View") : nullptr;
-            if (pview && pview->Find("Containers"))
-                Containers(pview->Find("Containers")->gameObject(), w.platforms[p].containers,
-                           at + "/platforms/" + std::to_string(p) + "/containers");
-        }
+        for (const PlatformData& p : w.platforms)
+            Containers(ContainersBelow(platforms ? platforms->Find(p.id) : nullptr), p.containers);
     }
     Manager();
 }
@@ -107,7 +104,8 @@ void CombatBuilder::Finder() {
 }
 
 void CombatBuilder::LoadConfigs() {
-    for (TrainWeaponID kind : Kinds) _configs[static_cast<size_t>(kind)] = WeaponConfigFiles::Load(WeaponConfigFiles::PathOf(kind), issues);
+    for (TrainWeaponID kind : Kinds)
+        _configs[static_cast<size_t>(kind)] = WeaponConfigFiles::Load(WeaponConfigFiles::PathOf(kind), issues);
 }
 
 void CombatBuilder::Manager() {
@@ -124,18 +122,15 @@ void CombatBuilder::Manager() {
     manager->_teslaRateOfFireLevelData = KindRecord<IntSaveData>(SavableName::TrainWeapon_FireRate, TrainWeaponID::Tesla);
 }
 
-void CombatBuilder::Containers(GameObject* holder, const std::vector<WeaponContainerData>& containers,
-                               const std::string& at) {
+void CombatBuilder::Containers(GameObject* holder, const std::vector<WeaponContainerData>& containers) {
     if (!holder) return;
-    for (size_t i = 0; i < containers.size(); ++i) {
-        const WeaponContainerData& c = containers[i];
+    for (const WeaponContainerData& c : containers) {
         Transform* existing = holder->transform().Find(c.name);
-        GameObject* go = existing ? existing->gameObject() : Object(scene, c.name, holder, c.position);
-        Container(go, c, at + "/" + std::to_string(i));
+        Container(existing ? existing->gameObject() : Object(scene, c.name, holder, c.position), c);
     }
 }
 
-void CombatBuilder::Container(GameObject* go, const WeaponContainerData& c, const std::string&) {
+void CombatBuilder::Container(GameObject* go, const WeaponContainerData& c) {
     Mesh(go, MeshKind::Cylinder, Steel, {1.3f, 0.25f, 1.3f}, {0.f, 0.12f, 0.f});
     auto* container = go->AddComponent<TrainWeaponContainer>();
     container->_price = c.price;
@@ -153,7 +148,7 @@ void CombatBuilder::Container(GameObject* go, const WeaponContainerData& c, cons
         TrainWeaponID kind = TrainWeaponID::Gatling;
         TryParseEnum(c.weapons[i], kind);
         WeaponButtonData data;
-        data.Weapon = Turret(go, kind, static_cast<int>(i));
+        data.Weapon = Turret(go, kind);
         if (zoneObject) {
             const float offset = (static_cast<float>(i) - 0.5f * static_cast<float>(c.weapons.size() - 1)) * 1.5f;
             std::string label = c.weapons[i];
@@ -164,7 +159,7 @@ void CombatBuilder::Container(GameObject* go, const WeaponContainerData& c, cons
     }
 }
 
-TrainWeapon* CombatBuilder::Turret(GameObject* container, TrainWeaponID kind, int) {
+TrainWeapon* CombatBuilder::Turret(GameObject* container, TrainWeaponID kind) {
     GameObject* go = Object(scene, EnumName(kind), container, {0.f, 0.25f, 0.f});
     Mesh(go, MeshKind::Cylinder, Steel, {0.9f, 0.3f, 0.9f}, {0.f, 0.15f, 0.f});
     Solid(go, {1.1f, 1.4f, 1.1f}, "Train", {0.f, 0.7f, 0.f});
@@ -174,14 +169,7 @@ TrainWeapon* CombatBuilder::Turret(GameObject* container, TrainWeaponID kind, in
     health->_priority = 12;
     GameObject* aim = Object(scene, "AimPoint", go, {0.f, 0.9f, 0.f});
     health->_damagePoint = &aim->transform();
-    GameObject* bar = Object(scene, "HealthBar", go, {0.f, 2.6f, 0.f});
-    auto* barLook = bar->AddComponent<HealthBarRenderer>();
-    auto* healthBar = bar->AddComponent<HealthBar>();
-    healthBar->_fill = barLook;
-    healthBar->_view = bar->AddComponent<View>();
-    healthBar->_max = barLook->size.x;
-    healthBar->_disable = true;
-    healthBar->_disableAfter = 2.f;
+    AutoHideHealthBar(scene, go, {0.f, 2.6f, 0.f}, 2.f);
 
     // The head turns to aim; it starts looking back down the train, where the zombies come from.
     GameObject* head = Object(scene, "Head", go);

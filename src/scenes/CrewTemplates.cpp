@@ -47,14 +47,7 @@ HealthManager* SoldierHealth(Scene& scene, GameObject* go) {
     health->_damageableType = DamageableType::Player;
     health->_priority = 5;
     health->_damagePoint = &Object(scene, "AimPoint", go, {0.f, 1.2f, 0.f})->transform();
-    GameObject* bar = Object(scene, "HealthBar", go, {0.f, Height + 0.35f, 0.f});
-    auto* look = bar->AddComponent<HealthBarRenderer>();
-    auto* healthBar = bar->AddComponent<HealthBar>();
-    healthBar->_fill = look;
-    healthBar->_view = bar->AddComponent<View>();
-    healthBar->_max = look->size.x;
-    healthBar->_disable = true;
-    healthBar->_disableAfter = 2.f;
+    AutoHideHealthBar(scene, go, {0.f, Height + 0.35f, 0.f}, 2.f);
     return health;
 }
 

@@ -46,14 +46,7 @@ HealthManager* Health(Scene& scene, GameObject* go, const EnemyTemplateData& e) 
     health->_damageableType = DamageableType::Enemy;
     health->_damagePoint = &Object(scene, "AimPoint", go, {0.f, e.height * 0.6f, 0.f})->transform();
     // The bar shows while health moves and hides after a quiet spell.
-    GameObject* bar = Object(scene, "HealthBar", go, {0.f, e.height + 0.35f, 0.f});
-    auto* look = bar->AddComponent<HealthBarRenderer>();
-    auto* healthBar = bar->AddComponent<HealthBar>();
-    healthBar->_fill = look;
-    healthBar->_view = bar->AddComponent<View>();
-    healthBar->_max = look->size.x;
-    healthBar->_disable = true;
-    healthBar->_disableAfter = e.healthBarHideAfter;
+    AutoHideHealthBar(scene, go, {0.f, e.height + 0.35f, 0.f}, e.healthBarHideAfter);
     Burst(scene, go, "Blood", "hit_blood", {0.f, e.height * 0.6f, 0.f}, health->_onDamage);
     Burst(scene, go, "DeathBurst", "zombie_death", {0.f, e.height * 0.4f, 0.f}, health->_onDeath);
     SoundOn(go, health->_onDamage, Sounds::ImpactHit);

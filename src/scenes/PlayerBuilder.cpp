@@ -44,14 +44,7 @@ void PlayerBuilder::Player() {
     health->_damagePoint = &aim->transform();
     SoundOn(player, health->_onDamage, Sounds::PlayerHurt);
     // The bar over the player's head shows while health changes and hides after a quiet spell.
-    GameObject* bar = Object(scene, "HealthBar", player);
-    auto* barLook = bar->AddComponent<HealthBarRenderer>();
-    auto* healthBar = bar->AddComponent<HealthBar>();
-    healthBar->_fill = barLook;
-    healthBar->_view = bar->AddComponent<View>();
-    healthBar->_max = barLook->size.x;
-    healthBar->_disable = true;
-    healthBar->_disableAfter = level.player.healthBarHideAfter;
+    AutoHideHealthBar(scene, player, Vec3(0.f), level.player.healthBarHideAfter);
     // The tutorials point the player at their targets with this arrow.
     GameObject* pointer = Object(scene, "DirectionIndicator", player, {0.f, 0.1f, 0.f});
     GameObject* arrow = Object(scene, "Arrow", pointer);

@@ -1,7 +1,9 @@
 #include "scenes/SceneParts.h"
 
+#include "combat/HealthBar.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/HealthBarRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/SceneAction.h"
 #include "props/Button3D.h"
@@ -97,6 +99,18 @@ void ShakeOn(GameObject* go, SceneAction& action, float strength, float seconds)
     shake->_strength = strength;
     shake->_seconds = seconds;
     action.AddCall(shake, "Play");
+}
+
+HealthBar* AutoHideHealthBar(Scene& scene, GameObject* parent, Vec3 localPosition, float hideAfter) {
+    GameObject* bar = Object(scene, "HealthBar", parent, localPosition);
+    auto* look = bar->AddComponent<HealthBarRenderer>();
+    auto* healthBar = bar->AddComponent<HealthBar>();
+    healthBar->_fill = look;
+    healthBar->_view = bar->AddComponent<View>();
+    healthBar->_max = look->size.x;
+    healthBar->_disable = true;
+    healthBar->_disableAfter = hideAfter;
+    return healthBar;
 }
 
 void SetLayer(GameObject* go, const std::string& layer) {

@@ -7,6 +7,7 @@
 #include "scenes/PrefabData.h"
 
 class Button3D;
+class HealthBar;
 class Collider;
 class SceneAction;
 
@@ -35,6 +36,9 @@ Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, V
 void SoundOn(GameObject* go, SceneAction& action, const char* sound);
 // The camera shakes (a CameraShake on `go`) each time `action` runs.
 void ShakeOn(GameObject* go, SceneAction& action, float strength, float seconds);
+// A health bar at `localPosition` over `parent` that shows while health moves and hides
+// `hideAfter` seconds after the last change; its HealthManager finds it below itself.
+HealthBar* AutoHideHealthBar(Scene& scene, GameObject* parent, Vec3 localPosition, float hideAfter);
 // Puts the object on a layer named in physics.json (left as it is when the name is unknown).
 void SetLayer(GameObject* go, const std::string& layer);
 // Instantiates the prefab's parts below `parent`; with `tint` every mesh takes that colour

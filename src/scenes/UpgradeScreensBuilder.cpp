@@ -181,12 +181,12 @@ struct Screens : UiNodes {
         GameObject* face = slot->_button->gameObject();
         Label(face, "Caption", {0.f, 40.f}, {kButtonSize.x, 60.f}, "HIRE", 40.f, kDark);
         slot->_activePrice = Label(face, "Price", {0.f, -30.f}, {kButtonSize.x, 70.f}, "0", 56.f, kDark);
-        slot->_inactivePrice = Label(face, "PriceTooHigh", {0.f, -30.f}, {kButtonSize.x, 70.f}, "0", 56.f, kRed);
         slot->_activePrice->gameObject()->SetActive(false);
+        // Covers the button's face; the price it cannot pay shows on it.
+        slot->_inactiveFront = Face(face, "NotEnoughMoney", kGrey, "NOT ENOUGH MONEY", kRed, 30.f, {0.f, 45.f});
+        slot->_inactivePrice = Label(slot->_inactiveFront->gameObject(), "PriceTooHigh", {0.f, -30.f},
+                                     {kButtonSize.x, 70.f}, "0", 56.f, kRed);
         slot->_inactivePrice->gameObject()->SetActive(false);
-        // Over the button, so the price stays readable through it.
-        slot->_inactiveFront = Face(face, "NotEnoughMoney", Vec4(0.2f, 0.2f, 0.22f, 0.75f), "NOT ENOUGH MONEY", kRed, 30.f,
-                                    {0.f, 45.f});
         slot->_max = Face(holder, "Max", kDim, "NO ROOM", kCaption, 48.f);
         Refusal(slot->_inactiveFront.Get(), holder);
         return slot;
@@ -247,13 +247,15 @@ struct Screens : UiNodes {
     }
 
     // One tab's page: the kind's damage and rate-of-fire lines, worded from its level table.
-    View* WeaponPage(GameObject* panel, const char* name, TrainWeaponID kind, UpgradeSlotGUI*& damage,
+    View* WeaponPage(GameObject* panel, const char* name, float tabX, TrainWeaponID kind, UpgradeSlotGUI*& damage,
                      UpgradeSlotGUI*& rateOfFire) {
         ContentIssues reported;  // the combat builder reports a broken table; the page then stays unworded
         std::shared_ptr<const TrainWeaponConfig> config = WeaponConfigFiles::Load(WeaponConfigFiles::PathOf(kind), reported);
         const std::vector<TrainWeaponUpgradeLevel> rows = config ? config->Levels : std::vector<TrainWeaponUpgradeLevel>{};
         const int n = std::max(1, static_cast<int>(rows.size()));
         RectTransform* r = Node(name, panel, {0.5f, 0.5f}, {0.f, -100.f}, {kPanelWidth, 2.f * kLineHeight});
+        // Shown with the page: marks its tab (the tab row sits 310 above the page's centre).
+        Box("TabMark", r->gameObject(), {tabX, 250.f}, {300.f, 14.f}, Vec4(1.f));
         damage = UpgradeLine(r->gameObject(), "Damage", "DAMAGE", kLineHeight * 0.5f, n,
                              EffectOf(rows, [](const TrainWeaponUpgradeLevel& l) { return Number(l.Damage) + " PER HIT"; }));
         rateOfFire = UpgradeLine(r->gameObject(), "RateOfFire", "RATE OF FIRE", -kLineHeight * 0.5f, n,
@@ -275,10 +277,10 @@ struct Screens : UiNodes {
         TabButton(tabs, "Mortar", 0.f, gui, "EnableMortar");
         TabButton(tabs, "Tesla", 320.f, gui, "EnableTesla");
         gui->_gatlingView =
-            WeaponPage(view->gameObject(), "Gatling", TrainWeaponID::Gatling, gui->_gatlingDamage, gui->_gatlingRateOfFire);
+            WeaponPage(view->gameObject(), "Gatling", -320.f, TrainWeaponID::Gatling, gui->_gatlingDamage, gui->_gatlingRateOfFire);
         gui->_mortarView =
-            WeaponPage(view->gameObject(), "Mortar", TrainWeaponID::Mortar, gui->_mortarDamage, gui->_mortarRateOfFire);
-        gui->_teslaView = WeaponPage(view->gameObject(), "Tesla", TrainWeaponID::Tesla, gui->_teslaDamage, gui->_teslaRateOfFire);
+            WeaponPage(view->gameObject(), "Mortar", 0.f, TrainWeaponID::Mortar, gui->_mortarDamage, gui->_mortarRateOfFire);
+        gui->_teslaView = WeaponPage(view->gameObject(), "Tesla", 320.f, TrainWeaponID::Tesla, gui->_teslaDamage, gui->_teslaRateOfFire);
     }
 
     void Build(const LevelData& level) {

@@ -50,6 +50,15 @@ add_test(NAME scenario_level1_turret_destroyed
   COMMAND ironhaul sim --save-dir ${WRECK_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_turret_destroyed.scn)
 set_tests_properties(scenario_level1_turret_destroyed PROPERTIES FIXTURES_REQUIRED scenario_wreck)
 
+# The Tesla on level 3 (3000 money, level number 3, so the Tesla is for sale) kills a crowd.
+set(TESLA_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_tesla)
+add_test(NAME scenario_tesla_save
+  COMMAND sh -c "rm -rf '${TESLA_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TESLA_SAVE}' set PlayerMoney 3000 && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TESLA_SAVE}' set TotalFinishedScenes 3")
+set_tests_properties(scenario_tesla_save PROPERTIES FIXTURES_SETUP scenario_tesla)
+add_test(NAME scenario_level3_tesla_kills
+  COMMAND ironhaul sim --save-dir ${TESLA_SAVE} --scene 3 --script ${CMAKE_CURRENT_LIST_DIR}/level3_tesla_kills.scn)
+set_tests_properties(scenario_level3_tesla_kills PROPERTIES FIXTURES_REQUIRED scenario_tesla)
+
 # `play` without a display: the narrated headless demo wins level 1 on a scratch save.
 add_test(NAME play_headless_demo COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY '$<TARGET_FILE:ironhaul>' play")
 set_tests_properties(play_headless_demo PROPERTIES PASS_REGULAR_EXPRESSION "level end: win")

@@ -239,7 +239,7 @@ TEST(UnitsShop, ALostTurretTurnsTheMechanicLineToNoRoomWithoutCharging) {
     s.money.SaveValue(120);
     Signal::Current()->Fire(EnableUnitsShopGUI{true});
     EXPECT_TRUE(s.Shown("UnitsShop/Panel/Soldier/Hire/Button/NotEnoughMoney"));
-    EXPECT_TRUE(s.Shown("UnitsShop/Panel/Soldier/Hire/Button/PriceTooHigh"));
+    EXPECT_TRUE(s.Shown("UnitsShop/Panel/Soldier/Hire/Button/NotEnoughMoney/PriceTooHigh"));
     s.Press("UnitsShop/Panel/Soldier/Hire/Button");
     s.Press("UnitsShop/Panel/Soldier/Hire/Button/NotEnoughMoney");
     EXPECT_EQ(s.m->soldiers, 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/scenario/StickSteering.h"
 #include "app/scenario/ObjectStats.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
@@ -196,24 +197,7 @@ void ScenarioRunner::SteerTowards(const ScenarioStep& s) {
              Format(distance) + " away, at (" + Format(at.x) + ", " + Format(at.y) + ", " + Format(at.z) + ")");
         return;
     }
-    _input.SetJoystick(StickToward(delta));
-}
-
-Vec2 ScenarioRunner::StickToward(Vec3 delta) {
-    delta.y = 0.f;
-    const float distance = glm::length(delta);
-    if (distance < 1e-4f) return Vec2(0.f);
-    // The stick moves the player relative to the camera: x along its right axis, y along the
-    // right axis turned a quarter to the front (right x up).
-    Vec3 right(1.f, 0.f, 0.f);
-    if (Camera* camera = Camera::main()) right = camera->transform().right();
-    right.y = 0.f;
-    right = glm::length(right) > 1e-4f ? glm::normalize(right) : Vec3(1.f, 0.f, 0.f);
-    const Vec3 forward = glm::cross(right, Vec3(0.f, 1.f, 0.f));
-    const Vec3 dir = delta / distance;
-    // Slow down on the last metre so the player stops inside small radii.
-    const float speed = std::clamp(distance, 0.25f, 1.f);
-    return Vec2(glm::dot(dir, right), glm::dot(dir, forward)) * speed;
+    _input.SetJoystick(StickSteering::Towards(delta));
 }
 
 void ScenarioRunner::Begin() {

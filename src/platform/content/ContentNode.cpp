@@ -1,5 +1,6 @@
 #include "platform/content/ContentNode.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -21,9 +22,11 @@ std::string IntExpectation(int min, int max) {
     return "expected an integer in " + std::to_string(min) + ".." + std::to_string(max);
 }
 
+// The shortest text that reads back as the same float: 0.01f prints "0.01", not its double expansion.
 std::string FormatNumber(float v) {
-    std::string s = nlohmann::json(v).dump();
-    return s;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
 }
 
 std::string NumberExpectation(float min, float max) {

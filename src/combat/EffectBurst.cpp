@@ -1,0 +1,12 @@
+#include "combat/EffectBurst.h"
+
+#include "core/ServiceLocator.h"
+#include "enemies/IParticleEmitter.h"
+
+namespace EffectBurst {
+void At(const Prefab* effect, Vec3 position) {
+    ServiceLocator* services = ServiceLocator::Current();
+    if (effect && services && services->Contains("IParticleEmitter"))
+        services->Get<IParticleEmitter>()->Emit(*effect, position);
+}
+}  // namespace EffectBurst

@@ -1,0 +1,183 @@
+#include "scenes/HordeScene.h"
+
+#include "combat/GlobalDamageableTrigger.h"
+#include "combat/HealthManager.h"
+#include "core/AnimatorBehaviours.h"
+#include "core/GameBootstrapper.h"
+#include "core/GameStatesManager.h"
+#include "core/ServiceLocator.h"
+#include "core/Updater.h"
+#include "enemies/EnemyManager.h"
+#include "enemies/ParticleEmitter.h"
+#include "platform/Time.h"
+#include "platform/camera/Camera.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Light.h"
+#include "props/SquareZone.h"
+#include "scenes/EnemyPrefabs.h"
+#include "scenes/SceneParts.h"
+#include "train/ITrainController.h"
+#include "train/TrainCenterPoint.h"
+#include "train/TrainJumpPoint.h"
+#include "train/TrainJumpPoints.h"
+#include "train/TrainLastPoint.h"
+
+using namespace SceneParts;
+
+namespace {
+constexpr float TrainSpeed = 6.f;
+constexpr float GunRange = 35.f;
+constexpr float GunDelay = 0.15f;
+constexpr float GunDamage = 2.f;
+constexpr float CrewHealth = 60.f;
+
+// Drives its object along +z at a steady speed.
+class HordeTrain : public Component, public ITrainController, public IGameService {
+public:
+    void Register() override { ServiceLocator::Current()->Register<ITrainController>(this); }
+    bool IsMove() const override { return true; }
+    Vec3 Position() const override { return transform().position(); }
+    float ZPosition() const override { return transform().position().z; }
+    Vec3 FrameOffset() const override { return {0.f, 0.f, TrainSpeed * Time::deltaTime()}; }
+    Vec3 TrainPosition() const override { return Position(); }
+    float Speed() const override { return TrainSpeed; }
+    Routine Moveto(float) override { co_return; }
+    void StartTrain(float, std::function<void()>) override {}
+    void StopTrain() override {}
+    void Update() override { transform().Translate(FrameOffset()); }
+};
+
+// A deck gun: every GunDelay seconds it hits the nearest enemy in range.
+class HordeGun : public Component {
+public:
+    void Start() override { _finder = ServiceLocator::Current()->Get<IDamageableFinder>(); }
+    void Update() override {
+        if (Time::time() - _lastShot <= GunDelay) return;
+        const Vec3 p = transform().position();
+        IDamageable* target = _finder->GetInRang(DamageableType::Enemy, p, GunRange, true, false);
+        if (!target) return;
+        target->TakeDamage(GunDamage, glm::normalize(target->AimPosition() - p + Vec3(0.f, 0.f, 1e-3f)));
+        _lastShot = Time::time();
+    }
+
+private:
+    IDamageableFinder* _finder = nullptr;
+    float _lastShot = 0.f;
+};
+
+// Ticks the frame updater, starts the defence phase, fills the horde at once and keeps the crew
+// standing (a fallen target is back on its feet a second later).
+class HordeDirector : public Component {
+public:
+    int zombies = 0;
+    std::vector<HealthManager*> crew;
+    EnemyManager* manager = nullptr;
+
+    int ExecutionOrder() const override { return GameBootstrapper::BootstrapExecutionOrder + 1; }
+    void Awake() override { Updater::Clear(); }
+    void Update() override {
+        // At the first frame every component has started: begin the drive and fill the horde.
+        if (!_started) {
+            _started = true;
+            for (HealthManager* h : crew) h->SetHealth(CrewHealth);
+            GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+            for (int before = -1; manager->AliveEnemiesCount() < zombies && manager->AliveEnemiesCount() != before;) {
+                before = manager->AliveEnemiesCount();
+                manager->Tick();
+            }
+        }
+        Updater::Tick();
+        if (Time::time() - _lastRevive < 1.f) return;
+        _lastRevive = Time::time();
+        for (HealthManager* h : crew)
+            if (!h->IsAlive()) h->SetHealth(CrewHealth);
+    }
+
+private:
+    bool _started = false;
+    float _lastRevive = 0.f;
+};
+
+HealthManager* Target(Scene& scene, GameObject* parent, const char* name, Vec3 local, int priority) {
+    GameObject* go = Object(scene, name, parent, local);
+    auto* capsule = go->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.35f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0.f, 0.9f, 0.f});
+    Mesh(go, MeshKind::Capsule, priority > 5 ? Vec4(0.2f, 0.35f, 0.65f, 1.f) : Olive, {0.6f, 0.9f, 0.6f}, {0.f, 0.9f, 0.f});
+    auto* health = go->AddComponent<HealthManager>();
+    health->_damageableType = DamageableType::Player;
+    health->_priority = priority;
+    return health;
+}
+
+// One carriage at local z `z`: its body, two jump points a side at its rear, centre and last points.
+void Carriage(Scene& scene, GameObject* train, const std::string& name, float z, const char* prefab) {
+    GameObject* wagon = Object(scene, name, train, {0.f, 0.f, z});
+    ContentIssues issues;
+    if (const PrefabData* body = PrefabFiles::Find(prefab, issues)) AddPrefabParts(scene, *body, wagon);
+    GameObject* jumps = Object(scene, "JumpPoints", wagon);
+    for (float side : {-1.f, 1.f})
+        for (float dz : {-1.5f, 1.5f}) {
+            GameObject* landing = Object(scene, "JumpPoint", jumps, {side * 2.2f, 1.5f, dz});
+            GameObject* takeOff = Object(scene, "TakeOff", landing, {side * 3.5f, -1.5f, 0.f});
+            landing->AddComponent<TrainJumpPoint>()->_startJumpPosition = &takeOff->transform();
+        }
+    Object(scene, "CenterPoint", wagon, {0.f, 1.5f, 0.f})->AddComponent<TrainCenterPoint>();
+    Object(scene, "LastPoint", wagon, {0.f, 1.5f, -4.f})->AddComponent<TrainLastPoint>();
+}
+}  // namespace
+
+namespace HordeScene {
+void Build(Scene& scene, int zombies) {
+    RegisterAnimatorBehaviours();
+    auto* bootstrap = Object(scene, "Bootstrap", nullptr)->AddComponent<GameBootstrapper>();
+    auto* director = Object(scene, "Director", nullptr)->AddComponent<HordeDirector>();
+    director->zombies = zombies;
+
+    GameObject* train = Object(scene, "Train", nullptr);
+    train->AddComponent<HordeTrain>();
+    auto* points = train->AddComponent<TrainJumpPoints>();
+    const char* bodies[] = {"locomotive", "carriage", "carriage"};
+    for (int i = 0; i < 3; ++i) Carriage(scene, train, "Wagon_" + std::to_string(i + 1), -9.f * i, bodies[i]);
+    points->Fix();
+    // The finder's volume rides with the train and reaches the whole horde.
+    GameObject* finder = Object(scene, "DamageableFinder", train, {0.f, 0.f, -60.f});
+    Trigger(finder, {160.f, 40.f, 240.f}, Vec3(0.f), "Default");
+    finder->AddComponent<GlobalDamageableTrigger>();
+    GameObject* spawnArea = Object(scene, "SpawnerZone", train, {0.f, 0.f, -60.f});
+    spawnArea->AddComponent<SquareZone>()->_size = {40.f, 50.f};
+
+    director->crew.push_back(Target(scene, train, "Player", {0.8f, 1.5f, 1.1f}, 10));
+    for (int i = 0; i < Crew; ++i)
+        director->crew.push_back(Target(scene, train, "Soldier", {i % 2 ? 1.4f : -1.4f, 1.5f, 3.f - 1.2f * (i / 2)}, 5));
+    for (int i = 0; i < Guns; ++i) {
+        GameObject* gun = Object(scene, "Gun", train, {i % 2 ? 1.6f : -1.6f, 2.2f, 2.f - 5.5f * (i / 2)});
+        Mesh(gun, MeshKind::Cylinder, Steel, {0.7f, 0.5f, 0.7f});
+        gun->AddComponent<HordeGun>();
+    }
+
+    GameObject* enemies = Object(scene, "Enemies", nullptr);
+    enemies->AddComponent<ParticleEmitter>();
+    auto* manager = enemies->AddComponent<EnemyManager>();
+    manager->_spawnerZone = spawnArea->GetComponent<SquareZone>();
+    manager->_spawnerDelay = 0.f;
+    GameObject* marker = Object(scene, "HordeZone", nullptr, {0.f, 0.f, -1e6f});
+    ContentIssues issues;
+    LevelZoneZombiesData zone;
+    zone.Position = &marker->transform();
+    zone.ZombiesPrefabData.push_back({&EnemyPrefabs::Of(*PrefabFiles::Find("zombie", issues)), zombies});
+    manager->_presets.push_back(zone);
+    director->manager = manager;
+
+    Mesh(Object(scene, "Ground", train, {0.f, 0.f, -60.f}), MeshKind::Plane, Ground, {400.f, 1.f, 400.f})->castShadows = false;
+    GameObject* camera = Object(scene, "MainCamera", train, {0.f, 60.f, -120.f});
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>()->fieldOfView = 55.f;
+    camera->transform().LookAt(train->transform().position() + Vec3(0.f, 0.f, -40.f));
+    GameObject* sun = Object(scene, "Sun", nullptr, {0.f, 30.f, 0.f});
+    sun->transform().SetEulerAngles({50.f, 30.f, 0.f});
+    sun->AddComponent<Light>();
+    bootstrap->FindAllServices();
+}
+}  // namespace HordeScene
