@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/LevelEventsBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiNodes.h"

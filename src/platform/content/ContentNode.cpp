@@ -63,6 +63,15 @@ std::vector<ContentNode> ContentNode::Elements() const {
     return out;
 }
 
+std::vector<ContentNode> ContentNode::Objects() const {
+    std::vector<ContentNode> out;
+    for (const ContentNode& e : Elements()) {
+        if (e._value->is_object()) out.push_back(e);
+        else e.Fail("expected an object");
+    }
+    return out;
+}
+
 std::vector<std::pair<std::string, ContentNode>> ContentNode::Members() const {
     std::vector<std::pair<std::string, ContentNode>> out;
     if (!_value) return out;
@@ -137,6 +146,11 @@ std::string ContentNode::String(std::string fallback) const {
     if (_value->is_string()) return _value->get<std::string>();
     Fail("expected a string");
     return fallback;
+}
+
+std::string ContentNode::RequiredString() const {
+    Require("expected a string");
+    return String();
 }
 
 namespace {
