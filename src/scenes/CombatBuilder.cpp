@@ -10,6 +10,7 @@
 #include "combat/TrainWeaponConfig.h"
 #include "combat/TrainWeaponContainer.h"
 #include "combat/TrainWeaponsManager.h"
+#include "core/Sounds.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/particles/ParticleEffects.h"
 #include "platform/physics/LayerMask.h"
@@ -53,18 +54,21 @@ void AddModule(GameObject* muzzle, TrainWeaponID kind, TrainWeapon& turret) {
             auto* m = muzzle->AddComponent<ParabolaShootingModule>();
             m->_projectile = &ProjectilePrefabs::Shell();
             module = m;
+            SoundOn(muzzle, turret._onFire, Sounds::MortarShot);
             break;
         }
         case TrainWeaponID::Tesla: {
             auto* m = muzzle->AddComponent<ElectricShootingModule>();
             m->_projectile = &ProjectilePrefabs::Arc();
             module = m;
+            SoundOn(muzzle, turret._onFire, Sounds::TeslaShot);
             break;
         }
         default: {
             auto* m = muzzle->AddComponent<LinearShootingModule>();
             m->_projectile = &ProjectilePrefabs::Tracer();
             module = m;
+            SoundOn(muzzle, turret._onFire, Sounds::GatlingShot);
             break;
         }
     }

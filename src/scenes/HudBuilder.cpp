@@ -16,6 +16,7 @@
 #include "ui/FailGUI.h"
 #include "ui/InteractionUi.h"
 #include "ui/JoystickGUI.h"
+#include "ui/LowHealthWarning.h"
 #include "ui/MoneyFlyOut.h"
 #include "ui/MoneyGUI.h"
 #include "ui/RouteProgressGUI.h"
@@ -52,6 +53,13 @@ struct Hud : UiNodes {
 
     void Build(std::shared_ptr<const LevelMoneyReward> rewards) {
         GameObject* hud = ScreenCanvas("HUD", 10)->gameObject();
+
+        // First, so everything else of the HUD draws over the red rim.
+        GameObject* warning = Fill("LowHealth", hud)->gameObject();
+        RectTransform* tintRect = Fill("Tint", warning);
+        Image* tint = Picture(tintRect, Vec4(0.85f, 0.05f, 0.03f, 0.f), "vignette");
+        tint->raycastTarget = false;
+        warning->AddComponent<LowHealthWarning>()->_tint = tint;
 
         RectTransform* money = Node("Money", hud, {0.f, 1.f}, {220.f, -90.f}, {360.f, 110.f});
         Picture(money, kPanel);
@@ -114,6 +122,7 @@ struct Hud : UiNodes {
                                        {200.f, 200.f});
             Picture(slot, kPanel);
             auto* button = slot->gameObject()->AddComponent<Button>();
+            button->onClick.AddPersistentListener([] { Audio::Play(Sounds::UiClick); });
             RectTransform* icon = Node("Icon", slot->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
             Image* iconImage = Picture(icon, Vec4(1.f));
             iconImage->raycastTarget = false;

@@ -14,6 +14,9 @@
 #include "scenes/LevelData.h"
 #include "scenes/UiNodes.h"
 #include "scenes/WeaponConfigFiles.h"
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
+#include "ui/DeniedShake.h"
 #include "ui/MultyButton.h"
 #include "ui/PlayerUpgradeGUI.h"
 #include "ui/PointsProgressBar.h"
@@ -89,6 +92,17 @@ struct Screens : UiNodes {
         return view;
     }
 
+    // A press on a not-enough-money face refuses with a sound and shakes `shaken`.
+    void Refusal(View* face, GameObject* shaken) {
+        Handle<DeniedShake> shake(shaken->AddComponent<DeniedShake>());
+        auto* button = face->gameObject()->AddComponent<Button>();
+        button->targetGraphic = face->GetComponent<Image>();
+        button->targetGraphic->raycastTarget = true;
+        button->onClick.AddPersistentListener([shake] {
+            if (DeniedShake* s = shake.Get()) s->Play();
+        });
+    }
+
     // Name, level and effect captions on the left of a line.
     UpgradeLineText* Captions(GameObject* line, const std::string& name) {
         Caption(line, "Name", {-190.f, 80.f}, name, 52.f, Vec4(1.f));
@@ -148,6 +162,7 @@ struct Screens : UiNodes {
         button->_priceText_Disabld =
             Label(button->_disabled->gameObject(), "Price", {0.f, -30.f}, {kButtonSize.x, 70.f}, "0", 56.f, kRed);
         button->_max = Face(buy, "Max", kDim, "MAX LEVEL", kGreen, 48.f);
+        Refusal(button->_disabled.Get(), buy);
         return slot;
     }
 
@@ -173,6 +188,7 @@ struct Screens : UiNodes {
                                      {kButtonSize.x, 70.f}, "0", 56.f, kRed);
         slot->_inactivePrice->gameObject()->SetActive(false);
         slot->_max = Face(holder, "Max", kDim, "NO ROOM", kCaption, 48.f);
+        Refusal(slot->_inactiveFront.Get(), holder);
         return slot;
     }
 
@@ -224,6 +240,7 @@ struct Screens : UiNodes {
         button->targetGraphic = Picture(r, kYellow);
         Handle<TrainWeaponUpgradeGUI> target(gui);
         button->onClick.AddPersistentListener([target, operation] {
+            Audio::Play(Sounds::UiClick);
             if (TrainWeaponUpgradeGUI* g = target.Get()) g->InvokeOperation(operation);
         });
         Label(r->gameObject(), "Label", {0.f, 0.f}, {300.f, 100.f}, Upper(name), 44.f, kDark);

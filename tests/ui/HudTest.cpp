@@ -222,3 +222,40 @@ TEST(RouteProgressGUI, FillsFromTheDrivesStartToTheFinishAndShowsOnlyFromTheDriv
     GameStatesManager::Current()->StartState(GameProgressionState::Win);
     EXPECT_TRUE(gui->_view->activeSelf()) << "stays full on the win screen";
 }
+
+#include "combat/HealthManager.h"
+#include "support/SoundLog.h"
+#include "ui/LowHealthWarning.h"
+
+TEST(LowHealthWarning, BelowAThirdOfHealthTheRimPulsesAndTheHeartbeatSoundsUntilHealedOrDead) {
+    TestWorld w;
+    SoundLog sounds;
+    HealthManager* health = w.scene().CreateObject("Player")->AddComponent<HealthManager>();
+    auto* warning = w.scene().CreateObject("LowHealth")->AddComponent<LowHealthWarning>();
+    warning->_tint = w.scene().CreateObject("Tint", &warning->transform())->AddComponent<Image>();
+    w.Frame();
+    health->SetHealth(100.f);
+    w.Frame();
+    EXPECT_FALSE(warning->IsShown());
+
+    health->TakeDamage(75.f, Vec3(0.f));
+    w.Frame();
+    EXPECT_TRUE(warning->IsShown());
+    EXPECT_GT(warning->_tint->color.w, 0.f);
+    w.Seconds(3.f);
+    // A beat about every 1.2 s, not one a frame.
+    EXPECT_GE(sounds.Count("low_health"), 2);
+    EXPECT_LE(sounds.Count("low_health"), 4);
+
+    health->SetHealth(100.f);
+    w.Frame();
+    EXPECT_FALSE(warning->IsShown()) << "healed";
+    health->TakeDamage(100.f, Vec3(0.f));
+    w.Frame();
+    EXPECT_FALSE(warning->IsShown()) << "dead: the lose screen speaks for itself";
+
+    // Nearer death the rim is stronger at every point of the pulse.
+    for (float t = 0.f; t < 1.f; t += 0.1f)
+        EXPECT_GT(LowHealthWarning::Opacity(0.05f, t), LowHealthWarning::Opacity(0.25f, t)) << t;
+    EXPECT_EQ(LowHealthWarning::Opacity(0.3f, 0.f), 0.f);
+}

@@ -11,6 +11,7 @@
 #include "platform/Time.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tutorial/TutorialGUI.h"
 #include "ui/DirectionIndicator.h"
 
@@ -132,6 +133,16 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
         const std::string& current = s.target == "phase" ? _events.phase() : _events.tutorialStep();
         actual = current.empty() ? "none" : current;
         ok = (actual == s.value) == (s.op == "==");
+    } else if (s.target == "text") {
+        Scene* scene = ActiveScene();
+        GameObject* go = scene ? scene->Find(s.key) : nullptr;
+        const Text* text = go ? go->GetComponent<Text>() : nullptr;
+        if (!text) {
+            Fail(go ? s.key + " has no text" : "no object " + s.key + " in the scene");
+            return false;
+        }
+        actual = "\"" + text->text + "\"";
+        ok = (text->text == s.value) == (s.op == "==");
     } else {
         double value = 0.0;
         if (s.target == "money") {
@@ -164,7 +175,8 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
         actual = value == std::floor(value) ? std::to_string(static_cast<long long>(value)) : Format(static_cast<float>(value));
         ok = Compare(value, s.op, s.number);
     }
-    const bool keyed = s.target == "pref" || s.target == "active" || s.target == "count" || ObjectStats::IsStat(s.target);
+    const bool keyed =
+        s.target == "pref" || s.target == "active" || s.target == "count" || s.target == "text" || ObjectStats::IsStat(s.target);
     if (!ok) Fail("expected " + (keyed ? s.target + " " + s.key : s.target) + " " + s.op + " " + s.value +
                   ", actual " + actual);
     return ok;
