@@ -16,7 +16,7 @@ def vignette_pixels():
             u = abs(x + 0.5 - SIZE / 2) / (SIZE / 2)
             v = abs(y + 0.5 - SIZE / 2) / (SIZE / 2)
             d = math.hypot(u ** 3, v ** 3) ** (1 / 3)
-            t = min(max((d - 0.55) / 0.45, 0.0), 1.0)
+            t = min(max((d - 0.7) / 0.3, 0.0), 1.0)
             alpha = t * t * (3 - 2 * t)
             row += bytes((255, 255, 255, int(round(alpha * 255))))
         rows.append(bytes(row))

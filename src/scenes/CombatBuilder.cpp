@@ -11,6 +11,8 @@
 #include "combat/TrainWeaponContainer.h"
 #include "combat/TrainWeaponsManager.h"
 #include "core/Sounds.h"
+#include "enemies/PoolParticleEmit.h"
+#include "platform/particles/ParticleEffects.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/particles/ParticleEffects.h"
 #include "platform/physics/LayerMask.h"
@@ -170,6 +172,12 @@ TrainWeapon* CombatBuilder::Turret(GameObject* container, TrainWeaponID kind) {
     GameObject* aim = Object(scene, "AimPoint", go, {0.f, 0.9f, 0.f});
     health->_damagePoint = &aim->transform();
     AutoHideHealthBar(scene, go, {0.f, 2.6f, 0.f}, 2.f);
+    // Wrecked, it goes up in a blast that is heard and felt.
+    auto* wreck = Object(scene, "Wreck", go, {0.f, 0.8f, 0.f})->AddComponent<PoolParticleEmit>();
+    wreck->_particleSystem = ParticleEffects::Template("explosion");
+    health->_onDeath.AddCall(wreck, "Play");
+    SoundOn(go, health->_onDeath, Sounds::Explosion);
+    ShakeOn(go, health->_onDeath, 0.3f, 0.45f);
 
     // The head turns to aim; it starts looking back down the train, where the zombies come from.
     GameObject* head = Object(scene, "Head", go);

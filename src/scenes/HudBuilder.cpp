@@ -69,15 +69,16 @@ struct Hud : UiNodes {
         Text* flyOut = Label(money->gameObject(), "FlyOut", {40.f, -90.f}, {240.f, 90.f}, "", 60.f, kYellow);
         money->gameObject()->AddComponent<MoneyFlyOut>()->_label = flyOut;
 
-        // The route to the finish during the drive, under the level label.
+        // The route to the finish during the drive, in the level caption's place (the caption hides),
+        // below the money fly-out.
         GameObject* route = Fill("RouteProgress", hud)->gameObject();
-        RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {0.f, -320.f}, {640.f, 44.f});
+        RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {0.f, -255.f}, {640.f, 40.f});
         Picture(bar, kPanel)->raycastTarget = false;
-        RectTransform* fillRect = Node("Fill", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 20.f});
+        RectTransform* fillRect = Node("Fill", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 18.f});
         Image* fill = Picture(fillRect, kYellow);
         fill->type = ImageType::Filled;
         fill->raycastTarget = false;
-        RectTransform* marker = Node("Train", bar->gameObject(), {0.f, 0.5f}, {20.f, 0.f}, {34.f, 56.f});
+        RectTransform* marker = Node("Train", bar->gameObject(), {0.f, 0.5f}, {20.f, 0.f}, {30.f, 50.f});
         Picture(marker, kOrange)->raycastTarget = false;
         Label(bar->gameObject(), "Finish", {360.f, 0.f}, {90.f, 50.f}, "END", 34.f, kYellow);
         auto* progress = route->AddComponent<RouteProgressGUI>();

@@ -31,7 +31,8 @@
 // Layout in canvas units of the 1080 x 1920 portrait reference. The panels hang from the top,
 // below the level caption, and leave the joystick's lower half free: only buttons take pointers.
 namespace {
-const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.86f};
+// Nearly opaque: the station's price labels must not read through the lines.
+const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.95f};
 const Vec4 kLine{1.f, 1.f, 1.f, 0.06f};
 const Vec4 kYellow{1.f, 0.84f, 0.20f, 1.f};
 const Vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};

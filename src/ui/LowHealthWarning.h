@@ -1,6 +1,7 @@
 #pragma once
 // The player is about to die: while his health is below Threshold of its full value (and above 0)
-// the screen's rim pulses red, stronger the lower it gets, and a heartbeat (`low_health`) sounds.
+// during the drive, the screen's rim pulses red, stronger the lower it gets, and a heartbeat
+// (`low_health`) sounds.
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
