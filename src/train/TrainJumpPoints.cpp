@@ -81,7 +81,8 @@ TrainLastPoint* TrainJumpPoints::GetLastPoint() {
 TrainJumpPoint* TrainJumpPoints::GetJumpPoint(Vec3 position) {
     EnsureSelected();
     const float cx = transform().position().x;
-    std::vector<TrainJumpPoint*> candidates;
+    std::vector<TrainJumpPoint*>& candidates = _candidates;
+    candidates.clear();
     for (TrainJumpPoint* j : _availableJumpPoints) {
         const float sx = j->StartJumpPosition().x;
         // Nearer to the take-off spot than the centre line is, or farther out on its side (a caller
