@@ -177,7 +177,7 @@ TrainWeapon* CombatBuilder::Turret(GameObject* container, TrainWeaponID kind) {
     wreck->_particleSystem = ParticleEffects::Template("explosion");
     health->_onDeath.AddCall(wreck, "Play");
     SoundOn(go, health->_onDeath, Sounds::Explosion);
-    ShakeOn(go, health->_onDeath, 0.3f, 0.45f);
+    ShakeOn(go, health->_onDeath, 0.35f, 0.45f, 50.f);
 
     // The head turns to aim; it starts looking back down the train, where the zombies come from.
     GameObject* head = Object(scene, "Head", go);
