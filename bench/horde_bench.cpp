@@ -13,6 +13,7 @@
 #include "core/Updater.h"
 #include "enemies/EnemyManager.h"
 #include "platform/Engine.h"
+#include "platform/SceneBuild.h"
 #include "scenes/HordeScene.h"
 
 namespace {
@@ -23,9 +24,10 @@ struct Horde {
     Scene* scene;
     explicit Horde(int zombies) {
         scene = &engine.SetScene(std::make_unique<Scene>("Horde", 0));
-        scene->BeginBuild();
-        HordeScene::Build(*scene, zombies);
-        scene->EndBuild();
+        {
+            SceneBuild build(*scene);
+            HordeScene::Build(*scene, zombies);
+        }
         // Long enough for the horde to catch up with the train, wait behind it and start boarding.
         for (int i = 0; i < 60 * 25; ++i) engine.Tick(Dt);
     }

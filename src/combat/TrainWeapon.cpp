@@ -225,6 +225,7 @@ void TrainWeapon::Fire(Vec3 position) {
     if (!(Time::time() - LastShootTime > FireDelay) || !_shootingModule) return;
     _shootingModule->Shoot(_shootingModule->MuzzleForward(), position, Damage);
     LastShootTime = Time::time();
+    _onFire.Invoke();
 }
 
 Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const {

@@ -11,6 +11,7 @@
 #include "core/IGameState.h"
 #include "platform/Component.h"
 #include "platform/Plane.h"
+#include "platform/SceneAction.h"
 #include "save/IntSaveData.h"
 
 class GCPlayerTriggerEvent;
@@ -42,6 +43,7 @@ public:
     float Range = 30;
     bool _showBotIcon = true;
     View* _botIcon = nullptr;
+    SceneAction _onFire;  // every shot (its sound)
 
     TrainWeapon();
     ~TrainWeapon() override;

@@ -80,6 +80,7 @@ void ZombieStateMachine::OnStateEnter(ZombieState state) {
         case ZombieState::JUMP:
             _animator->SetJump();
             _currentTime = 0.f;
+            _onJump.Invoke();
             break;
         case ZombieState::DEATH: StartDeath(); break;
         case ZombieState::SCAN: _animator->SetIdle(); break;

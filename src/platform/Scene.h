@@ -91,9 +91,6 @@ public:
     void Destroy(GameObject* object, float delay = 0.f);
     void Destroy(Component* component, float delay = 0.f);
 
-    void BeginBuild();
-    void EndBuild();
-
     template <class T>
     T& Module() {
         auto it = _moduleIndex.find(std::type_index(typeid(T)));
@@ -109,16 +106,21 @@ public:
     }
     const std::vector<std::unique_ptr<SceneModule>>& modules() const { return _modules; }
 
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneBuild;  // BeginBuild, EndBuild
+    friend class Engine;      // the frame passes
+
+    void BeginBuild();
+    void EndBuild();
+    void WakePending();
     // Frame passes, called by the engine in its frame order.
     void RunStarts();
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
     void ProcessDestroys();
-
-private:
-    friend class GameObject;
-    friend class Component;
 
     // Depth first in hierarchy order until fn(GameObject&) returns true; objects created meanwhile
     // are visited only when they hang below one not yet visited.

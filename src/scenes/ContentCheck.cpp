@@ -50,8 +50,7 @@ void CheckLevel(const std::string& path, ContentIssues& issues) {
     // The references into the built scene (authored actions) are checked by building it, never
     // awakened, into a scratch scene.
     if (std::optional<LevelData> level = LevelParser::Load(path, issues)) {
-        Scene scratch("check-content");
-        scratch.BeginBuild();
+        Scene scratch("check-content");  // never loaded: nothing in it wakes
         LevelBuilder::Build(scratch, *level, issues);
     }
 }

@@ -10,6 +10,7 @@
 #include "combat/LinearShootingModule.h"
 #include "combat/MeleeWeapon.h"
 #include "combat/RangedWeapon.h"
+#include "core/Sounds.h"
 #include "platform/Scene.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/MeshAnimationPlayer.h"
@@ -61,6 +62,7 @@ void Gun(Scene& scene, GameObject* hand, const std::string& id, const Prefab* bu
     // Only enemies stop the muzzle ray: the deck and the carriages must not.
     module->LayerMask = LayerMask::GetMask({"Enemy"});
     weapon->_shootingModule = module;
+    SoundOn(gun, weapon->_onFire, Sounds::RifleShot);
     gun->SetActive(false);
 }
 
@@ -69,7 +71,9 @@ void Knife(Scene& scene, GameObject* hand, const std::string& id) {
     Mesh(blade, MeshKind::Box, Blade, {0.05f, 0.05f, 0.6f}, {0.f, 0.f, 0.3f});
     // The blade's reach, swept by the swing: anything of the enemy's within it is struck.
     Trigger(blade, {1.2f, 1.6f, 2.4f}, {0.f, 0.f, 1.f});
-    TryParseEnum(id, blade->AddComponent<MeleeWeapon>()->_weaponID);
+    auto* weapon = blade->AddComponent<MeleeWeapon>();
+    TryParseEnum(id, weapon->_weaponID);
+    SoundOn(blade, weapon->_onSwing, Sounds::MeleeSwing);
     blade->SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "characters/player/PlayerUpgradeManager.h"
 #include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
+#include "core/Sounds.h"
 #include "level/GameStateEvent.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
@@ -41,6 +42,7 @@ void PlayerBuilder::Player() {
     health->_priority = 10;
     GameObject* aim = Object(scene, "AimPoint", player, {0.f, 1.2f, 0.f});
     health->_damagePoint = &aim->transform();
+    SoundOn(player, health->_onDamage, Sounds::PlayerHurt);
     // The bar over the player's head shows while health changes and hides after a quiet spell.
     AutoHideHealthBar(scene, player, Vec3(0.f), level.player.healthBarHideAfter);
     // The tutorials point the player at their targets with this arrow.

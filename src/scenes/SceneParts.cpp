@@ -5,7 +5,10 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/SceneAction.h"
 #include "props/Button3D.h"
+#include "props/CameraShake.h"
+#include "props/SoundEffect.h"
 #include "ui/View.h"
 #include "platform/physics/LayerMask.h"
 
@@ -83,6 +86,20 @@ Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, V
     buy->_cannotBeBoughtView = cannotBuy;
     buy->_deniedView = deniedView;
     return buy;
+}
+
+void SoundOn(GameObject* go, SceneAction& action, const char* sound) {
+    auto* effect = go->AddComponent<SoundEffect>();
+    effect->_sound = sound;
+    action.AddCall(effect, "Play");
+}
+
+void ShakeOn(GameObject* go, SceneAction& action, float strength, float seconds, float range) {
+    auto* shake = go->AddComponent<CameraShake>();
+    shake->_strength = strength;
+    shake->_seconds = seconds;
+    shake->_range = range;
+    action.AddCall(shake, "Play");
 }
 
 HealthBar* AutoHideHealthBar(Scene& scene, GameObject* parent, Vec3 localPosition, float hideAfter) {

@@ -14,6 +14,9 @@
 #include "scenes/LevelData.h"
 #include "scenes/UiNodes.h"
 #include "scenes/WeaponConfigFiles.h"
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
+#include "ui/DeniedShake.h"
 #include "ui/MultyButton.h"
 #include "ui/PlayerUpgradeGUI.h"
 #include "ui/PointsProgressBar.h"
@@ -28,7 +31,8 @@
 // Layout in canvas units of the 1080 x 1920 portrait reference. The panels hang from the top,
 // below the level caption, and leave the joystick's lower half free: only buttons take pointers.
 namespace {
-const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.86f};
+// Nearly opaque: the station's price labels must not read through the lines.
+const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.95f};
 const Vec4 kLine{1.f, 1.f, 1.f, 0.06f};
 const Vec4 kYellow{1.f, 0.84f, 0.20f, 1.f};
 const Vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};
@@ -87,6 +91,17 @@ struct Screens : UiNodes {
         auto* view = panel->gameObject()->AddComponent<View>();
         panel->gameObject()->SetActive(false);
         return view;
+    }
+
+    // A press on a not-enough-money face refuses with a sound and shakes `shaken`.
+    void Refusal(View* face, GameObject* shaken) {
+        Handle<DeniedShake> shake(shaken->AddComponent<DeniedShake>());
+        auto* button = face->gameObject()->AddComponent<Button>();
+        button->targetGraphic = face->GetComponent<Image>();
+        button->targetGraphic->raycastTarget = true;
+        button->onClick.AddPersistentListener([shake] {
+            if (DeniedShake* s = shake.Get()) s->Play();
+        });
     }
 
     // Name, level and effect captions on the left of a line.
@@ -148,6 +163,7 @@ struct Screens : UiNodes {
         button->_priceText_Disabld =
             Label(button->_disabled->gameObject(), "Price", {0.f, -30.f}, {kButtonSize.x, 70.f}, "0", 56.f, kRed);
         button->_max = Face(buy, "Max", kDim, "MAX LEVEL", kGreen, 48.f);
+        Refusal(button->_disabled.Get(), buy);
         return slot;
     }
 
@@ -173,6 +189,7 @@ struct Screens : UiNodes {
                                      {kButtonSize.x, 70.f}, "0", 56.f, kRed);
         slot->_inactivePrice->gameObject()->SetActive(false);
         slot->_max = Face(holder, "Max", kDim, "NO ROOM", kCaption, 48.f);
+        Refusal(slot->_inactiveFront.Get(), holder);
         return slot;
     }
 
@@ -224,6 +241,7 @@ struct Screens : UiNodes {
         button->targetGraphic = Picture(r, kYellow);
         Handle<TrainWeaponUpgradeGUI> target(gui);
         button->onClick.AddPersistentListener([target, operation] {
+            Audio::Play(Sounds::UiClick);
             if (TrainWeaponUpgradeGUI* g = target.Get()) g->InvokeOperation(operation);
         });
         Label(r->gameObject(), "Label", {0.f, 0.f}, {300.f, 100.f}, Upper(name), 44.f, kDark);

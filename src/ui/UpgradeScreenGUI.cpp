@@ -1,6 +1,8 @@
 #include "ui/UpgradeScreenGUI.h"
 
 #include "core/Signal.h"
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
 #include "core/signals/OnUpdateMoney.h"
 #include "platform/EventStream.h"
 #include "platform/Scene.h"
@@ -67,6 +69,7 @@ void UpgradeScreenGUI::Buy(const UpgradeLine& line, int price) {
             EventStream::Emit("hire", {{"unit", line.Name}, {"count", after}});
         else
             EventStream::Emit("upgrade", {{"track", line.Name}, {"level", after}});
+        Audio::Play(line.IsHire ? Sounds::Hire : Sounds::Upgrade);
     }
     Refresh();
 }

@@ -101,6 +101,9 @@ add_test(NAME scenario_level1_spawner_caps
 set(TANK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_tank)
 add_test(NAME scenario_level3_tank_attack
   COMMAND sh -c "rm -rf '${TANK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TANK_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TANK_SAVE}' --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_tank_attack.scn'")
+set(BLAST_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_blast)
+add_test(NAME scenario_level3_mortar_and_tesla
+  COMMAND sh -c "rm -rf '${BLAST_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BLAST_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BLAST_SAVE}' set TotalFinishedScenes 3 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${BLAST_SAVE}' --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_mortar_and_tesla.scn'")
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)
 
 # Level 1 where nobody defends: the player dies, the fail screen names the level, and the retry

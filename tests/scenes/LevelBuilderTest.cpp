@@ -164,7 +164,6 @@ TEST(LevelBuilder, AuthoredActionsReportMissingTargets) {
     data = LevelParser::Parse(level, "levels/level_1.json", issues);
     ASSERT_TRUE(data) << issues.All().front().ToString();
     Scene scratch("scratch");
-    scratch.BeginBuild();
     EXPECT_FALSE(LevelBuilder::Build(scratch, *data, issues));
     EXPECT_TRUE(issues.Contains("levels/level_1.json: /events/0/onStart/0/deactivate: expected an object of the level; there is no \"Station/Nowhere\""));
     EXPECT_TRUE(issues.Contains("/events/0/onStart/1/component: expected a component of Station/Bridge; it has no \"BaseGates\""));

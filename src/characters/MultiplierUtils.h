@@ -1,6 +1,6 @@
 #pragma once
 // The game's geometric price rule, used for hiring soldiers and mechanics.
-#include "train/MultiplierValue.h"
+#include "characters/MultiplierValue.h"
 
 class MultiplierUtils {
 public:

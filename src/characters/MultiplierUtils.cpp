@@ -1,4 +1,4 @@
-#include "train/MultiplierUtils.h"
+#include "characters/MultiplierUtils.h"
 
 #include <cmath>
 #include <limits>
