@@ -69,9 +69,10 @@ struct Hud : UiNodes {
         Text* flyOut = Label(money->gameObject(), "FlyOut", {40.f, -90.f}, {240.f, 90.f}, "", 60.f, kYellow);
         money->gameObject()->AddComponent<MoneyFlyOut>()->_label = flyOut;
 
-        // The route to the finish during the drive, in the level caption's place (the caption hides).
+        // The route to the finish during the drive, in the level caption's place (the caption hides),
+        // below the money fly-out.
         GameObject* route = Fill("RouteProgress", hud)->gameObject();
-        RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {0.f, -220.f}, {640.f, 40.f});
+        RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {0.f, -255.f}, {640.f, 40.f});
         Picture(bar, kPanel)->raycastTarget = false;
         RectTransform* fillRect = Node("Fill", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 18.f});
         Image* fill = Picture(fillRect, kYellow);

@@ -38,7 +38,6 @@ private:
     void EnsureSelected();
 
     std::vector<TrainJumpPoint*> _availableJumpPoints;
-    std::vector<TrainJumpPoint*> _candidates;  // GetJumpPoint's scratch, kept for its capacity
     std::vector<TrainCenterPoint*> _availableCenterPoints;
     TrainLastPoint* _lastPoint = nullptr;
     bool _selected = false;  // chosen for the running defence phase

@@ -32,7 +32,8 @@ TEST(ContentValidation, EveryShippedFileIsValid) {
     int levels = 0;
     for (const std::string& f : files) {
         ContentIssues issues;
-        ContentCheck::File(f, issues);
+        // A file of no known kind would get a syntax check only, here and in the fuzz target's seeds.
+        EXPECT_NE(ContentCheck::File(f, issues), "json") << f << " is checked as plain JSON";
         EXPECT_TRUE(issues.Empty()) << Lines(issues);
         levels += f.rfind("levels/", 0) == 0;
     }
