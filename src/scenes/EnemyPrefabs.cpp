@@ -84,7 +84,7 @@ void Tank(Scene& scene, GameObject* go, const EnemyTemplateData& e) {
     tank->_radius = e.radius;
     Burst(scene, go, "Smash", "explosion", Vec3(0.f), tank->_onDamage);
     SoundOn(go, tank->_onDamage, Sounds::TankLand);
-    ShakeOn(go, tank->_onDamage, 0.45f, 0.6f);
+    ShakeOn(go, tank->_onDamage, 0.55f, 0.6f, 70.f);
 }
 
 GameObject* Build(Scene& scene, const PrefabData& data) {

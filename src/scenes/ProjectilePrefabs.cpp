@@ -40,7 +40,7 @@ const Prefab& Shell() {
                                    p->_damageRange = 3.f;
                                    p->_stuckEffect = ParticleEffects::Template("explosion");
                                    SoundOn(go, p->_onStuck, Sounds::Explosion);
-                                   ShakeOn(go, p->_onStuck, 0.18f, 0.3f);
+                                   ShakeOn(go, p->_onStuck, 0.25f, 0.3f, 45.f);
                                    return go;
                                }};
     return prefab;

@@ -94,10 +94,11 @@ void SoundOn(GameObject* go, SceneAction& action, const char* sound) {
     action.AddCall(effect, "Play");
 }
 
-void ShakeOn(GameObject* go, SceneAction& action, float strength, float seconds) {
+void ShakeOn(GameObject* go, SceneAction& action, float strength, float seconds, float range) {
     auto* shake = go->AddComponent<CameraShake>();
     shake->_strength = strength;
     shake->_seconds = seconds;
+    shake->_range = range;
     action.AddCall(shake, "Play");
 }
 

@@ -34,8 +34,9 @@ Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, V
                     const std::string& label);
 // `sound` plays (through a SoundEffect on `go`) each time `action` runs.
 void SoundOn(GameObject* go, SceneAction& action, const char* sound);
-// The camera shakes (a CameraShake on `go`) each time `action` runs.
-void ShakeOn(GameObject* go, SceneAction& action, float strength, float seconds);
+// The camera shakes (a CameraShake on `go`) each time `action` runs, less the farther `go` is
+// from it, not at all beyond `range`.
+void ShakeOn(GameObject* go, SceneAction& action, float strength, float seconds, float range);
 // A health bar at `localPosition` over `parent` that shows while health moves and hides
 // `hideAfter` seconds after the last change; its HealthManager finds it below itself.
 HealthBar* AutoHideHealthBar(Scene& scene, GameObject* parent, Vec3 localPosition, float hideAfter);
