@@ -26,8 +26,14 @@ void HealthBar::SetFillWidth(float width) {
 }
 
 void HealthBar::UpdateData(float percent) {
+    UpdateFill(percent);
+    // A hidden bar need not face the camera; most of a horde's bars are hidden at any time.
+    if (_view && !_view->IsActive()) return;
     if (!_camera) _camera = Camera::main();
     if (Camera* camera = _camera.Get()) transform().LookAt(camera->transform().position());
+}
+
+void HealthBar::UpdateFill(float percent) {
     // A NaN fraction (total health 0) fails this test and never redraws the bar.
     if (std::fabs(percent - _currentValue) > 0.01f) {
         // A body back from the pool at full health starts hidden, as a new one does.

@@ -29,6 +29,7 @@ public:
 
 private:
     void SetFillWidth(float width);
+    void UpdateFill(float percent);
 
     float _lastModifyTime = 0;
     float _currentValue = 1;

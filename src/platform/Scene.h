@@ -64,6 +64,21 @@ public:
         });
         return found;
     }
+    // The first T for which `pred` holds, in FindAll's order; allocates nothing, for per-frame checks.
+    template <class T, class Pred>
+    T* FindFirstWhere(Pred&& pred, bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitUntil([&](GameObject& go) {
+            if (!includeInactive && !go.activeInHierarchy()) return false;
+            for (const auto& c : go.components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed && pred(*t)) {
+                    found = t;
+                    return true;
+                }
+            return false;
+        });
+        return found;
+    }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;

@@ -24,7 +24,6 @@ private:
     void Manager();
     void Containers(GameObject* holder, const std::vector<WeaponContainerData>& containers);
     void Container(GameObject* go, const WeaponContainerData& c);
-    TrainWeapon* Turret(GameObject* container, TrainWeaponID kind);
 
     Configs _configs;
 };

@@ -1,7 +1,12 @@
 #include "scenes/HordeScene.h"
 
+#include "characters/mechanics/MechanicController.h"
+#include "characters/soldiers/SoldierStateMachine.h"
+#include "characters/soldiers/SoldierUpgradeConfig.h"
 #include "combat/GlobalDamageableTrigger.h"
 #include "combat/HealthManager.h"
+#include "combat/TrainWeapon.h"
+#include "combat/TrainWeaponConfig.h"
 #include "core/AnimatorBehaviours.h"
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
@@ -14,8 +19,13 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Light.h"
 #include "props/SquareZone.h"
+#include "scenes/ConfigData.h"
+#include "scenes/CrewTemplates.h"
 #include "scenes/EnemyPrefabs.h"
+#include "scenes/ProjectilePrefabs.h"
 #include "scenes/SceneParts.h"
+#include "scenes/TurretBuilder.h"
+#include "scenes/WeaponConfigFiles.h"
 #include "train/ITrainController.h"
 #include "train/TrainCenterPoint.h"
 #include "train/TrainJumpPoint.h"
@@ -26,10 +36,8 @@ using namespace SceneParts;
 
 namespace {
 constexpr float TrainSpeed = 6.f;
-constexpr float GunRange = 35.f;
-constexpr float GunDelay = 0.15f;
-constexpr float GunDamage = 2.f;
-constexpr float CrewHealth = 60.f;
+// The crew and the guns are made sturdy, so the fight keeps its shape over the measured frames.
+constexpr float Sturdy = 1e9f;
 
 // Drives its object along +z at a steady speed.
 class HordeTrain : public Component, public ITrainController, public IGameService {
@@ -47,67 +55,57 @@ public:
     void Update() override { transform().Translate(FrameOffset()); }
 };
 
-// A deck gun: every GunDelay seconds it hits the nearest enemy in range.
-class HordeGun : public Component {
-public:
-    void Start() override { _finder = ServiceLocator::Current()->Get<IDamageableFinder>(); }
-    void Update() override {
-        if (Time::time() - _lastShot <= GunDelay) return;
-        const Vec3 p = transform().position();
-        IDamageable* target = _finder->GetInRang(DamageableType::Enemy, p, GunRange, true, false);
-        if (!target) return;
-        target->TakeDamage(GunDamage, glm::normalize(target->AimPosition() - p + Vec3(0.f, 0.f, 1e-3f)));
-        _lastShot = Time::time();
-    }
-
-private:
-    IDamageableFinder* _finder = nullptr;
-    float _lastShot = 0.f;
-};
-
-// Ticks the frame updater, starts the defence phase, fills the horde at once and keeps the crew
-// standing (a fallen target is back on its feet a second later).
+// Ticks the frame updater; at the first frame starts the defence phase, arms the crew, seats a
+// mechanic on every gun and fills the horde.
 class HordeDirector : public Component {
 public:
     int zombies = 0;
-    std::vector<HealthManager*> crew;
+    HealthManager* player = nullptr;
+    std::vector<SoldierStateMachine*> soldiers;
+    std::vector<TrainWeapon*> guns;
+    std::shared_ptr<const Prefab> mechanic;
+    const SoldierUpgradeConfig* soldierTable = nullptr;
     EnemyManager* manager = nullptr;
 
     int ExecutionOrder() const override { return GameBootstrapper::BootstrapExecutionOrder + 1; }
     void Awake() override { Updater::Clear(); }
     void Update() override {
-        // At the first frame every component has started: begin the drive and fill the horde.
-        if (!_started) {
-            _started = true;
-            for (HealthManager* h : crew) h->SetHealth(CrewHealth);
-            GameStatesManager::Current()->StartState(GameProgressionState::Defence);
-            for (int before = -1; manager->AliveEnemiesCount() < zombies && manager->AliveEnemiesCount() != before;) {
-                before = manager->AliveEnemiesCount();
-                manager->Tick();
-            }
-        }
+        if (!_started) Begin();
         Updater::Tick();
-        if (Time::time() - _lastRevive < 1.f) return;
-        _lastRevive = Time::time();
-        for (HealthManager* h : crew)
-            if (!h->IsAlive()) h->SetHealth(CrewHealth);
     }
 
 private:
+    void Begin() {
+        _started = true;
+        player->SetHealth(Sturdy);
+        const SoldierUpgradeConfig& t = *soldierTable;
+        for (SoldierStateMachine* s : soldiers)
+            s->UpdateData(Sturdy, t.FireDelay(0), t.FireDamage(0), t.MeleeDamage(0), t.RangedWeaponID(0), t.MeleeWeaponID(0));
+        for (TrainWeapon* gun : guns) {
+            gun->Initialize();
+            gun->GetComponent<HealthManager>()->SetHealth(Sturdy);
+            if (auto* m = scene()->Instantiate(*mechanic)->GetComponent<MechanicController>()) gun->OnStartBotInteract(*m);
+        }
+        GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+        for (int before = -1; manager->AliveEnemiesCount() < zombies && manager->AliveEnemiesCount() != before;) {
+            before = manager->AliveEnemiesCount();
+            manager->Tick();
+        }
+    }
+
     bool _started = false;
-    float _lastRevive = 0.f;
 };
 
-HealthManager* Target(Scene& scene, GameObject* parent, const char* name, Vec3 local, int priority) {
-    GameObject* go = Object(scene, name, parent, local);
+HealthManager* PlayerTarget(Scene& scene, GameObject* parent, Vec3 local) {
+    GameObject* go = Object(scene, "Player", parent, local);
     auto* capsule = go->AddComponent<CapsuleCollider>();
     capsule->SetRadius(0.35f);
     capsule->SetHeight(1.8f);
     capsule->SetCenter({0.f, 0.9f, 0.f});
-    Mesh(go, MeshKind::Capsule, priority > 5 ? Vec4(0.2f, 0.35f, 0.65f, 1.f) : Olive, {0.6f, 0.9f, 0.6f}, {0.f, 0.9f, 0.f});
+    Mesh(go, MeshKind::Capsule, Vec4(0.2f, 0.35f, 0.65f, 1.f), {0.6f, 0.9f, 0.6f}, {0.f, 0.9f, 0.f});
     auto* health = go->AddComponent<HealthManager>();
     health->_damageableType = DamageableType::Player;
-    health->_priority = priority;
+    health->_priority = 10;
     return health;
 }
 
@@ -148,14 +146,24 @@ void Build(Scene& scene, int zombies) {
     GameObject* spawnArea = Object(scene, "SpawnerZone", train, {0.f, 0.f, -60.f});
     spawnArea->AddComponent<SquareZone>()->_size = {40.f, 50.f};
 
-    director->crew.push_back(Target(scene, train, "Player", {0.8f, 1.5f, 1.1f}, 10));
-    for (int i = 0; i < Crew; ++i)
-        director->crew.push_back(Target(scene, train, "Soldier", {i % 2 ? 1.4f : -1.4f, 1.5f, 3.f - 1.2f * (i / 2)}, 5));
-    for (int i = 0; i < Guns; ++i) {
-        GameObject* gun = Object(scene, "Gun", train, {i % 2 ? 1.6f : -1.6f, 2.2f, 2.f - 5.5f * (i / 2)});
-        Mesh(gun, MeshKind::Cylinder, Steel, {0.7f, 0.5f, 0.7f});
-        gun->AddComponent<HordeGun>();
+    director->player = PlayerTarget(scene, train, {0.8f, 1.5f, 1.1f});
+    ContentIssues content;
+    static const std::optional<SoldierUpgradesData> table = ConfigFiles::LoadSoldierUpgrades(ConfigFiles::PathOf("soldier_upgrades"), content);
+    static const std::shared_ptr<SoldierUpgradeConfig> config = ConfigFiles::ToAsset(*table);
+    static const std::shared_ptr<const Prefab> soldier = CrewTemplates::Soldier(*table, &ProjectilePrefabs::Tracer());
+    director->soldierTable = config.get();
+    for (int i = 0; i < Crew; ++i) {
+        const Vec3 at = train->transform().position() + Vec3(i % 2 ? 1.4f : -1.4f, 1.5f, 3.f - 1.2f * static_cast<float>(i / 2));
+        GameObject* go = scene.Instantiate(*soldier, at, Quat(1.f, 0.f, 0.f, 0.f), &train->transform());
+        director->soldiers.push_back(go->GetComponent<SoldierStateMachine>());
     }
+    static const std::shared_ptr<const TrainWeaponConfig> gatling = WeaponConfigFiles::Load(WeaponConfigFiles::PathOf(TrainWeaponID::Gatling), content);
+    for (int i = 0; i < Guns; ++i) {
+        GameObject* place = Object(scene, "Container", train, {i % 2 ? 1.6f : -1.6f, 1.5f, 2.f - 5.5f * static_cast<float>(i / 2)});
+        director->guns.push_back(TurretBuilder::Build(scene, place, TrainWeaponID::Gatling, gatling));
+    }
+    static const std::shared_ptr<const Prefab> mechanic = CrewTemplates::Mechanic();
+    director->mechanic = mechanic;
 
     GameObject* enemies = Object(scene, "Enemies", nullptr);
     enemies->AddComponent<ParticleEmitter>();

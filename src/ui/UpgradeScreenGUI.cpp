@@ -32,9 +32,7 @@ void UpgradeScreenGUI::Disable() {
 bool UpgradeScreenGUI::IsOpen() const { return _view && _view->IsActive(); }
 
 bool UpgradeScreenGUI::AnyOpen(const Scene& scene) {
-    for (UpgradeScreenGUI* screen : scene.FindAll<UpgradeScreenGUI>())
-        if (screen->IsOpen()) return true;
-    return false;
+    return scene.FindFirstWhere<UpgradeScreenGUI>([](const UpgradeScreenGUI& s) { return s.IsOpen(); }) != nullptr;
 }
 
 void UpgradeScreenGUI::ShowLine(UpgradeSlotGUI* slot, const UpgradeLine& line) {

@@ -21,6 +21,8 @@ public:
         _build.emplace(_engine.SetScene(std::make_unique<Scene>("Test", 0)));
         _built = _engine.scene();
     }
+    // A test that never ran a frame still closes its build, unless a scene load freed that scene.
+    ~TestWorld() { Load(); }
     Engine& engine() { return _engine; }
     Scene& scene() { return *_engine.scene(); }
     LogCapture& log() { return _log; }

@@ -35,6 +35,8 @@ void EnemyCounts::Record(const std::string& type, const nlohmann::json& line) {
         if (line.value("boarding", false)) Change("boarding", -1);
         _paying = line.value("kind", "enemy");
         return;
+    } else if (type == "death" && line.value("side", "") == "Player") {
+        Change("fallen:" + line.value("kind", "unit"), 1);
     } else if (type == "money" && line.contains("value") && line["value"].is_number_integer()) {
         // The kill reward is paid right after the death is reported.
         const int value = line["value"].get<int>();

@@ -6,6 +6,7 @@
 //   reward:TEMPLATE    money the kills of one template paid
 //   boarding           zombies allowed to board that are boarding or aboard
 //   TEMPLATE           living enemies of one template ("zombie", "tank")
+//   fallen:KIND        deaths on the train's side ("player", "soldier", "mechanic", "gatling")
 //   late_spawns        enemies spawned after the train passed the pre-finish marker
 //   peak:KIND          the highest value KIND has had in this scene (caps hold: peak:zombie <= 4)
 // Everything starts again at each scene load.
