@@ -1,14 +1,20 @@
 #include "props/HitFlash.h"
 
+#include "core/Updater.h"
+#include "platform/Time.h"
 #include "platform/render/MeshRenderer.h"
 
 void HitFlash::Play() {
     if (!_renderer) return;
     if (!_flashing) _rest = _renderer->color;
     _renderer->color = _flash;
+    if (!_flashing) Updater::Add(this);
     _flashing = true;
-    _routine.Stop();
-    _routine = StartRoutine(FlashRoutine());
+    _until = Time::time() + _seconds;
+}
+
+void HitFlash::GlobalUpdate(float) {
+    if (Time::time() >= _until) Restore();
 }
 
 bool HitFlash::InvokeOperation(std::string_view operation) {
@@ -21,11 +27,8 @@ bool HitFlash::InvokeOperation(std::string_view operation) {
 void HitFlash::OnDisable() { Restore(); }
 
 void HitFlash::Restore() {
-    if (_flashing && _renderer) _renderer->color = _rest;
+    if (!_flashing) return;
+    if (_renderer) _renderer->color = _rest;
     _flashing = false;
-}
-
-Routine HitFlash::FlashRoutine() {
-    co_await Wait::Seconds(_seconds);
-    Restore();
+    Updater::Remove(this);
 }

@@ -1,14 +1,16 @@
 #pragma once
 // An enemy lights up for a moment when it is hit: "Play" (the damage's scene action) brightens its
-// renderer's colour, which comes back by itself. Costs nothing between hits.
+// renderer's colour, which comes back by itself. Costs nothing between hits: it is on the frame
+// updater only while it flashes, and a hit allocates nothing.
 #include <string_view>
 
+#include "core/IUpdater.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
 class MeshRenderer;
 
-class HitFlash : public Component {
+class HitFlash : public Component, public IUpdater {
 public:
     // Scene data.
     MeshRenderer* _renderer = nullptr;
@@ -18,12 +20,12 @@ public:
     void Play();
     bool InvokeOperation(std::string_view operation) override;
     void OnDisable() override;
+    void GlobalUpdate(float deltaTime) override;
     bool IsFlashing() const { return _flashing; }
 
 private:
-    Routine FlashRoutine();
     void Restore();
-    RoutineHandle _routine;
+    float _until = 0.f;
     Vec4 _rest{1.f};
     bool _flashing = false;
 };

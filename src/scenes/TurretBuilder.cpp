@@ -6,6 +6,8 @@
 #include "combat/LinearShootingModule.h"
 #include "combat/ParabolaShootingModule.h"
 #include "combat/TrainWeapon.h"
+#include "core/Sounds.h"
+#include "enemies/PoolParticleEmit.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/particles/ParticleEffects.h"
 #include "platform/physics/LayerMask.h"
@@ -26,18 +28,21 @@ void AddModule(GameObject* muzzle, TrainWeaponID kind, TrainWeapon& turret) {
             auto* m = muzzle->AddComponent<ParabolaShootingModule>();
             m->_projectile = &ProjectilePrefabs::Shell();
             module = m;
+            SoundOn(muzzle, turret._onFire, Sounds::MortarShot);
             break;
         }
         case TrainWeaponID::Tesla: {
             auto* m = muzzle->AddComponent<ElectricShootingModule>();
             m->_projectile = &ProjectilePrefabs::Arc();
             module = m;
+            SoundOn(muzzle, turret._onFire, Sounds::TeslaShot);
             break;
         }
         default: {
             auto* m = muzzle->AddComponent<LinearShootingModule>();
             m->_projectile = &ProjectilePrefabs::Tracer();
             module = m;
+            SoundOn(muzzle, turret._onFire, Sounds::GatlingShot);
             break;
         }
     }
@@ -62,6 +67,12 @@ TrainWeapon* Build(Scene& scene, GameObject* container, TrainWeaponID kind, std:
     GameObject* aim = Object(scene, "AimPoint", go, {0.f, 0.9f, 0.f});
     health->_damagePoint = &aim->transform();
     AutoHideHealthBar(scene, go, {0.f, 2.6f, 0.f}, 2.f);
+    // Wrecked, it goes up in a blast that is heard and felt.
+    auto* wreck = Object(scene, "Wreck", go, {0.f, 0.8f, 0.f})->AddComponent<PoolParticleEmit>();
+    wreck->_particleSystem = ParticleEffects::Template("explosion");
+    health->_onDeath.AddCall(wreck, "Play");
+    SoundOn(go, health->_onDeath, Sounds::Explosion);
+    ShakeOn(go, health->_onDeath, 0.35f, 0.45f, 50.f);
 
     // The head turns to aim; it starts looking back down the train, where the zombies come from.
     GameObject* head = Object(scene, "Head", go);

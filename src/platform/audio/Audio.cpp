@@ -56,7 +56,7 @@ void Play(const std::string& name) { Play(name, MinRepeatSeconds); }
 
 void Play(const std::string& name, float minRepeatSeconds) {
     if (name.empty() || !MayStart(name, std::max(minRepeatSeconds, MinRepeatSeconds))) return;
-    EventStream::Emit("sound", {{"name", name}});
+    if (EventStream::Active()) EventStream::Emit("sound", {{"name", name}});
     S().device->PlaySound(name);
 }
 
