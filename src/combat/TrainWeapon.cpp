@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/player/PlayerController.h"
+#include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
 #include "combat/IDamageableFinder.h"
 #include "combat/TrainWeaponConfig.h"
@@ -120,6 +121,7 @@ void TrainWeapon::OnStartPlayerInteract(PlayerController* player) {
     HideButton();
     ShowButton(_config ? _config->StopInteractIcon() : "", [this, player] { OnStopPlayerInteract(player); });
     if (_camera) _camera->SetActive(true);
+    HoldOwnBarHidden(true);
     StartMechanicInteract(*player);
     _isPlayer = true;
     StopRoutine(_userRoutine);  // the last user's routine may not have noticed the leave yet
@@ -146,7 +148,13 @@ void TrainWeapon::OnStopPlayerInteract(PlayerController* player) {
         ShowButton(_config ? _config->StartInteractIcon() : "", [this, player] { OnStartPlayerInteract(player); });
     StopMechanicInteract();
     if (_aiming) _aiming->Disable();
+    HoldOwnBarHidden(false);
     _isPlayer = false;
+}
+
+void TrainWeapon::HoldOwnBarHidden(bool hidden) {
+    // The bar floats right in front of the turret camera, so the gunner does not see his own.
+    if (HealthBar* bar = _healthManager ? _healthManager->healthBar() : nullptr) bar->HoldHidden(hidden);
 }
 
 void TrainWeapon::StartMechanicInteract(IWeaponInteractable& user) {

@@ -96,6 +96,7 @@ private:
     void ShowBotIcon(bool show);
     void OnDeath();
     void Disable();
+    void HoldOwnBarHidden(bool hidden);
     Routine PlayerRoutine();
     Routine MechanicRoutine();
 

@@ -44,7 +44,7 @@ void PlayerBuilder::Player() {
     health->_damagePoint = &aim->transform();
     SoundOn(player, health->_onDamage, Sounds::PlayerHurt);
     // The bar over the player's head shows while health changes and hides after a quiet spell.
-    AutoHideHealthBar(scene, player, Vec3(0.f), level.player.healthBarHideAfter);
+    AutoHideHealthBar(scene, player, {0.f, 2.15f, 0.f}, level.player.healthBarHideAfter);
     // The tutorials point the player at their targets with this arrow.
     GameObject* pointer = Object(scene, "DirectionIndicator", player, {0.f, 0.1f, 0.f});
     GameObject* arrow = Object(scene, "Arrow", pointer);

@@ -104,10 +104,13 @@ void ShakeOn(GameObject* go, SceneAction& action, float strength, float seconds,
 
 HealthBar* AutoHideHealthBar(Scene& scene, GameObject* parent, Vec3 localPosition, float hideAfter) {
     GameObject* bar = Object(scene, "HealthBar", parent, localPosition);
+    // The view wakes before the bar, so the bar's first hide takes.
+    auto* view = bar->AddComponent<View>();
     auto* look = bar->AddComponent<HealthBarRenderer>();
+    look->offset = Vec3(0.f);  // localPosition places it
     auto* healthBar = bar->AddComponent<HealthBar>();
     healthBar->_fill = look;
-    healthBar->_view = bar->AddComponent<View>();
+    healthBar->_view = view;
     healthBar->_max = look->size.x;
     healthBar->_disable = true;
     healthBar->_disableAfter = hideAfter;
