@@ -10,10 +10,10 @@
 #include "AllocationCounter.h"
 #include "app/TestScenes.h"
 #include "platform/Engine.h"
-#include "platform/SceneBuild.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SceneBuild.h"
 #include "platform/input/InputDevices.h"
 #include "scenes/LevelBuilder.h"
 
