@@ -28,6 +28,8 @@
 // Layout in canvas units; see UiNodes.h for the rules that keep it on screen at every shape.
 namespace {
 const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.82f};
+// The HUD's always-shown boxes are opaque: health bars and bodies of the fight pass behind them.
+const Vec4 kHudBox{0.10f, 0.10f, 0.12f, 1.f};
 const Vec4 kYellow{1.f, 0.84f, 0.20f, 1.f};
 const Vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};
 
@@ -62,7 +64,7 @@ struct Hud : UiNodes {
         warning->AddComponent<LowHealthWarning>()->_tint = tint;
 
         RectTransform* money = Node("Money", hud, {0.f, 1.f}, {220.f, -90.f}, {360.f, 110.f});
-        Picture(money, kPanel);
+        Picture(money, kHudBox);
         Label(money->gameObject(), "Coin", {-120.f, 0.f}, {80.f, 80.f}, "$", 64.f, kYellow);
         Text* moneyText = Label(money->gameObject(), "Value", {40.f, 0.f}, {240.f, 100.f}, "0", 64.f, kYellow);
         money->gameObject()->AddComponent<MoneyGUI>()->_moneyText = moneyText;
@@ -73,7 +75,7 @@ struct Hud : UiNodes {
         // below the money fly-out.
         GameObject* route = Fill("RouteProgress", hud)->gameObject();
         RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {0.f, -255.f}, {640.f, 40.f});
-        Picture(bar, kPanel)->raycastTarget = false;
+        Picture(bar, kHudBox)->raycastTarget = false;
         RectTransform* fillRect = Node("Fill", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 18.f});
         Image* fill = Picture(fillRect, kYellow);
         fill->type = ImageType::Filled;
