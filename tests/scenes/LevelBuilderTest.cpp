@@ -12,6 +12,7 @@
 #include "platform/render/HealthBarRenderer.h"
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
+#include "core/GameStatesManager.h"
 #include "train/TrainController.h"
 #include "train/TrainJumpPoints.h"
 #include "train/TrainPlatform.h"
@@ -226,4 +227,31 @@ TEST(LevelBuilder, LevelBrokenWhileBuildingDoesNotStart) {
     w.engine().Tick(w.dt());
     EXPECT_TRUE(w.engine().scene()->roots().empty());
     std::filesystem::remove(file);
+}
+
+// During the drive a player who steps off the deck is put back aboard at the start zone; before it
+// the station around the train is free to walk.
+TEST(LevelBuilder, APlayerOffTheDeckDuringTheDriveIsPutBackAboard) {
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    PlayerPrefs::SetInt("TotalFinishedScenes", 3);  // past the tutorials
+    TestWorld w;
+    BuildLevel(w.scene(), "levels/level_3.json");
+    Scene& s = w.scene();
+    w.Seconds(10);  // the intro ends; the upgrade phase runs
+    ASSERT_EQ(GameStatesManager::Current()->CurrentProgressionState(), GameProgressionState::Upgrade);
+    Transform& player = s.Find("Player")->transform();
+    const Vec3 station = WorldOf(s, "Station/Platform") + Vec3(0.f, 1.f, 0.f);
+    player.SetPosition(station);
+    w.Seconds(0.5f);
+    EXPECT_LT(glm::distance(player.position(), station), 1.f) << "the catches are off before the drive";
+
+    GameStatesManager::Current()->StopState();
+    GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+    w.Frame();
+    // Stepped off onto the ground beside a carriage, or onto the station's platform.
+    for (Vec3 off : {WorldOf(s, "Train/Wagon_2") + Vec3(-5.f, 0.f, 0.f), station}) {
+        player.SetPosition(off);
+        w.Seconds(0.5f);
+        EXPECT_LT(glm::distance(player.position(), WorldOf(s, "Train/StartZone")), 1.f) << off.x << " " << off.z;
+    }
 }
