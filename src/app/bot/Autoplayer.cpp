@@ -146,7 +146,7 @@ void Autoplayer::Shop() {
         _target.reset();
         return;
     }
-    if (Since(_taskStart) > WalkTimeout) {
+    if (Since(_taskStart) > WalkTimeout || _controls.Stuck(target.position)) {
         _refused.insert(target.name);
         _target.reset();
         _controls.Stop();
@@ -178,7 +178,7 @@ void Autoplayer::VisitScreens() {
         BuyOnScreen(*panel);
         return;
     }
-    const bool givenUp = !zone || Since(_taskStart) > WalkTimeout || (arrived && Since(_taskStart) > ScreenWait &&
+    const bool givenUp = !zone || Since(_taskStart) > WalkTimeout || (!arrived && _controls.Stuck(*zone)) || (arrived && Since(_taskStart) > ScreenWait &&
                                                                       Since(_lastTap) > ScreenWait);
     if (givenUp) {
         ++_step;
@@ -235,7 +235,7 @@ void Autoplayer::Board() {
     float radius = 0.f;
     const std::optional<Vec3> point = BoardingPoint(_step, radius);
     // A point that is not there or cannot be reached is passed over.
-    if (!point || _controls.WalkTo(*point, radius) || Since(_taskStart) > WalkTimeout) {
+    if (!point || _controls.WalkTo(*point, radius) || Since(_taskStart) > WalkTimeout || _controls.Stuck(*point)) {
         ++_step;
         _taskStart = Time::time();
     }
