@@ -13,6 +13,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SceneBuild.h"
 #include "platform/input/InputDevices.h"
 #include "scenes/LevelBuilder.h"
 
@@ -61,9 +62,10 @@ void BM_ZombieSceneFrame(benchmark::State& state) {
     Random::InitState(1);
     Engine engine;
     Scene& s = engine.SetScene(std::make_unique<Scene>("zombies", -1));
-    s.BeginBuild();
-    TestScenes::BuildZombieScene(s, static_cast<int>(state.range(0)));
-    s.EndBuild();
+    {
+        SceneBuild build(s);
+        TestScenes::BuildZombieScene(s, static_cast<int>(state.range(0)));
+    }
     for (int warm = 0; warm < 60; ++warm) engine.Tick(Dt);
     const AllocationCounter::Snapshot before = AllocationCounter::Now();
     for (auto _ : state) engine.Tick(Dt);

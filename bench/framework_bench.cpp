@@ -7,6 +7,7 @@
 #include "framework/MonoDI.h"
 #include "framework/SignalBus.h"
 #include "platform/Engine.h"
+#include "platform/SceneBuild.h"
 #include "util/StringUtils.h"
 
 namespace {
@@ -58,13 +59,13 @@ void BM_InjectComponent(benchmark::State& state) {
     GameObject* system = scene.CreateObject("System");
     system->AddComponent<MonoDI>();
     for (int i = 0; i < 8; ++i) system->AddComponent<Service>();
-    scene.EndBuild();
+    SceneBuild{scene};
     for (auto _ : state) {
         GameObject* go = scene.CreateObject("Client");
         benchmark::DoNotOptimize(go->AddComponent<Client>());
         state.PauseTiming();
         scene.Destroy(go);
-        scene.ProcessDestroys();
+        engine.Tick(1.f / 60.f);
         state.ResumeTiming();
     }
 }

@@ -10,6 +10,7 @@
 #include "core/GameStatesManager.h"
 #include "core/Updater.h"
 #include "platform/Engine.h"
+#include "platform/SceneBuild.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "train/TrainJumpPoint.h"
@@ -25,7 +26,7 @@ struct Crowd {
     std::vector<HealthManager*> health;
     Crowd() {
         scene = &engine.SetScene(std::make_unique<Scene>("Bench", 0));
-        scene->BeginBuild();
+        SceneBuild build(*scene);
         auto* cam = scene->CreateObject("Camera");
         cam->SetTag("MainCamera");
         cam->transform().SetPosition({0, 12, -15});
@@ -41,7 +42,7 @@ struct Crowd {
             hb->_view = bar->GetComponent<View>();
             health.push_back(h);
         }
-        scene->EndBuild();
+        build.Close();
         for (auto* h : health) h->SetHealth(1e9f);
     }
 };
@@ -76,7 +77,7 @@ void BM_GetJumpPointBySide(benchmark::State& state) {
     Engine engine;
     Scene& s = engine.SetScene(std::make_unique<Scene>("Bench", 0));
     GameStatesManager::Initialize();
-    s.BeginBuild();
+    SceneBuild build(s);
     auto* train = s.CreateObject("Train");
     auto* points = train->AddComponent<TrainJumpPoints>();
     auto* group = s.CreateObject("Jumps", &train->transform());
@@ -85,7 +86,7 @@ void BM_GetJumpPointBySide(benchmark::State& state) {
         jp->transform().SetLocalPosition({i % 2 ? 2.2f : -2.2f, 1.5f, -static_cast<float>(i)});
         points->_jumpPoints.push_back(jp->AddComponent<TrainJumpPoint>());
     }
-    s.EndBuild();
+    build.Close();
     points->OnStartState(GameProgressionState::Defence);
     float x = 5.f;
     for (auto _ : state) {

@@ -2,10 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/SceneBuild.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CollisionWorld.h"
@@ -20,12 +22,13 @@ constexpr float kArea = 200.f;  // colliders spread over a square this wide (wor
 struct BenchScene {
     Engine engine;
     Scene* scene;
+    std::optional<SceneBuild> build;
     BenchScene() {
         Random::InitState(7);
         scene = &engine.SetScene(std::make_unique<Scene>("Bench", 0));
-        scene->BeginBuild();
+        build.emplace(*scene);
     }
-    void Load() { scene->EndBuild(); }
+    void Load() { build.reset(); }
     static Vec3 RandomPoint(float y = 0.f) {
         return Vec3(Random::Range(-kArea / 2, kArea / 2), y, Random::Range(-kArea / 2, kArea / 2));
     }

@@ -26,6 +26,7 @@
 #include "app/render/SceneCamera.h"
 #include "app/render/SceneRenderer.h"
 #include "platform/Engine.h"
+#include "platform/SceneBuild.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
@@ -39,9 +40,10 @@ std::unique_ptr<Engine> ZombieEngine(int zombies) {
     Random::InitState(1);
     auto engine = std::make_unique<Engine>();
     Scene& s = engine->SetScene(std::make_unique<Scene>("zombies", -1));
-    s.BeginBuild();
-    TestScenes::BuildZombieScene(s, zombies);
-    s.EndBuild();
+    {
+        SceneBuild build(s);
+        TestScenes::BuildZombieScene(s, zombies);
+    }
     engine->Tick(1.f / 60.f);  // first poses
     return engine;
 }

@@ -63,6 +63,8 @@ POST="reverb 40" chain upgrade "synth 0.4 sine 400-1600 synth 0.4 sine amod 18 f
 sfx gatling_shot  synth 0.06 whitenoise synth 0.06 square amod 90 fade q 0 0.06 0.05 highpass 900 lowpass 6000
 sfx mortar_shot   synth 0.35 sine 110-35 synth 0.35 brownnoise mix fade q 0 0.35 0.3 lowpass 900
 sfx tesla_shot    synth 0.3 sawtooth 1800-250 synth 0.3 whitenoise amod 60 synth 0.3 square amod 37 fade q 0 0.3 0.2 highpass 300
+sfx tesla_zap     synth 0.12 whitenoise synth 0.12 square amod 120 fade q 0 0.12 0.1 highpass 1500 vol 0.8
+sfx rifle_shot    synth 0.1 whitenoise synth 0.1 sine mix 260-90 fade q 0 0.1 0.09 highpass 400 lowpass 4500
 sfx melee_swing   synth 0.22 pinknoise fade q 0.06 0.22 0.14 sinc 800-2600 tremolo 9 60
 sfx impact_hit    synth 0.09 brownnoise synth 0.09 sine mix 140-60 fade q 0 0.09 0.08 lowpass 1200
 sfx explosion     synth 1.3 brownnoise synth 1.3 sine mix 60-28 fade q 0 1.3 1.15 lowpass 500 overdrive 8 reverb 50

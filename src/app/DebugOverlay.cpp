@@ -58,8 +58,13 @@ void DebugOverlay::Record(const FrameTimes& t) {
 // The frame line against the 60 fps budget, and one bar chart per share on the same scale, so a
 // slowdown shows where it comes from.
 void DebugOverlay::FrameGraph() const {
-    // Twice the 60 fps budget at the top, or the slowest kept frame when that is longer.
-    const float Scale = std::max(33.4f, *std::max_element(std::begin(_frame), std::end(_frame)));
+    // Twice the 60 fps budget at the top, or the slowest kept frames when they are longer; the few
+    // slowest (a scene load, the first frames) would squash the rest, so they run off the top.
+    float sorted[HistoryLength];
+    std::copy(std::begin(_frame), std::end(_frame), sorted);
+    float* slow = sorted + HistoryLength * 95 / 100;
+    std::nth_element(sorted, slow, sorted + HistoryLength);
+    const float Scale = std::max(33.4f, *slow);
     const ImVec2 size(240, 36), shareSize(240, 20);
     char label[48];
     std::snprintf(label, sizeof label, "top %.0f ms; 60 fps is 16.7", Scale);

@@ -1,7 +1,8 @@
 #pragma once
 // What the host does between the system and the engine, with or without a window: each SDL event
 // goes to the app lifecycle and to the input devices, and a frame ticks the engine only while the
-// game is not paused; a pause also holds the sound. The windowed run and host-level tests drive the game through it alike.
+// game is not paused; a pause also holds the sound. The windowed run and host-level tests drive
+// the game through it alike.
 #include <SDL.h>
 
 #include "app/AppLifecycle.h"

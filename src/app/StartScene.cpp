@@ -5,6 +5,7 @@
 
 #include "app/TestScenes.h"
 #include "platform/Engine.h"
+#include "platform/SceneBuild.h"
 
 bool StartScene(Engine& engine, const std::string& scene, std::string& error) {
     int index = -1;
@@ -17,9 +18,8 @@ bool StartScene(Engine& engine, const std::string& scene, std::string& error) {
     }
     if (const SceneDefinition* def = TestScenes::Find(scene)) {
         Scene& s = engine.SetScene(std::make_unique<Scene>(def->name, -1));
-        s.BeginBuild();
+        SceneBuild build(s);
         def->build(s);
-        s.EndBuild();
         return true;
     }
     std::string names;

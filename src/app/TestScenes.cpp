@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HordeScene.h"
 #include "scenes/SceneryBuilder.h"
 
 namespace {
@@ -257,8 +258,9 @@ void BuildZombieScene(Scene& s, int zombies) {
 const SceneDefinition* Find(const std::string& name) {
     static const std::vector<SceneDefinition> scenes = {
         {"render-test", BuildRenderTest},
-        {"zombies-10", [](Scene& s) { BuildZombieScene(s, 10); }},
-        {"zombies-1000", [](Scene& s) { BuildZombieScene(s, 1000); }},
+        // The horde under the real game logic: spawner, state machines, the fight on the deck.
+        {"zombies-10", [](Scene& s) { HordeScene::Build(s, 10); }},
+        {"zombies-1000", [](Scene& s) { HordeScene::Build(s, 1000); }},
     };
     for (const auto& s : scenes)
         if (s.name == name) return &s;

@@ -2,7 +2,7 @@
 // Hand-built scenes for looking at and measuring the renderer, selectable by name with
 // `ironhaul play --scene NAME`:
 //   render-test    every mesh kind, a hologram, world text and sprite, a health bar, a bolt
-//   zombies-10     a train with 10 zombies behind it
+//   zombies-10     a train under siege by 10 zombies, run by the real game logic (scenes/HordeScene.h)
 //   zombies-1000   the same with 1,000 zombies (the benchmark scene)
 #include <string>
 #include <vector>
@@ -25,6 +25,6 @@ inline const Vec3 PriceLabel{2.5f, 0.06f, -0.9f};      // yellow price
 inline const Vec3 Ground{-2.8f, 0.f, -1.6f};           // dusty ground
 }  // namespace RenderTest
 
-// Builds a crowd of `zombies` around a train (used by the zombie scenes and the benchmark).
+// Builds a still crowd of `zombies` posed around a train (the renderer's benchmark).
 void BuildZombieScene(Scene& scene, int zombies);
 }  // namespace TestScenes

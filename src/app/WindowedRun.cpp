@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "app/bot/Autoplayer.h"
@@ -139,191 +140,288 @@ bool PollEvents(GameWindow& window, GameHost& host, DebugOverlay& overlay) {
     }
     return quit;
 }
+
+// Without a display: a screenshot or a benchmark cannot run; a plain `play` becomes the bot's demo.
+int PlayHeadlessInstead(const PlayOptions& o, bool offline) {
+    if (offline || o.scene != "0") {
+        std::fprintf(stderr, "ironhaul: %s a display (DISPLAY is not set); run under xvfb-run, or use "
+                             "'ironhaul sim' for a headless run\n",
+                     offline ? "--screenshot and --bench-frames need" : "--scene needs");
+        return 2;
+    }
+    HeadlessOptions h;
+    h.common = o.common;
+    h.autoplay = true;
+    h.policy = o.policy;
+    h.recordPath = o.record;
+    h.narrate = true;
+    // Without --save-dir the demo leaves the player's progress alone; with it, it plays that save.
+    h.scratchSave = o.common.saveDir.empty();
+    h.eventsPath = o.eventsPath;
+    if (h.scratchSave)
+        std::printf("ironhaul: no display available (DISPLAY is not set); playing level 1 headless on a scratch "
+                    "save instead.\n");
+    else
+        std::printf("ironhaul: no display available (DISPLAY is not set); playing the saved level headless on the "
+                    "save in %s instead (what it buys and wins is kept).\n",
+                    o.common.saveDir.c_str());
+    return RunHeadless(h);
+}
+
+// The window and what draws into it.
+struct Display {
+    GameWindow window;
+    std::optional<ImGuiSession> imgui;
+    SceneRenderer renderer;
+    std::optional<UiPainter> painter;
+
+    bool Open(const PlayOptions& o, std::string& error) {
+        WindowOptions wo;
+        wo.width = o.width;
+        wo.height = o.height;
+        wo.fullscreen = o.fullscreen;
+        wo.vsync = o.benchFrames == 0;
+        if (!window.Open(wo, error)) return false;
+        imgui.emplace(window);
+        if (!renderer.Init(IRONHAUL_CONTENT_DIR, error)) {
+            error = "renderer: " + error;
+            return false;
+        }
+        painter.emplace(renderer.textures(), renderer.uiFont(), renderer.boldFont());
+        return true;
+    }
+};
+
+// The seed and the save store, before anything of the game exists.
+struct RunSetup {
+    explicit RunSetup(const PlayOptions& o) {
+        Random::InitState(o.common.seed);
+        InstallPlayerPrefs(o.common);
+    }
+};
+
+// The game and what drives it besides the player: the scenario, the bot, the input recorder.
+struct Game {
+    Game(const PlayOptions& o, SceneRenderer& renderer)
+        : setup(o), host(engine, InputDevices::Current()), settings(renderer),
+          playback(o.touch ? std::make_unique<TouchScenarioInput>(host) : nullptr) {
+        host.input().Start(InputDevices::Current());
+        Screen::SetSafeAreaInsets(o.safeArea);
+        if (o.autoplay) bot = std::make_unique<Autoplayer>(BotPolicyFromName(o.policy).value_or(BotPolicy::Greedy), botInput);
+        if (o.overlay) overlay.Show();
+    }
+
+    // The build list, the recorder, the first scene and the scenario; 0, or the exit status.
+    int Start(const PlayOptions& o, int w, int h) {
+        std::string error;
+        try {
+            engine.SetBuildList(BuildList::Create());
+        } catch (const BuildListError& e) {
+            std::fprintf(stderr, "ironhaul: %s\n", e.what());
+            return ContentPreflight::RefusedStatus;
+        }
+        if (!o.record.empty() && !recorder.Open(o.record, {o.common.seed, {}, o.scene, w, h, {}}, error)) {
+            std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
+            return 1;
+        }
+        if (!StartScene(engine, o.scene, error)) {
+            std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
+            return 2;
+        }
+        if (!o.script.empty() && !playback.Load(o.script, error)) {
+            std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
+            return 2;
+        }
+        return 0;
+    }
+
+    // One step of the game and of what drives it; nothing while the game is paused (unfocused), so
+    // the scenario and the bot wait with it. The step's milliseconds.
+    double Step(float dt) {
+        if (host.lifecycle().paused()) return 0.0;
+        playback.BeforeFrame();
+        if (bot) bot->BeforeFrame();
+        if (recorder.open()) recorder.BeforeTick(dt);
+        const auto tickStart = Clock::now();
+        host.Step(dt);  // the engine clamps long frames
+        const double ms = Ms(Clock::now() - tickStart);
+        if (recorder.open()) recorder.AfterTick(engine);
+        if (bot) bot->AfterFrame();
+        playback.AfterFrame();
+        return ms;
+    }
+
+    RunSetup setup;
+    DesktopServices desktop;
+    Engine engine;
+    GameHost host;
+    ScreenSettingsApplier settings;
+    InputRecorder recorder;
+    ScenarioPlayback playback;
+    DeviceScenarioInput botInput;
+    std::unique_ptr<Autoplayer> bot;
+    DebugOverlay overlay;
+};
+
+// Per-frame timings of a --bench-frames run, printed as medians at the end.
+class BenchLog {
+public:
+    void Add(const FrameTimes& t, double mainCpuMs, double processCpuMs) {
+        _frame.push_back(t.frame);
+        _simulation.push_back(t.simulation);
+        _prepare.push_back(t.prepare);
+        _mainCpu.push_back(mainCpuMs);
+        _processCpu.push_back(processCpuMs);
+    }
+    void Print(const std::string& scene, int w, int h, int drawCalls) const {
+        std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median game tick %.3f ms, "
+                    "median prepare %.3f ms, %d draw calls; "
+                    "CPU per frame: main thread %.2f ms, all threads %.2f ms\n",
+                    scene.c_str(), w, h, static_cast<int>(_frame.size()), Median(_frame), Median(_simulation),
+                    Median(_prepare), drawCalls, Median(_mainCpu), Median(_processCpu));
+    }
+
+private:
+    std::vector<double> _frame, _simulation, _prepare, _mainCpu, _processCpu;
+};
+
+// The frame loop: events, a game step, the picture, then the screenshot, the timings and the pacing.
+class FrameLoop {
+public:
+    FrameLoop(const PlayOptions& o, Display& display, Game& game)
+        : _o(o), _display(display), _game(game), _offline(!o.screenshot.empty() || o.benchFrames > 0),
+          _totalFrames(!o.screenshot.empty() ? std::max(o.frames, 1) : o.benchFrames > 0 ? o.benchFrames + Warmup : -1) {
+        _display.window.DrawableSize(_w, _h);
+        ApplyScreenSize();
+    }
+    int screenWidth() const { return _w; }
+    int screenHeight() const { return _h; }
+
+    int Run() {
+        _previous = Clock::now();
+        for (int frame = 1; Frame(frame); ++frame) {
+        }
+        if (_o.listObjects) PrintObjects(_game.engine);
+        if (_game.recorder.open())
+            std::printf("state_hash %s (recorded in %s)\n", _game.recorder.Finish(_game.engine).c_str(), _o.record.c_str());
+        if (_o.benchFrames > 0) _bench.Print(_o.scene, _w, _h, _last.drawCalls());
+        return _exitCode;
+    }
+
+private:
+    static constexpr int Warmup = 10;  // frames before a benchmark starts counting
+
+    // One frame; false when the run ends.
+    bool Frame(int frame) {
+        const auto frameStart = Clock::now();
+        const double mainCpuStart = CpuMs(CLOCK_THREAD_CPUTIME_ID), processCpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        bool running = !PollEvents(_display.window, _game.host, _game.overlay) && !_game.host.lifecycle().quitRequested();
+        if (_game.host.lifecycle().hidden() && !_offline) {
+            // In the background: nothing to draw on, nothing to run; wait for the way back.
+            if (!running) return false;
+            SDL_WaitEventTimeout(nullptr, 100);
+            _previous = Clock::now();
+            return true;
+        }
+        _display.window.DrawableSize(_w, _h);
+        ApplyScreenSize();
+        _game.settings.Apply(ScreenSettings::Current());
+
+        // Screenshots step a fixed 1/60 s so the same frame count shows the same picture.
+        const float dt = !_o.screenshot.empty() ? 1.f / DefaultFrameRate : static_cast<float>(Ms(frameStart - _previous) / 1000.0);
+        _previous = frameStart;
+        const double simulationMs = _game.Step(dt);
+        if (_game.playback.Failed()) {
+            std::fprintf(stderr, "scenario failed: %s\n", _game.playback.failure().c_str());
+            _exitCode = 1;
+            running = false;
+        }
+        const auto drawStart = Draw();
+        const bool final = IsFinal(frame);
+        if (final && !_o.screenshot.empty()) Shoot(frame);
+        _display.window.Swap();
+        if (_o.benchFrames > 0) glFinish();  // count the whole frame, not just its submission
+        const auto frameEnd = Clock::now();
+        _lastTimes = {Ms(frameEnd - frameStart), simulationMs, _last.prepareMs, Ms(frameEnd - drawStart)};
+        if (_o.benchFrames > 0 && frame > Warmup)
+            _bench.Add(_lastTimes, CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart, CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpuStart);
+        if (final) running = false;
+        if (running) Pace();
+        return running;
+    }
+
+    void ApplyScreenSize() const {
+        Screen::SetSize(_w, _h);
+        Camera::SetScreenSize(_w, _h);
+    }
+
+    // The UI, the overlay and the scene; when the draw (GL submission and the rasteriser) began.
+    Clock::time_point Draw() {
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        if (Scene* scene = _game.engine.scene()) _display.painter->Paint(*scene, *ImGui::GetBackgroundDrawList(), static_cast<float>(_h));
+        _game.overlay.Draw(_game.engine, _last, _lastTimes);
+        ImGui::Render();
+        _display.renderer.Prepare(_game.engine.scene(), _w, _h, Time::time());
+        const auto drawStart = Clock::now();
+        _last = _display.renderer.Draw(ImGui::GetDrawData());
+        return drawStart;
+    }
+
+    // With a scenario, a screenshot shows the frame the scenario ends (--frames is then a cap).
+    bool IsFinal(int frame) const {
+        if (!_o.script.empty() && !_o.screenshot.empty())
+            return _game.playback.Finished() || frame >= std::max(_totalFrames, 60 * 600);
+        return _totalFrames > 0 && frame >= _totalFrames;
+    }
+
+    void Shoot(int frame) {
+        std::string error;
+        if (!Screenshot::Write(_o.screenshot, _w, _h, error)) {
+            std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
+            _exitCode = 1;
+        } else {
+            std::fprintf(stderr, "ironhaul: screenshot %s (%dx%d)\n", _o.screenshot.c_str(), _w, _h);
+        }
+        PrintFrameLine(frame, _last, _display.renderer.frame());
+    }
+
+    // Caps the frame rate when the display does not pace the loop.
+    void Pace() const {
+        const double budget = 1000.0 / _game.settings.frameRate;
+        if (!_offline && _lastTimes.frame < budget - 0.5) SDL_Delay(static_cast<Uint32>(budget - _lastTimes.frame));
+    }
+
+    const PlayOptions& _o;
+    Display& _display;
+    Game& _game;
+    const bool _offline;
+    const int _totalFrames;
+    int _w = 0, _h = 0;
+    Clock::time_point _previous;
+    FrameStats _last;
+    FrameTimes _lastTimes;
+    BenchLog _bench;
+    int _exitCode = 0;
+};
 }  // namespace
 
 int RunWindowed(const PlayOptions& o) {
-    const bool offline = !o.screenshot.empty() || o.benchFrames > 0;
-    if (!GameWindow::DisplayAvailable()) {
-        if (offline || o.scene != "0") {
-            std::fprintf(stderr, "ironhaul: %s a display (DISPLAY is not set); run under xvfb-run, or use "
-                                 "'ironhaul sim' for a headless run\n",
-                         offline ? "--screenshot and --bench-frames need" : "--scene needs");
-            return 2;
-        }
-        HeadlessOptions h;
-        h.common = o.common;
-        h.autoplay = true;
-        h.policy = o.policy;
-        h.recordPath = o.record;
-        h.narrate = true;
-        // Without --save-dir the demo leaves the player's progress alone; with it, it plays that save.
-        h.scratchSave = o.common.saveDir.empty();
-        h.eventsPath = o.eventsPath;
-        if (h.scratchSave)
-            std::printf("ironhaul: no display available (DISPLAY is not set); playing level 1 headless on a scratch "
-                        "save instead.\n");
-        else
-            std::printf("ironhaul: no display available (DISPLAY is not set); playing the saved level headless on the "
-                        "save in %s instead (what it buys and wins is kept).\n",
-                        o.common.saveDir.c_str());
-        return RunHeadless(h);
-    }
+    if (!GameWindow::DisplayAvailable()) return PlayHeadlessInstead(o, !o.screenshot.empty() || o.benchFrames > 0);
     if (!ContentPreflight::Passes()) return ContentPreflight::RefusedStatus;
     if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
     // Closed on every way out, so the last lines reach the file.
     struct EventsCloser {
         ~EventsCloser() { EventStream::Close(); }
     } eventsCloser;
-    GameWindow window;
-    WindowOptions wo;
-    wo.width = o.width;
-    wo.height = o.height;
-    wo.fullscreen = o.fullscreen;
-    wo.vsync = o.benchFrames == 0;
+    Display display;
     std::string error;
-    if (!window.Open(wo, error)) {
+    if (!display.Open(o, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 1;
     }
-    ImGuiSession imgui(window);
-    SceneRenderer renderer;
-    if (!renderer.Init(IRONHAUL_CONTENT_DIR, error)) {
-        std::fprintf(stderr, "ironhaul: renderer: %s\n", error.c_str());
-        return 1;
-    }
-    UiPainter painter(renderer.textures(), renderer.uiFont(), renderer.boldFont());
-
-    Random::InitState(o.common.seed);
-    InstallPlayerPrefs(o.common);
-    DesktopServices desktopServices;
-    Engine engine;
-    InputDevices& devices = InputDevices::Current();
-    GameHost host(engine, devices);
-    host.input().Start(devices);
-    Screen::SetSafeAreaInsets(o.safeArea);
-    ScreenSettingsApplier settings(renderer);
-    int w = 0, h = 0;
-    window.DrawableSize(w, h);
-    Screen::SetSize(w, h);
-    Camera::SetScreenSize(w, h);
-    try {
-        engine.SetBuildList(BuildList::Create());
-    } catch (const BuildListError& e) {
-        std::fprintf(stderr, "ironhaul: %s\n", e.what());
-        return ContentPreflight::RefusedStatus;
-    }
-    InputRecorder recorder;
-    if (!o.record.empty() && !recorder.Open(o.record, {o.common.seed, {}, o.scene, w, h, {}}, error)) {
-        std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
-        return 1;
-    }
-    if (!StartScene(engine, o.scene, error)) {
-        std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
-        return 2;
-    }
-
-    ScenarioPlayback playback(o.touch ? std::make_unique<TouchScenarioInput>(host) : nullptr);
-    if (!o.script.empty() && !playback.Load(o.script, error)) {
-        std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
-        return 2;
-    }
-    DeviceScenarioInput botInput;
-    std::unique_ptr<Autoplayer> bot;
-    if (o.autoplay) bot = std::make_unique<Autoplayer>(BotPolicyFromName(o.policy).value_or(BotPolicy::Greedy), botInput);
-    DebugOverlay overlay;
-    if (o.overlay) overlay.Show();
-    FrameStats last;
-    std::vector<double> frameTimes, prepareTimes, mainCpuTimes, processCpuTimes;
-    const int warmup = 10;
-    const int totalFrames = !o.screenshot.empty() ? std::max(o.frames, 1) : o.benchFrames > 0 ? o.benchFrames + warmup : -1;
-    auto previous = Clock::now();
-    double lastFrameMs = 0.0;
-    FrameTimes lastTimes;
-    bool running = true;
-    int exitCode = 0;
-    for (int frame = 1; running; ++frame) {
-        const auto frameStart = Clock::now();
-        const double mainCpuStart = CpuMs(CLOCK_THREAD_CPUTIME_ID), processCpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
-        if (PollEvents(window, host, overlay)) running = false;
-        if (host.lifecycle().quitRequested()) running = false;
-        if (host.lifecycle().hidden() && !offline) {
-            // In the background: nothing to draw on, nothing to run; wait for the way back.
-            SDL_WaitEventTimeout(nullptr, 100);
-            previous = Clock::now();
-            continue;
-        }
-        window.DrawableSize(w, h);
-        Screen::SetSize(w, h);
-        Camera::SetScreenSize(w, h);
-        settings.Apply(ScreenSettings::Current());
-
-        // Screenshots step a fixed 1/60 s so the same frame count shows the same picture.
-        const float dt = !o.screenshot.empty() ? 1.f / DefaultFrameRate : static_cast<float>(Ms(frameStart - previous) / 1000.0);
-        previous = frameStart;
-        double simulationMs = 0.0;
-        // While paused (unfocused) the frozen frame is still drawn; the scenario and the bot wait with the game.
-        if (!host.lifecycle().paused()) {
-            playback.BeforeFrame();
-            if (bot) bot->BeforeFrame();
-            if (recorder.open()) recorder.BeforeTick(dt);
-            const auto tickStart = Clock::now();
-            host.Step(dt);  // the engine clamps long frames
-            simulationMs = Ms(Clock::now() - tickStart);
-            if (recorder.open()) recorder.AfterTick(engine);
-            if (bot) bot->AfterFrame();
-            playback.AfterFrame();
-        }
-        if (playback.Failed()) {
-            std::fprintf(stderr, "scenario failed: %s\n", playback.failure().c_str());
-            exitCode = 1;
-            running = false;
-        }
-
-        ImGui_ImplSDL2_NewFrame();
-        ImGui::NewFrame();
-        if (Scene* scene = engine.scene()) painter.Paint(*scene, *ImGui::GetBackgroundDrawList(), static_cast<float>(h));
-        overlay.Draw(engine, last, lastTimes);
-        ImGui::Render();
-        renderer.Prepare(engine.scene(), w, h, Time::time());
-        const auto drawStart = Clock::now();
-        last = renderer.Draw(ImGui::GetDrawData());
-
-        // With a scenario, a screenshot shows the frame the scenario ends (--frames is then a cap).
-        const bool scripted = !o.script.empty() && !o.screenshot.empty();
-        const bool final = scripted ? playback.Finished() || frame >= std::max(totalFrames, 60 * 600)
-                                    : totalFrames > 0 && frame >= totalFrames;
-        if (final && !o.screenshot.empty()) {
-            if (!Screenshot::Write(o.screenshot, w, h, error)) {
-                std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
-                exitCode = 1;
-            } else {
-                std::fprintf(stderr, "ironhaul: screenshot %s (%dx%d)\n", o.screenshot.c_str(), w, h);
-            }
-            PrintFrameLine(frame, last, renderer.frame());
-        }
-        window.Swap();
-        if (o.benchFrames > 0) glFinish();  // count the whole frame, not just its submission
-        const auto frameEnd = Clock::now();
-        lastFrameMs = Ms(frameEnd - frameStart);
-        lastTimes = {lastFrameMs, simulationMs, last.prepareMs, Ms(frameEnd - drawStart)};
-        if (o.benchFrames > 0 && frame > warmup) {
-            frameTimes.push_back(lastFrameMs);
-            prepareTimes.push_back(last.prepareMs);
-            mainCpuTimes.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart);
-            processCpuTimes.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpuStart);
-        }
-        if (final) running = false;
-        // Cap the frame rate when the display does not pace the loop.
-        const double budget = 1000.0 / settings.frameRate;
-        if (running && !offline && lastFrameMs < budget - 0.5) SDL_Delay(static_cast<Uint32>(budget - lastFrameMs));
-    }
-    if (o.listObjects) PrintObjects(engine);
-    if (recorder.open()) std::printf("state_hash %s (recorded in %s)\n", recorder.Finish(engine).c_str(), o.record.c_str());
-    if (o.benchFrames > 0) {
-        std::printf("ironhaul: bench %s at %dx%d over %d frames: median frame %.2f ms, median prepare %.3f ms, %d draw calls; "
-                    "CPU per frame: main thread %.2f ms, all threads %.2f ms\n",
-                    o.scene.c_str(), w, h, static_cast<int>(frameTimes.size()), Median(frameTimes), Median(prepareTimes),
-                    last.drawCalls(), Median(mainCpuTimes), Median(processCpuTimes));
-    }
-    return exitCode;
+    Game game(o, display.renderer);
+    FrameLoop loop(o, display, game);
+    if (const int status = game.Start(o, loop.screenWidth(), loop.screenHeight())) return status;
+    return loop.Run();
 }

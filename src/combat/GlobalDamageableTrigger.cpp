@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/gtx/norm.hpp>
+
 #include "core/ServiceLocator.h"
 #include "platform/physics/Collider.h"
 
@@ -19,13 +21,19 @@ bool Before(const Candidate& a, const Candidate& b, bool orderPosition, bool ord
     return false;
 }
 
-// Calls visit(candidate) for each member that passes the range, health and finder filters.
+// Calls visit(candidate, check) for each member within range of the frame's snapshot; check()
+// tells whether it still exists, lives and may be found, and is asked only of members the caller
+// would take. Distances are squared: they only order.
 template <class Visit>
 void Query(const DamageableRegistry& registry, Vec3 position, float range, Visit&& visit) {
-    registry.ForEach([&](IDamageable* d) {
-        const float distance = glm::distance(position, d->AimPosition());
-        if (distance < range && d->CanDamage() && !d->IgnoreGlobalObjectFinder())
-            visit(Candidate{d, distance, d->Priority()});
+    const float range2 = range * range;
+    registry.ForEachAimed([&](size_t index, const DamageableRegistry::Aimed& a) {
+        const float distance2 = glm::distance2(position, a.aim);
+        if (!(distance2 < range2)) return;  // also a NaN aim
+        visit(Candidate{nullptr, distance2, a.priority}, [&]() -> IDamageable* {
+            IDamageable* d = registry.Live(index);
+            return d && d->CanDamage() && !d->IgnoreGlobalObjectFinder() ? d : nullptr;
+        });
     });
 }
 }  // namespace
@@ -35,8 +43,9 @@ void GlobalDamageableTrigger::Register() { ServiceLocator::Current()->Register<I
 IDamageable* GlobalDamageableTrigger::GetInRang(DamageableType type, Vec3 position, float range, bool orderPosition,
                                                 bool orderPriority) const {
     Candidate best{nullptr, 0.f, 0};
-    Query(Registry(type), position, range, [&](const Candidate& c) {
-        if (!best.damageable || Before(c, best, orderPosition, orderPriority)) best = c;
+    Query(Registry(type), position, range, [&](Candidate c, auto check) {
+        if (best.damageable && !Before(c, best, orderPosition, orderPriority)) return;
+        if ((c.damageable = check())) best = c;
     });
     return best.damageable;
 }
@@ -44,7 +53,9 @@ IDamageable* GlobalDamageableTrigger::GetInRang(DamageableType type, Vec3 positi
 std::vector<IDamageable*> GlobalDamageableTrigger::GetAllInRange(DamageableType type, Vec3 position, float range,
                                                                  bool orderPosition, bool orderPriority) const {
     std::vector<Candidate> found;
-    Query(Registry(type), position, range, [&](const Candidate& c) { found.push_back(c); });
+    Query(Registry(type), position, range, [&](Candidate c, auto check) {
+        if ((c.damageable = check())) found.push_back(c);
+    });
     std::stable_sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
         return Before(a, b, orderPosition, orderPriority);
     });

@@ -20,6 +20,8 @@ public:
     // Called every frame by the owner with health / total health.
     void UpdateData(float percent);
     void DisableBar();
+    // While held hidden the bar stays off whatever the health does (the turret the player sits in).
+    void HoldHidden(bool hidden);
 
     // The fill's current width in world units.
     float FillWidth() const;
@@ -27,9 +29,11 @@ public:
 
 private:
     void SetFillWidth(float width);
+    void UpdateFill(float percent);
 
     float _lastModifyTime = 0;
     float _currentValue = 1;
     bool _isActive = false;
+    bool _heldHidden = false;
     Handle<Camera> _camera;  // the main camera; the bar faces it
 };

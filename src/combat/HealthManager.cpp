@@ -1,11 +1,22 @@
 #include "combat/HealthManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "combat/DamageSource.h"
 #include "combat/HealthBar.h"
 #include "core/Updater.h"
 #include "platform/EventStream.h"
+
+namespace {
+// "Soldier_2" -> "soldier": the object's name without its number, lower case.
+std::string KindOf(const std::string& name) {
+    std::string kind = name.substr(0, name.find_last_not_of("0123456789_") + 1);
+    std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return kind.empty() ? name : kind;
+}
+}  // namespace
 
 Vec3 HealthManager::AimPosition() const {
     return _damagePoint ? _damagePoint->position() : transform().position();
@@ -40,6 +51,9 @@ void HealthManager::TakeDamage(float damage, Vec3 impulse) {
     OnUpdateHealth.Invoke();
     if (Health > 0) return;
     if (HealthBar* bar = _healthBar.Get()) bar->DisableBar();
+    // The spawner reports enemy deaths with their template; the train's side is reported here.
+    if (_damageableType != ::DamageableType::Enemy && EventStream::Active())
+        EventStream::Emit("death", {{"kind", KindOf(gameObject()->name())}, {"side", "Player"}});
     _onDeath.Invoke();
     OnDeath.Invoke();
 }

@@ -11,6 +11,7 @@ void HomingShootingModule::Shoot(Vec3 direction, Vec3, float damage) {
     if (!_projectile || !CorePool::Current()) return;
     auto* projectile = CorePool::Current()->Get<HomingProjectile>(*_projectile);
     const Vec3 muzzle = MuzzlePosition();
+    Flash();
     projectile->transform().SetPosition(muzzle);
     RaycastHit hit;
     const bool hitSomething = Physics::Raycast(muzzle, direction, hit, MaxDistance, LayerMask);

@@ -8,6 +8,7 @@ void MeleeWeapon::StartDamage(float damage) {
     _damage = damage;
     _damaged.clear();
     _isDamageActive = true;
+    _onSwing.Invoke();
 }
 
 void MeleeWeapon::StopDamage() { _isDamageActive = false; }

@@ -3,6 +3,7 @@
 // its trigger volume once; allies and enemies touched between swings are not hurt.
 #include <unordered_set>
 
+#include "platform/SceneAction.h"
 #include "save/CharacterWeaponID.h"
 #include "ui/View.h"
 
@@ -12,6 +13,7 @@ class MeleeWeapon : public View {
 public:
     // Scene data.
     CharacterWeaponID _weaponID = CharacterWeaponID::Bat;
+    SceneAction _onSwing;  // every swing (its sound)
 
     CharacterWeaponID WeaponID() const { return _weaponID; }
     bool IsDamageActive() const { return _isDamageActive; }

@@ -1,8 +1,7 @@
 #include "combat/Projectile.h"
 
+#include "combat/EffectBurst.h"
 #include "core/CorePool.h"
-#include "core/ServiceLocator.h"
-#include "enemies/IParticleEmitter.h"
 #include "platform/Transform.h"
 
 void Projectile::OnPoolSpawn() { _transform = &transform(); }
@@ -19,9 +18,7 @@ void Projectile::RaiseLaunch() {
 void Projectile::RaiseStuck() {
     if (!_events) return;
     _onStuck.Invoke();
-    ServiceLocator* services = ServiceLocator::Current();
-    if (_stuckEffect && services && services->Contains("IParticleEmitter"))
-        services->Get<IParticleEmitter>()->Emit(*_stuckEffect, transform().position());
+    EffectBurst::At(_stuckEffect, transform().position());
 }
 
 void Projectile::ReturnToPool() {

@@ -14,4 +14,5 @@ void RangedWeapon::Fire(Vec3 direction, float fireDelay, float fireDamage) {
     if (_shootingModule) _shootingModule->Shoot(direction, Vec3(0.f), fireDamage);
     _lastShootTime = Time::time();
     if (_shootingEffect) _shootingEffect->Emit(10);
+    _onFire.Invoke();
 }

@@ -2,6 +2,7 @@
 // A gun carried by hand (pistol to rocket launcher): fires through its shooting module, at most
 // once per the caller's fire delay.
 #include "platform/Math.h"
+#include "platform/SceneAction.h"
 #include "save/CharacterWeaponID.h"
 #include "ui/View.h"
 
@@ -14,6 +15,7 @@ public:
     CharacterWeaponID _weaponID = CharacterWeaponID::Pistol;
     WeaponShooting* _shootingModule = nullptr;
     ParticleSystem* _shootingEffect = nullptr;  // muzzle flash, may be empty
+    SceneAction _onFire;                        // every shot (its sound)
 
     CharacterWeaponID WeaponID() const { return _weaponID; }
     Vec3 MuzzlePosition() const;

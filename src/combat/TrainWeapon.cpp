@@ -1,6 +1,10 @@
 #include "combat/TrainWeapon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "characters/player/PlayerController.h"
+#include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
 #include "combat/IDamageableFinder.h"
 #include "combat/TrainWeaponConfig.h"
@@ -19,9 +23,6 @@
 #include "ui/PlayerInput.h"
 #include "ui/View.h"
 #include "util/LookAtMyTarget.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 // A mechanic fires only when the barrel points within this many degrees of the target.
@@ -50,10 +51,17 @@ void TrainWeapon::Awake() {
 
 void TrainWeapon::Start() {
     if (GameStatesManager* states = GameStatesManager::Current()) states->Sub(this);
-    _playerInput = std::make_unique<PlayerInput>();
-    _playerInput->Enable();
-    _aiming = Service<IAimingGUI>();
-    _damageableFinder = Service<IDamageableFinder>();
+    Resolve();
+}
+
+void TrainWeapon::Resolve() {
+    // Also called when installed: a user may take the seat before the turret's first frame.
+    if (!_playerInput) {
+        _playerInput = std::make_unique<PlayerInput>();
+        _playerInput->Enable();
+    }
+    if (!_aiming) _aiming = Service<IAimingGUI>();
+    if (!_damageableFinder) _damageableFinder = Service<IDamageableFinder>();
 }
 
 void TrainWeapon::OnDestroy() {
@@ -62,6 +70,7 @@ void TrainWeapon::OnDestroy() {
 
 void TrainWeapon::Initialize() {
     gameObject()->SetActive(true);
+    Resolve();
     _healthManager = GetComponent<HealthManager>();
     if (_healthManager) {
         _healthManager->SetHealth(_config ? _config->Health() : 1.f);
@@ -112,9 +121,11 @@ void TrainWeapon::OnStartPlayerInteract(PlayerController* player) {
     HideButton();
     ShowButton(_config ? _config->StopInteractIcon() : "", [this, player] { OnStopPlayerInteract(player); });
     if (_camera) _camera->SetActive(true);
+    HoldOwnBarHidden(true);
     StartMechanicInteract(*player);
     _isPlayer = true;
-    StartRoutine(PlayerRoutine());
+    StopRoutine(_userRoutine);  // the last user's routine may not have noticed the leave yet
+    _userRoutine = StartRoutine(PlayerRoutine());
 }
 
 Routine TrainWeapon::PlayerRoutine() {
@@ -137,7 +148,13 @@ void TrainWeapon::OnStopPlayerInteract(PlayerController* player) {
         ShowButton(_config ? _config->StartInteractIcon() : "", [this, player] { OnStartPlayerInteract(player); });
     StopMechanicInteract();
     if (_aiming) _aiming->Disable();
+    HoldOwnBarHidden(false);
     _isPlayer = false;
+}
+
+void TrainWeapon::HoldOwnBarHidden(bool hidden) {
+    // The bar floats right in front of the turret camera, so the gunner does not see his own.
+    if (HealthBar* bar = _healthManager ? _healthManager->healthBar() : nullptr) bar->HoldHidden(hidden);
 }
 
 void TrainWeapon::StartMechanicInteract(IWeaponInteractable& user) {
@@ -164,7 +181,8 @@ void TrainWeapon::StopMechanicInteract() {
 void TrainWeapon::OnStartBotInteract(IWeaponInteractable& mechanic) {
     ShowBotIcon(false);
     StartMechanicInteract(mechanic);
-    StartRoutine(MechanicRoutine());
+    StopRoutine(_userRoutine);
+    _userRoutine = StartRoutine(MechanicRoutine());
 }
 
 void TrainWeapon::OnStopBotInteract() {
@@ -215,6 +233,7 @@ void TrainWeapon::Fire(Vec3 position) {
     if (!(Time::time() - LastShootTime > FireDelay) || !_shootingModule) return;
     _shootingModule->Shoot(_shootingModule->MuzzleForward(), position, Damage);
     LastShootTime = Time::time();
+    _onFire.Invoke();
 }
 
 Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const {

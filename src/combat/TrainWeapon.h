@@ -11,6 +11,7 @@
 #include "core/IGameState.h"
 #include "platform/Component.h"
 #include "platform/Plane.h"
+#include "platform/SceneAction.h"
 #include "save/IntSaveData.h"
 
 class GCPlayerTriggerEvent;
@@ -42,6 +43,7 @@ public:
     float Range = 30;
     bool _showBotIcon = true;
     View* _botIcon = nullptr;
+    SceneAction _onFire;  // every shot (its sound)
 
     TrainWeapon();
     ~TrainWeapon() override;
@@ -81,6 +83,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void Resolve();
     void OnPlayerEnterZone(PlayerController* player);
     void OnPlayerExitZone(PlayerController* player);
     void OnStartPlayerInteract(PlayerController* player);
@@ -93,6 +96,7 @@ private:
     void ShowBotIcon(bool show);
     void OnDeath();
     void Disable();
+    void HoldOwnBarHidden(bool hidden);
     Routine PlayerRoutine();
     Routine MechanicRoutine();
 
@@ -105,4 +109,5 @@ private:
     HealthManager* _healthManager = nullptr;
     IDamageable* _currentTarget = nullptr;
     bool _deathSubscribed = false;
+    RoutineHandle _userRoutine;
 };

@@ -5,12 +5,15 @@
 #include "platform/Math.h"
 #include "platform/physics/LayerMask.h"
 
+struct Prefab;
+
 class WeaponShooting : public Component {
 public:
     // Scene data.
     Transform* _muzzle = nullptr;  // projectiles start here and fly along its forward axis
     float MaxDistance = 60.f;      // length of the muzzle ray
     ::LayerMask LayerMask = LayerMask::DefaultRaycastLayers();
+    const Prefab* _muzzleFlash = nullptr;  // burst at the muzzle on every shot, may be empty
 
     Vec3 MuzzlePosition() const;
     Vec3 MuzzleForward() const;
@@ -20,6 +23,9 @@ public:
     virtual void Shoot(Vec3 direction, Vec3 finalPosition, float damage) = 0;
     // A shot along the muzzle's forward axis.
     void Shoot(float damage) { Shoot(MuzzleForward(), Vec3(0.f), damage); }
+
+protected:
+    void Flash() const;
 
 private:
     const Transform& Muzzle() const;

@@ -51,15 +51,16 @@ void CorePool::Return(CorePoolElement* element) {
     Transform& container = SceneContainer();
     element->transform().SetParent(&container);
     element->transform().SetLocalPosition(Vec3(0.f));
-    queue.emplace_back(element);
+    queue.push_back(Handle<CorePoolElement>(element));
 }
 
 size_t CorePool::IdleCount(const Prefab& prefab) const {
     auto it = _poolElements.find(&prefab);
     if (it == _poolElements.end()) return 0;
     size_t n = 0;
-    for (const auto& h : it->second)
+    it->second.ForEach([&](const Handle<CorePoolElement>& h) {
         if (h) ++n;
+    });
     return n;
 }
 

@@ -6,7 +6,6 @@
 //   auto* zombie = CorePool::Current()->Get<EnemyBehaviour>(zombiePrefab);  // fresh clone or reused
 //   ...                                                                     // caller places, activates
 //   CorePool::Current()->Return(zombie);                                    // parked under "PoolContainer"
-#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,6 +13,7 @@
 #include "core/CoreExceptions.h"
 #include "core/CorePoolElement.h"
 #include "core/TypeShortName.h"
+#include "util/RingQueue.h"
 #include "platform/Handle.h"
 
 struct Prefab;
@@ -53,6 +53,6 @@ private:
     static Scene& ActiveScene();
 
     static inline std::unique_ptr<CorePool> _current;
-    std::unordered_map<const Prefab*, std::deque<Handle<CorePoolElement>>> _poolElements;
+    std::unordered_map<const Prefab*, RingQueue<Handle<CorePoolElement>>> _poolElements;
     Handle<GameObject> _sceneContainer;
 };

@@ -8,11 +8,19 @@
 #include "core/ServiceLocator.h"
 #include "core/Signal.h"
 #include "platform/Scene.h"
-#include "save/SaveManager.h"
+
+namespace {
+std::vector<void (*)()>& LevelResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+}  // namespace
+
+void GameBootstrapper::AddLevelReset(void (*reset)()) { LevelResets().push_back(reset); }
 
 void GameBootstrapper::Awake() {
     Signal::Initialize(*scene());
-    SaveManager::Initialize();
+    for (void (*reset)() : LevelResets()) reset();
     ServiceLocator::Initialize();
     CorePool::Initialize();
     GameStatesManager::Initialize();

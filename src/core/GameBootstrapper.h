@@ -22,6 +22,11 @@ public:
 
     void Awake() override;
 
+    // Per-level singletons of the folders above core (the save store) are made anew with every level
+    // without core knowing them: each adds its reset once, and Awake runs them all, in the order they
+    // were added, right after the signal bus is made.
+    static void AddLevelReset(void (*reset)());
+
     // Authoring step for level builders: rebuilds _initServices with one component per scene object
     // that carries an IGameService, active or not, in hierarchy order.
     void FindAllServices();

@@ -193,5 +193,5 @@ void TankStateMachine::SlowDown() {
 void TankStateMachine::RunForward(float speed) {
     Transform& t = transform();
     t.SetPosition(t.position() + Forward * speed * DeltaTime);
-    t.SetForward(Forward);
+    if (glm::dot(t.forward(), Forward) < 0.99999f) t.SetForward(Forward);
 }

@@ -80,6 +80,7 @@ void ZombieStateMachine::OnStateEnter(ZombieState state) {
         case ZombieState::JUMP:
             _animator->SetJump();
             _currentTime = 0.f;
+            _onJump.Invoke();
             break;
         case ZombieState::DEATH: StartDeath(); break;
         case ZombieState::SCAN: _animator->SetIdle(); break;
@@ -233,7 +234,8 @@ void ZombieStateMachine::FinishDeath() {
 void ZombieStateMachine::RunInDirection(Vec3 direction, float speed) {
     Transform& t = transform();
     t.SetPosition(t.position() + direction * speed * DeltaTime);
-    t.SetForward(direction);
+    // Most runs keep one heading: turning only when it changes spares a rotation per zombie-frame.
+    if (glm::dot(t.forward(), direction) < 0.99999f) t.SetForward(direction);
 }
 
 void ZombieStateMachine::RunToPosition(Vec3 target, float speed) {

@@ -6,6 +6,7 @@
 #include "enemies/ITrainJump.h"
 #include "enemies/RandomRangeValue.h"
 #include "enemies/ZombieState.h"
+#include "platform/SceneAction.h"
 #include "platform/tween/Tween.h"
 
 class IDamageable;
@@ -24,6 +25,7 @@ public:
     RandomRangeValue _groundRunSpeed{7.f, 9.f};
     RandomRangeValue _trainRunSpeed{3.f, 4.f};
     RandomRangeValue _groundRunBackSpeed{4.f, 5.f};
+    SceneAction _onJump;  // the leap onto the train (its groan)
 
     ZombieState CurrentState() const { return _currentState; }
     // Sets the state without running enter or exit actions.

@@ -10,7 +10,7 @@ public:
     // Scene data.
     HealthManager* _healthManager = nullptr;
     int32_t _moneyAmount = 1;
-    PlayerMoney _playerMoney;  // its save mode is scene data
+    PlayerMoney _playerMoney;  // always temporary: an instant reward would be lost on a win, doubled on a loss
 
     void Start() override;
     void OnCollect();

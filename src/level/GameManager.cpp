@@ -9,6 +9,8 @@
 #include "core/Signal.h"
 #include "core/Updater.h"
 #include "core/signals/FailGUIData.h"
+#include "core/signals/PlayerDied.h"
+#include "core/signals/StartTrainPressed.h"
 #include "core/signals/WonGUIData.h"
 #include "level/SceneProgression.h"
 #include "platform/EventStream.h"
@@ -34,6 +36,11 @@ void GameManager::Awake() { Updater::Clear(); }
 void GameManager::Start() { StartRoutine(LevelRoutine()); }
 
 void GameManager::Update() { Updater::Tick(); }
+
+void GameManager::DeclareSignals(SignalHandlers& h) {
+    h.On(this, &GameManager::OnPlayerDied);
+    h.On(this, &GameManager::OnStartTrainPressed);
+}
 
 void GameManager::OnLose() { _currentGameState = GameState::Lose; }
 

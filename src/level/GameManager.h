@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "core/GameBootstrapper.h"
 #include "core/GameProgressionState.h"
+#include "core/SubSignal.h"
 #include "save/PlayerMoney.h"
 
 class ITrainController;
@@ -16,7 +17,10 @@ class ISoldiersManager;
 class IMechanicsManager;
 class SceneProgression;
 
-class GameManager : public Component {
+struct PlayerDied;
+struct StartTrainPressed;
+
+class GameManager : public Component, public SubSignal {
 public:
     // The player died: the drive ends as lost unless the finish was reached first.
     void OnLose();
@@ -31,8 +35,12 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The player's death and the start button reach the level as signals.
+    void DeclareSignals(SignalHandlers& h) override;
 
 private:
+    void OnPlayerDied(const PlayerDied&) { OnLose(); }
+    void OnStartTrainPressed(const StartTrainPressed&) { StartTrain(); }
     Routine LevelRoutine();
     void Fix();
     void Initialize();

@@ -6,6 +6,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
+#include "platform/SceneBuild.h"
 #include "platform/Time.h"
 
 namespace {
@@ -45,7 +46,7 @@ void Engine::ReplaceScene(int buildIndex) {
     const SceneDefinition& def = _buildList[buildIndex];
     _scene = std::make_unique<Scene>(def.name, buildIndex);
     EventStream::Emit("scene_load", {{"index", buildIndex}, {"name", def.name}});
-    _scene->BeginBuild();
+    SceneBuild build(*_scene);
     _sceneBuildFailed = false;
     try {
         if (def.build) def.build(*_scene);
@@ -58,7 +59,7 @@ void Engine::ReplaceScene(int buildIndex) {
             _scene->Destroy(root);
         }
     }
-    _scene->EndBuild();
+    build.Close();
     sceneLoaded.Invoke(*_scene);
 }
 

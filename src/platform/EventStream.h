@@ -7,6 +7,10 @@
 //   money       {"value": the balance after each OnUpdateMoney}
 //   pref        {"key": key, "value": value} for each instant write to the key-value store
 //   level_end   {"result": "win" | "lose"}
+//   damage      {"kind": "Player" | "Enemy", "object": name, "amount": hit, "health": left}
+//   death       {"kind": enemy template or "player", "soldier", "mechanic"..., "side": "Enemy" | "Player"}
+//   install, destroyed  {"container": path, "weapon": "Gatling" | "Mortar" | "Tesla"}
+//   seat        {"turret": path, "user": "Player" | "Bot"}
 //   sound, music  {"name": sound name} (platform/audio/Audio.h)
 //   button_shown  {"name": which button, "x", "y": its centre in window pixels, origin top left, as
 //                  X11 and SDL mouse events count}: a buy button (again whenever it moves on screen)

@@ -1,9 +1,11 @@
 #include "platform/GameObject.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "platform/SmallCopy.h"
 #include "platform/Scene.h"
 
 GameObject::GameObject(Scene* scene, std::string name) : _scene(scene), _name(std::move(name)), _transform(this) {}
@@ -59,10 +61,10 @@ void GameObject::PropagateActivation() {
     const bool nowActive = _activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
     if (nowActive == _activeInHierarchy) return;
     _activeInHierarchy = nowActive;
-    // Walk a copy of the list: a hook may add components.
-    std::vector<Component*> comps;
-    comps.reserve(_components.size());
-    for (auto& c : _components) comps.push_back(c.get());
+    // Walk a copy of the list: a hook may add components. Most objects have a handful, copied
+    // to the stack, so pooled objects coming and going allocate nothing.
+    SmallCopy<Component*, 16> comps(_components.size());
+    for (size_t i = 0; i < _components.size(); ++i) comps[i] = _components[i].get();
     for (Component* c : comps) {
         if (c->_destroyed) continue;
         if (nowActive) {
@@ -73,6 +75,8 @@ void GameObject::PropagateActivation() {
         }
         if (_activeInHierarchy != nowActive) return;  // a hook flipped us again; that call finished the job
     }
-    const auto children = _transform.children();
+    const std::vector<Transform*>& list = _transform.children();
+    SmallCopy<Transform*, 16> children(list.size());
+    std::copy(list.begin(), list.end(), children.begin());
     for (Transform* child : children) child->gameObject()->PropagateActivation();
 }

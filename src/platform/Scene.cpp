@@ -101,6 +101,10 @@ void Scene::EndBuild() {
     if (_buildDepth > 0) --_buildDepth;
     if (_buildDepth > 0) return;
     _loaded = true;
+    WakePending();
+}
+
+void Scene::WakePending() {
     // Components created by these hooks are woken at once by Register, after the batch order.
     auto batch = std::move(_pendingWake);
     _pendingWake.clear();
@@ -115,7 +119,9 @@ GameObject* Scene::Instantiate(const Prefab& prefab, Vec3 position, Quat rotatio
         Log::Error("Instantiate: prefab '" + prefab.name + "' has no builder");
         return nullptr;
     }
-    BeginBuild();
+    // The prefab wakes as one batch once it is whole; a scene that is not loaded yet wakes it with
+    // everything else when it loads.
+    ++_buildDepth;
     GameObject* go = nullptr;
     try {
         go = prefab.build(*this);
@@ -127,7 +133,7 @@ GameObject* Scene::Instantiate(const Prefab& prefab, Vec3 position, Quat rotatio
         go->transform().SetPosition(position);
         go->transform().SetRotation(rotation);
     }
-    EndBuild();
+    if (--_buildDepth == 0 && _loaded) WakePending();
     return go;
 }
 

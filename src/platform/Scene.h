@@ -64,6 +64,21 @@ public:
         });
         return found;
     }
+    // The first T for which `pred` holds, in FindAll's order; allocates nothing, for per-frame checks.
+    template <class T, class Pred>
+    T* FindFirstWhere(Pred&& pred, bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitUntil([&](GameObject& go) {
+            if (!includeInactive && !go.activeInHierarchy()) return false;
+            for (const auto& c : go.components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed && pred(*t)) {
+                    found = t;
+                    return true;
+                }
+            return false;
+        });
+        return found;
+    }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -91,9 +106,6 @@ public:
     void Destroy(GameObject* object, float delay = 0.f);
     void Destroy(Component* component, float delay = 0.f);
 
-    void BeginBuild();
-    void EndBuild();
-
     template <class T>
     T& Module() {
         auto it = _moduleIndex.find(std::type_index(typeid(T)));
@@ -109,16 +121,21 @@ public:
     }
     const std::vector<std::unique_ptr<SceneModule>>& modules() const { return _modules; }
 
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneBuild;  // BeginBuild, EndBuild
+    friend class Engine;      // the frame passes
+
+    void BeginBuild();
+    void EndBuild();
+    void WakePending();
     // Frame passes, called by the engine in its frame order.
     void RunStarts();
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
     void ProcessDestroys();
-
-private:
-    friend class GameObject;
-    friend class Component;
 
     // Depth first in hierarchy order until fn(GameObject&) returns true; objects created meanwhile
     // are visited only when they hang below one not yet visited.

@@ -1,9 +1,13 @@
 #include "save/SaveManager.h"
 
+#include "core/GameBootstrapper.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
 namespace {
+// Every level starts with an empty temporary store.
+const bool ResetsWithEachLevel = (GameBootstrapper::AddLevelReset(&SaveManager::Initialize), true);
+
 // A commit whose notifications keep writing new temporary values stops after this many rounds.
 constexpr int MaxCommitRounds = 16;
 }  // namespace

@@ -22,9 +22,8 @@ private:
     void Finder();
     void LoadConfigs();
     void Manager();
-    void Containers(GameObject* holder, const std::vector<WeaponContainerData>& containers, const std::string& at);
-    void Container(GameObject* go, const WeaponContainerData& c, const std::string& at);
-    TrainWeapon* Turret(GameObject* container, TrainWeaponID kind, int index);
+    void Containers(GameObject* holder, const std::vector<WeaponContainerData>& containers);
+    void Container(GameObject* go, const WeaponContainerData& c);
 
     Configs _configs;
 };

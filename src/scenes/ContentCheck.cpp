@@ -43,23 +43,14 @@ void CheckBuildList(const std::string& path, const nlohmann::json& json, Content
 // Physics layers, the layer matrix and gravity: the engine's own reader checks them.
 void CheckPhysicsSettings(const std::string& path, const nlohmann::json& json, ContentIssues& issues) {
     PhysicsSettings settings;
-    std::string error;
-    if (PhysicsSettings::Parse(json.dump(), path, settings, error)) return;
-    const std::string prefix = path + ": ";
-    error = error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
-    const size_t split = error.find(": ");
-    if (split != std::string::npos && error.front() == '/')
-        issues.Add(path, error.substr(0, split), error.substr(split + 2));
-    else
-        issues.Add(path, "", error);
+    PhysicsSettings::Parse(json.dump(), path, settings, issues);
 }
 
 void CheckLevel(const std::string& path, ContentIssues& issues) {
     // The references into the built scene (authored actions) are checked by building it, never
     // awakened, into a scratch scene.
     if (std::optional<LevelData> level = LevelParser::Load(path, issues)) {
-        Scene scratch("check-content");
-        scratch.BeginBuild();
+        Scene scratch("check-content");  // never loaded: nothing in it wakes
         LevelBuilder::Build(scratch, *level, issues);
     }
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "platform/content/ContentText.h"
 
 namespace fs = std::filesystem;
 
@@ -11,20 +11,6 @@ namespace {
 std::string& RootRef() {
     static std::string root = IRONHAUL_CONTENT_DIR;
     return root;
-}
-
-// Line and column (1-based) of a byte offset, for parse messages.
-std::string Position(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 }  // namespace
 
@@ -56,30 +42,7 @@ bool Exists(const std::string& relativePath) {
 }
 
 std::optional<nlohmann::json> Load(const std::string& relativePath, ContentIssues& issues) {
-    std::ifstream in(Resolve(relativePath), std::ios::binary);
-    if (!in) {
-        issues.Add(relativePath, "", "cannot be read (no such file)");
-        return std::nullopt;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        // nlohmann prefixes "[json.exception.parse_error.101] parse error at line 3, column 5: "
-        const size_t colon = what.find(": ", what.find("parse error"));
-        const std::string detail = colon == std::string::npos ? what : what.substr(colon + 2);
-        issues.Add(relativePath, "", "expected valid JSON; " + detail + " (" + Position(text, e.byte ? e.byte - 1 : 0) + ")");
-        return std::nullopt;
-    } catch (const nlohmann::json::exception& e) {
-        // A number too large for a double (1e400) and the like: the parser names the text it choked on.
-        std::string what = e.what();
-        const size_t bracket = what.find("] ");
-        issues.Add(relativePath, "", "expected valid JSON; " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
-        return std::nullopt;
-    }
+    return ContentText::Read(Resolve(relativePath), relativePath, issues);
 }
 
 std::vector<std::string> List(const std::string& folder) {

@@ -57,6 +57,7 @@ const std::vector<ContentRange> kTable = {
     {"level", "/spawner/presets/*/z", -10000, 10000},
     {"level", "/tutorial/guide", 1, 2, Whole},
     {"level", "/tutorial/money", 0, 1000000, Whole},
+    {"level", "/**/filters/*/level", 0, 9999, Whole},
 
     // Enemy templates (prefabs with an "enemy" block); speeds in m/s, times in seconds.
     {"prefab", "/enemy/height", 0.1, 100},

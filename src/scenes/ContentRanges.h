@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 
 struct ContentRange {
     enum Type { Number, Whole };

@@ -10,6 +10,7 @@
 #include "combat/LinearShootingModule.h"
 #include "combat/MeleeWeapon.h"
 #include "combat/RangedWeapon.h"
+#include "core/Sounds.h"
 #include "platform/Scene.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/MeshAnimationPlayer.h"
@@ -46,14 +47,7 @@ HealthManager* SoldierHealth(Scene& scene, GameObject* go) {
     health->_damageableType = DamageableType::Player;
     health->_priority = 5;
     health->_damagePoint = &Object(scene, "AimPoint", go, {0.f, 1.2f, 0.f})->transform();
-    GameObject* bar = Object(scene, "HealthBar", go, {0.f, Height + 0.35f, 0.f});
-    auto* look = bar->AddComponent<HealthBarRenderer>();
-    auto* healthBar = bar->AddComponent<HealthBar>();
-    healthBar->_fill = look;
-    healthBar->_view = bar->AddComponent<View>();
-    healthBar->_max = look->size.x;
-    healthBar->_disable = true;
-    healthBar->_disableAfter = 2.f;
+    AutoHideHealthBar(scene, go, {0.f, Height + 0.35f, 0.f}, 2.f);
     return health;
 }
 
@@ -68,6 +62,7 @@ void Gun(Scene& scene, GameObject* hand, const std::string& id, const Prefab* bu
     // Only enemies stop the muzzle ray: the deck and the carriages must not.
     module->LayerMask = LayerMask::GetMask({"Enemy"});
     weapon->_shootingModule = module;
+    SoundOn(gun, weapon->_onFire, Sounds::RifleShot);
     gun->SetActive(false);
 }
 
@@ -76,7 +71,9 @@ void Knife(Scene& scene, GameObject* hand, const std::string& id) {
     Mesh(blade, MeshKind::Box, Blade, {0.05f, 0.05f, 0.6f}, {0.f, 0.f, 0.3f});
     // The blade's reach, swept by the swing: anything of the enemy's within it is struck.
     Trigger(blade, {1.2f, 1.6f, 2.4f}, {0.f, 0.f, 1.f});
-    TryParseEnum(id, blade->AddComponent<MeleeWeapon>()->_weaponID);
+    auto* weapon = blade->AddComponent<MeleeWeapon>();
+    TryParseEnum(id, weapon->_weaponID);
+    SoundOn(blade, weapon->_onSwing, Sounds::MeleeSwing);
     blade->SetActive(false);
 }
 

@@ -5,11 +5,13 @@
 
 #include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
+#include "core/Sounds.h"
 #include "enemies/MeshEnemyAnimator.h"
 #include "enemies/PoolParticleEmit.h"
 #include "enemies/TankStateMachine.h"
 #include "enemies/ZombieStateMachine.h"
 #include "level/AddMoneyOnDeath.h"
+#include "props/HitFlash.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/MeshAnimationPlayer.h"
 #include "platform/particles/ParticleEffects.h"
@@ -44,16 +46,11 @@ HealthManager* Health(Scene& scene, GameObject* go, const EnemyTemplateData& e) 
     health->_damageableType = DamageableType::Enemy;
     health->_damagePoint = &Object(scene, "AimPoint", go, {0.f, e.height * 0.6f, 0.f})->transform();
     // The bar shows while health moves and hides after a quiet spell.
-    GameObject* bar = Object(scene, "HealthBar", go, {0.f, e.height + 0.35f, 0.f});
-    auto* look = bar->AddComponent<HealthBarRenderer>();
-    auto* healthBar = bar->AddComponent<HealthBar>();
-    healthBar->_fill = look;
-    healthBar->_view = bar->AddComponent<View>();
-    healthBar->_max = look->size.x;
-    healthBar->_disable = true;
-    healthBar->_disableAfter = e.healthBarHideAfter;
+    AutoHideHealthBar(scene, go, {0.f, e.height + 0.35f, 0.f}, e.healthBarHideAfter);
     Burst(scene, go, "Blood", "hit_blood", {0.f, e.height * 0.6f, 0.f}, health->_onDamage);
     Burst(scene, go, "DeathBurst", "zombie_death", {0.f, e.height * 0.4f, 0.f}, health->_onDeath);
+    SoundOn(go, health->_onDamage, Sounds::ImpactHit);
+    SoundOn(go, health->_onDeath, Sounds::ZombieDeath);
     auto* reward = go->AddComponent<AddMoneyOnDeath>();
     reward->_healthManager = health;
     reward->_moneyAmount = e.reward;
@@ -63,6 +60,7 @@ HealthManager* Health(Scene& scene, GameObject* go, const EnemyTemplateData& e) 
 
 void Zombie(GameObject* go, const EnemyTemplateData& e) {
     auto* zombie = go->AddComponent<ZombieStateMachine>();
+    SoundOn(go, zombie->_onJump, Sounds::ZombieGroan);
     zombie->_jumpTime = e.jumpTime;
     zombie->_attackDelay = e.attackDelay;
     zombie->_damage = e.damage;
@@ -85,6 +83,8 @@ void Tank(Scene& scene, GameObject* go, const EnemyTemplateData& e) {
     tank->_damage = e.damage;
     tank->_radius = e.radius;
     Burst(scene, go, "Smash", "explosion", Vec3(0.f), tank->_onDamage);
+    SoundOn(go, tank->_onDamage, Sounds::TankLand);
+    ShakeOn(go, tank->_onDamage, 0.55f, 0.6f, 70.f);
 }
 
 GameObject* Build(Scene& scene, const PrefabData& data) {
@@ -97,7 +97,10 @@ GameObject* Build(Scene& scene, const PrefabData& data) {
     look->mesh = MeshKind::Body;
     look->color = e.tint;
     AddPrefabParts(scene, data, go);
-    Health(scene, go, e);
+    HealthManager* health = Health(scene, go, e);
+    auto* flash = go->AddComponent<HitFlash>();
+    flash->_renderer = look;
+    health->_onDamage.AddCall(flash, "Play");
     if (e.kind == "Tank")
         Tank(scene, go, e);
     else

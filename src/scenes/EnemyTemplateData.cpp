@@ -1,7 +1,7 @@
 #include "scenes/EnemyTemplateData.h"
 
 #include "scenes/ContentFiles.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 
 namespace {
 RangeData Range(const ContentNode& n, RangeData fallback) {

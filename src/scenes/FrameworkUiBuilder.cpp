@@ -13,6 +13,7 @@
 #include "ui/HapticHandler.h"
 #include "ui/ClickTutorialUi.h"
 #include "ui/LevelText.h"
+#include "ui/RouteProgressGUI.h"
 #include "ui/View.h"
 #include "ui/SettingsHandler.h"
 #include "ui/StartMenu.h"
@@ -56,10 +57,10 @@ struct Ui : UiNodes {
     void Build(const std::string& privacyUrl) {
         GameObject* ui = ScreenCanvas("FrameworkUI", 20)->gameObject();
 
-        Label(Node("Level", ui, {0.5f, 1.f}, {0.f, -220.f}, {400.f, 100.f})->gameObject(), "Text", {0.f, 0.f},
-              {400.f, 100.f}, "LEVEL", 60.f)
-            ->gameObject()
-            ->AddComponent<LevelText>();
+        GameObject* level = Node("Level", ui, {0.5f, 1.f}, {0.f, -220.f}, {400.f, 100.f})->gameObject();
+        Label(level, "Text", {0.f, 0.f}, {400.f, 100.f}, "LEVEL", 60.f)->gameObject()->AddComponent<LevelText>();
+        // During the drive the HUD's route bar takes the caption's place.
+        if (auto* route = scene.FindFirst<RouteProgressGUI>()) route->_replaces = level;
 
         // Tap to start: the overlay lets touches through, so the first tap also reaches the game. It has
         // a canvas of its own under the HUD's, so the win and fail screens cover it; its shade reaches

@@ -16,6 +16,7 @@
 #include "ui/FailGUI.h"
 #include "ui/InteractionUi.h"
 #include "ui/JoystickGUI.h"
+#include "ui/LowHealthWarning.h"
 #include "ui/MoneyFlyOut.h"
 #include "ui/MoneyGUI.h"
 #include "ui/RouteProgressGUI.h"
@@ -27,6 +28,8 @@
 // Layout in canvas units; see UiNodes.h for the rules that keep it on screen at every shape.
 namespace {
 const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.82f};
+// The HUD's always-shown boxes are opaque: health bars and bodies of the fight pass behind them.
+const Vec4 kHudBox{0.10f, 0.10f, 0.12f, 1.f};
 const Vec4 kYellow{1.f, 0.84f, 0.20f, 1.f};
 const Vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};
 
@@ -53,23 +56,31 @@ struct Hud : UiNodes {
     void Build(std::shared_ptr<const LevelMoneyReward> rewards) {
         GameObject* hud = ScreenCanvas("HUD", 10)->gameObject();
 
+        // First, so everything else of the HUD draws over the red rim.
+        GameObject* warning = Fill("LowHealth", hud)->gameObject();
+        RectTransform* tintRect = Fill("Tint", warning);
+        Image* tint = Picture(tintRect, Vec4(0.85f, 0.05f, 0.03f, 0.f), "vignette");
+        tint->raycastTarget = false;
+        warning->AddComponent<LowHealthWarning>()->_tint = tint;
+
         RectTransform* money = Node("Money", hud, {0.f, 1.f}, {220.f, -90.f}, {360.f, 110.f});
-        Picture(money, kPanel);
+        Picture(money, kHudBox);
         Label(money->gameObject(), "Coin", {-120.f, 0.f}, {80.f, 80.f}, "$", 64.f, kYellow);
         Text* moneyText = Label(money->gameObject(), "Value", {40.f, 0.f}, {240.f, 100.f}, "0", 64.f, kYellow);
         money->gameObject()->AddComponent<MoneyGUI>()->_moneyText = moneyText;
         Text* flyOut = Label(money->gameObject(), "FlyOut", {40.f, -90.f}, {240.f, 90.f}, "", 60.f, kYellow);
         money->gameObject()->AddComponent<MoneyFlyOut>()->_label = flyOut;
 
-        // The route to the finish during the drive, under the level label.
+        // The route to the finish during the drive, in the level caption's place (the caption hides),
+        // below the money fly-out.
         GameObject* route = Fill("RouteProgress", hud)->gameObject();
-        RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {0.f, -320.f}, {640.f, 44.f});
-        Picture(bar, kPanel)->raycastTarget = false;
-        RectTransform* fillRect = Node("Fill", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 20.f});
+        RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {0.f, -255.f}, {640.f, 40.f});
+        Picture(bar, kHudBox)->raycastTarget = false;
+        RectTransform* fillRect = Node("Fill", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 18.f});
         Image* fill = Picture(fillRect, kYellow);
         fill->type = ImageType::Filled;
         fill->raycastTarget = false;
-        RectTransform* marker = Node("Train", bar->gameObject(), {0.f, 0.5f}, {20.f, 0.f}, {34.f, 56.f});
+        RectTransform* marker = Node("Train", bar->gameObject(), {0.f, 0.5f}, {20.f, 0.f}, {30.f, 50.f});
         Picture(marker, kOrange)->raycastTarget = false;
         Label(bar->gameObject(), "Finish", {360.f, 0.f}, {90.f, 50.f}, "END", 34.f, kYellow);
         auto* progress = route->AddComponent<RouteProgressGUI>();
@@ -114,6 +125,7 @@ struct Hud : UiNodes {
                                        {200.f, 200.f});
             Picture(slot, kPanel);
             auto* button = slot->gameObject()->AddComponent<Button>();
+            button->onClick.AddPersistentListener([] { Audio::Play(Sounds::UiClick); });
             RectTransform* icon = Node("Icon", slot->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
             Image* iconImage = Picture(icon, Vec4(1.f));
             iconImage->raycastTarget = false;

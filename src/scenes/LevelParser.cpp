@@ -200,79 +200,88 @@ struct Parser {
         t.startZone = Zone(n["startZone"], t.startZone);
         if (n.Exists()) n["wagons"].Require("expected an array of wagons");
         std::set<std::string> ids;
-        std::string previousKey;
-        for (const ContentNode& wn : n["wagons"].Elements()) {
-            WagonData w;
-            wn.ExpectObject();
-            wn.AllowKeys({"id", "purchase", "z", "length", "prefab", "zone", "platforms", "containers",
-                          "soldierPlaces", "jumpPoints", "centerPoint", "lastPoint"});
-            if (wn["id"].Require("expected a wagon id (Wagon_1..Wagon_4)")) {
-                w.id = wn["id"].String();
-                if (!SaveKeyNames::IsWagonId(w.id)) wn["id"].Fail("expected a wagon id (Wagon_1..Wagon_4)");
-                else if (!ids.insert(w.id).second) wn["id"].Fail("expected a unique wagon id; " + Quoted(w.id) + " is used twice");
-            }
-            const std::string key = "Wagon_Bought_" + w.id;
-            w.purchase = Purchase(wn["purchase"], key,
-                                  previousKey.empty() ? std::vector<std::string>{} : std::vector<std::string>{previousKey});
-            previousKey = w.purchase.save;
-            w.length = wn["length"].Number(w.length, 1.f);
-            if (t.wagons.empty()) {
-                w.z = wn["z"].Number(0.f);
-            } else {
-                const WagonData& before = t.wagons.back();
-                w.z = wn["z"].Number(before.z - before.length * 0.5f - t.gap - w.length * 0.5f);
-            }
-            w.prefab = wn["prefab"].String(t.wagons.empty() ? "locomotive" : "carriage");
-            w.zone = wn["zone"].String(w.id);
-            if (!w.purchase.defaultPurchased) UseZone(w.zone, wn["zone"].Exists() ? wn["zone"] : wn);
-
-            for (const ContentNode& pn : wn["platforms"].Elements()) {
-                PlatformData p;
-                pn.ExpectObject();
-                pn.AllowKeys({"id", "purchase", "position", "zone", "containers", "soldierPlaces"});
-                if (pn["id"].Require("expected a platform id (" + w.id + "_FR, _FL, _BR or _BL)")) {
-                    p.id = pn["id"].String();
-                    if (!SaveKeyNames::IsPlatformId(p.id) || p.id.rfind(w.id + "_", 0) != 0)
-                        pn["id"].Fail("expected a platform id of " + w.id + " (" + w.id + "_FR, _FL, _BR or _BL)");
-                }
-                p.purchase = Purchase(pn["purchase"], "Platform_Bought_" + p.id, {w.purchase.save});
-                p.position = pn["position"].Vector3(p.id.size() > 2 ? Corner(p.id, w) : Vec3(0.f));
-                p.zone = pn["zone"].String(p.id);
-                if (!p.purchase.defaultPurchased) UseZone(p.zone, pn["zone"].Exists() ? pn["zone"] : pn);
-                for (const ContentNode& cn : pn["containers"].Elements())
-                    p.containers.push_back(Container(cn, "Platform", p.id, p.purchase.save));
-                p.soldierPlaces = SoldierPlaces(pn["soldierPlaces"], p.purchase.save);
-                w.platforms.push_back(std::move(p));
-            }
-            for (const ContentNode& cn : wn["containers"].Elements())
-                w.containers.push_back(Container(cn, "Wagon", w.id, w.purchase.save));
-            w.soldierPlaces = SoldierPlaces(wn["soldierPlaces"], w.purchase.save);
-            if (wn["jumpPoints"].Exists()) {
-                for (const ContentNode& jn : wn["jumpPoints"].Elements()) {
-                    JumpPointData j;
-                    jn.ExpectObject();
-                    jn.AllowKeys({"landing", "takeoff"});
-                    jn["landing"].Require("expected an array of 3 numbers");
-                    jn["takeoff"].Require("expected an array of 3 numbers");
-                    j.landing = jn["landing"].Vector3(j.landing);
-                    j.takeoff = jn["takeoff"].Vector3(j.takeoff);
-                    w.jumpPoints.push_back(j);
-                }
-            } else {
-                // Two boarding spots per side: landing on the deck edge, take-off 3.5 further out.
-                for (float side : {1.f, -1.f})
-                    for (float dz : {w.length * 0.25f, -w.length * 0.25f})
-                        w.jumpPoints.push_back({{side * t.deckHalfWidth, t.deckHeight, dz},
-                                                {side * (t.deckHalfWidth + 3.5f), 0.f, dz}});
-            }
-            w.centerPoint = wn["centerPoint"].Vector3({0.f, t.deckHeight, 0.f});
-            w.lastPoint = wn["lastPoint"].Vector3({0.f, t.deckHeight, -w.length * 0.5f});
-            t.wagons.push_back(std::move(w));
-        }
+        for (const ContentNode& wn : n["wagons"].Elements()) t.wagons.push_back(Wagon(wn, ids));
         if (n["wagons"].Exists() && !t.wagons.empty() && !t.wagons.front().purchase.defaultPurchased)
             n["wagons"]["0"].Fail("expected the locomotive carriage first, bought by default (\"defaultPurchased\": true)");
         if (n["wagons"].Exists() && n["wagons"].json()->is_array() && t.wagons.empty())
             n["wagons"].Fail("expected at least the locomotive carriage");
+    }
+
+    // A wagon after those already read: it sits behind the last one and is bought after it.
+    WagonData Wagon(const ContentNode& wn, std::set<std::string>& ids) {
+        const TrainData& t = level.train;
+        WagonData w;
+        wn.ExpectObject();
+        wn.AllowKeys({"id", "purchase", "z", "length", "prefab", "zone", "platforms", "containers",
+                      "soldierPlaces", "jumpPoints", "centerPoint", "lastPoint"});
+        if (wn["id"].Require("expected a wagon id (Wagon_1..Wagon_4)")) {
+            w.id = wn["id"].String();
+            if (!SaveKeyNames::IsWagonId(w.id)) wn["id"].Fail("expected a wagon id (Wagon_1..Wagon_4)");
+            else if (!ids.insert(w.id).second) wn["id"].Fail("expected a unique wagon id; " + Quoted(w.id) + " is used twice");
+        }
+        const std::vector<std::string> after =
+            t.wagons.empty() ? std::vector<std::string>{} : std::vector<std::string>{t.wagons.back().purchase.save};
+        w.purchase = Purchase(wn["purchase"], "Wagon_Bought_" + w.id, after);
+        w.length = wn["length"].Number(w.length, 1.f);
+        if (t.wagons.empty()) {
+            w.z = wn["z"].Number(0.f);
+        } else {
+            const WagonData& before = t.wagons.back();
+            w.z = wn["z"].Number(before.z - before.length * 0.5f - t.gap - w.length * 0.5f);
+        }
+        w.prefab = wn["prefab"].String(t.wagons.empty() ? "locomotive" : "carriage");
+        w.zone = wn["zone"].String(w.id);
+        if (!w.purchase.defaultPurchased) UseZone(w.zone, wn["zone"].Exists() ? wn["zone"] : wn);
+        for (const ContentNode& pn : wn["platforms"].Elements()) w.platforms.push_back(Platform(pn, w));
+        for (const ContentNode& cn : wn["containers"].Elements())
+            w.containers.push_back(Container(cn, "Wagon", w.id, w.purchase.save));
+        w.soldierPlaces = SoldierPlaces(wn["soldierPlaces"], w.purchase.save);
+        w.jumpPoints = JumpPoints(wn["jumpPoints"], w);
+        w.centerPoint = wn["centerPoint"].Vector3({0.f, t.deckHeight, 0.f});
+        w.lastPoint = wn["lastPoint"].Vector3({0.f, t.deckHeight, -w.length * 0.5f});
+        return w;
+    }
+
+    PlatformData Platform(const ContentNode& pn, const WagonData& w) {
+        PlatformData p;
+        pn.ExpectObject();
+        pn.AllowKeys({"id", "purchase", "position", "zone", "containers", "soldierPlaces"});
+        if (pn["id"].Require("expected a platform id (" + w.id + "_FR, _FL, _BR or _BL)")) {
+            p.id = pn["id"].String();
+            if (!SaveKeyNames::IsPlatformId(p.id) || p.id.rfind(w.id + "_", 0) != 0)
+                pn["id"].Fail("expected a platform id of " + w.id + " (" + w.id + "_FR, _FL, _BR or _BL)");
+        }
+        p.purchase = Purchase(pn["purchase"], "Platform_Bought_" + p.id, {w.purchase.save});
+        p.position = pn["position"].Vector3(p.id.size() > 2 ? Corner(p.id, w) : Vec3(0.f));
+        p.zone = pn["zone"].String(p.id);
+        if (!p.purchase.defaultPurchased) UseZone(p.zone, pn["zone"].Exists() ? pn["zone"] : pn);
+        for (const ContentNode& cn : pn["containers"].Elements())
+            p.containers.push_back(Container(cn, "Platform", p.id, p.purchase.save));
+        p.soldierPlaces = SoldierPlaces(pn["soldierPlaces"], p.purchase.save);
+        return p;
+    }
+
+    // The file's boarding spots, or by default two per side: landing on the deck edge, take-off 3.5 further out.
+    std::vector<JumpPointData> JumpPoints(const ContentNode& n, const WagonData& w) {
+        const TrainData& t = level.train;
+        std::vector<JumpPointData> out;
+        if (!n.Exists()) {
+            for (float side : {1.f, -1.f})
+                for (float dz : {w.length * 0.25f, -w.length * 0.25f})
+                    out.push_back({{side * t.deckHalfWidth, t.deckHeight, dz}, {side * (t.deckHalfWidth + 3.5f), 0.f, dz}});
+            return out;
+        }
+        for (const ContentNode& jn : n.Elements()) {
+            JumpPointData j;
+            jn.ExpectObject();
+            jn.AllowKeys({"landing", "takeoff"});
+            jn["landing"].Require("expected an array of 3 numbers");
+            jn["takeoff"].Require("expected an array of 3 numbers");
+            j.landing = jn["landing"].Vector3(j.landing);
+            j.takeoff = jn["takeoff"].Vector3(j.takeoff);
+            out.push_back(j);
+        }
+        return out;
     }
 
     void Player(const ContentNode& n) {

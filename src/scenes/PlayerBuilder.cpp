@@ -6,6 +6,7 @@
 #include "characters/player/PlayerUpgradeManager.h"
 #include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
+#include "core/Sounds.h"
 #include "level/GameStateEvent.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
@@ -41,15 +42,9 @@ void PlayerBuilder::Player() {
     health->_priority = 10;
     GameObject* aim = Object(scene, "AimPoint", player, {0.f, 1.2f, 0.f});
     health->_damagePoint = &aim->transform();
+    SoundOn(player, health->_onDamage, Sounds::PlayerHurt);
     // The bar over the player's head shows while health changes and hides after a quiet spell.
-    GameObject* bar = Object(scene, "HealthBar", player);
-    auto* barLook = bar->AddComponent<HealthBarRenderer>();
-    auto* healthBar = bar->AddComponent<HealthBar>();
-    healthBar->_fill = barLook;
-    healthBar->_view = bar->AddComponent<View>();
-    healthBar->_max = barLook->size.x;
-    healthBar->_disable = true;
-    healthBar->_disableAfter = level.player.healthBarHideAfter;
+    AutoHideHealthBar(scene, player, {0.f, 2.15f, 0.f}, level.player.healthBarHideAfter);
     // The tutorials point the player at their targets with this arrow.
     GameObject* pointer = Object(scene, "DirectionIndicator", player, {0.f, 0.1f, 0.f});
     GameObject* arrow = Object(scene, "Arrow", pointer);

@@ -2,6 +2,7 @@
 
 #include "characters/player/PlayerWeapons.h"
 #include "combat/MeleeWeapon.h"
+#include "core/Sounds.h"
 #include "platform/physics/SphereCollider.h"
 #include "scenes/SceneParts.h"
 
@@ -40,6 +41,7 @@ void PlayerWeaponsBuilder::Build() {
         SetLayer(go, "Default");
         auto* weapon = go->AddComponent<MeleeWeapon>();
         weapon->_weaponID = look.id;
+        SoundOn(go, weapon->_onSwing, Sounds::MeleeSwing);
         go->SetActive(false);
     }
     player->AddComponent<PlayerWeapons>();

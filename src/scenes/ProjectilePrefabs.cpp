@@ -3,6 +3,7 @@
 #include "combat/ElectricProjectile.h"
 #include "combat/LinearProjectile.h"
 #include "combat/ParabolaProjectile.h"
+#include "core/Sounds.h"
 #include "platform/particles/ParticleEffects.h"
 #include "scenes/SceneParts.h"
 
@@ -38,6 +39,8 @@ const Prefab& Shell() {
                                    p->_speed = 12.f;
                                    p->_damageRange = 3.f;
                                    p->_stuckEffect = ParticleEffects::Template("explosion");
+                                   SoundOn(go, p->_onStuck, Sounds::Explosion);
+                                   ShakeOn(go, p->_onStuck, 0.25f, 0.3f, 45.f);
                                    return go;
                                }};
     return prefab;
@@ -50,6 +53,7 @@ const Prefab& Arc() {
                                    p->_speed = 40.f;
                                    p->_hitRange = 4.5f;
                                    p->_stuckEffect = ParticleEffects::Template("tesla_spark");
+                                   SoundOn(go, p->_onHit, Sounds::TeslaZap);
                                    return go;
                                }};
     return prefab;

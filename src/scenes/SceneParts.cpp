@@ -1,9 +1,14 @@
 #include "scenes/SceneParts.h"
 
+#include "combat/HealthBar.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/HealthBarRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/SceneAction.h"
 #include "props/Button3D.h"
+#include "props/CameraShake.h"
+#include "props/SoundEffect.h"
 #include "ui/View.h"
 #include "platform/physics/LayerMask.h"
 
@@ -81,6 +86,35 @@ Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, V
     buy->_cannotBeBoughtView = cannotBuy;
     buy->_deniedView = deniedView;
     return buy;
+}
+
+void SoundOn(GameObject* go, SceneAction& action, const char* sound) {
+    auto* effect = go->AddComponent<SoundEffect>();
+    effect->_sound = sound;
+    action.AddCall(effect, "Play");
+}
+
+void ShakeOn(GameObject* go, SceneAction& action, float strength, float seconds, float range) {
+    auto* shake = go->AddComponent<CameraShake>();
+    shake->_strength = strength;
+    shake->_seconds = seconds;
+    shake->_range = range;
+    action.AddCall(shake, "Play");
+}
+
+HealthBar* AutoHideHealthBar(Scene& scene, GameObject* parent, Vec3 localPosition, float hideAfter) {
+    GameObject* bar = Object(scene, "HealthBar", parent, localPosition);
+    // The view wakes before the bar, so the bar's first hide takes.
+    auto* view = bar->AddComponent<View>();
+    auto* look = bar->AddComponent<HealthBarRenderer>();
+    look->offset = Vec3(0.f);  // localPosition places it
+    auto* healthBar = bar->AddComponent<HealthBar>();
+    healthBar->_fill = look;
+    healthBar->_view = view;
+    healthBar->_max = look->size.x;
+    healthBar->_disable = true;
+    healthBar->_disableAfter = hideAfter;
+    return healthBar;
 }
 
 void SetLayer(GameObject* go, const std::string& layer) {

@@ -7,7 +7,9 @@
 #include "scenes/PrefabData.h"
 
 class Button3D;
+class HealthBar;
 class Collider;
+class SceneAction;
 
 namespace SceneParts {
 // Palette of the station, the train and the props.
@@ -30,6 +32,14 @@ Collider* Trigger(GameObject* go, Vec3 size, Vec3 center, const std::string& lay
 // a tap's camera ray must meet.
 Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, Vec3 localPosition,
                     const std::string& label);
+// `sound` plays (through a SoundEffect on `go`) each time `action` runs.
+void SoundOn(GameObject* go, SceneAction& action, const char* sound);
+// The camera shakes (a CameraShake on `go`) each time `action` runs, less the farther `go` is
+// from it, not at all beyond `range`.
+void ShakeOn(GameObject* go, SceneAction& action, float strength, float seconds, float range);
+// A health bar at `localPosition` over `parent` that shows while health moves and hides
+// `hideAfter` seconds after the last change; its HealthManager finds it below itself.
+HealthBar* AutoHideHealthBar(Scene& scene, GameObject* parent, Vec3 localPosition, float hideAfter);
 // Puts the object on a layer named in physics.json (left as it is when the name is unknown).
 void SetLayer(GameObject* go, const std::string& layer);
 // Instantiates the prefab's parts below `parent`; with `tint` every mesh takes that colour

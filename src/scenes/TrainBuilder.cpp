@@ -7,6 +7,7 @@
 #include "props/PurchasePop.h"
 #include "platform/particles/ParticleEffects.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/content/ContentNode.h"
 #include "props/SquareZone.h"
 #include "props/TriggerZone.h"
 #include "scenes/SceneParts.h"
@@ -60,15 +61,11 @@ void TrainBuilder::Sale(TrainPurchase& purchase, const PurchaseData& data, const
 // The pop and sparkles of a bought body; the sparkles rise from an area `radius` wide.
 void TrainBuilder::Pop(GameObject* body, float radius) {
     auto* pop = body->AddComponent<PurchasePop>();
-    std::vector<std::string> errors;
-    std::optional<nlohmann::json> settings = ParticleEffects::Load("purchase_sparkle", errors);
-    if (!settings) {
-        for (const std::string& e : errors) issues.Add("particles/purchase_sparkle.json", "", e);
-        return;
-    }
+    std::optional<nlohmann::json> settings = ParticleEffects::Load("purchase_sparkle", issues);
+    if (!settings) return;
     GameObject* fx = Object(scene, "Sparkle", body, {0.f, 1.6f, 0.f});
     auto* sparkle = fx->AddComponent<ParticleSystem>();
-    sparkle->Configure(*settings, "particles/purchase_sparkle.json", errors);
+    sparkle->Configure(ContentNode(&*settings, "particles/purchase_sparkle.json", "", &issues));
     sparkle->shapeRadius = radius;
     pop->_sparkle = sparkle;
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 #include "scenes/LevelEventsBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiNodes.h"
@@ -141,13 +141,13 @@ void TutorialBuilder::Pointers(GameObject* root, LevelTutorial& guide) {
     }
 
     // Above the START button and the screen-edge arrow, below the upgrade screens.
-    RectTransform* caption = ui.Node("Caption", overlay->gameObject(), {0.5f, 0.f}, {0.f, 462.f}, {960.f, 100.f});
+    RectTransform* caption = ui.Node("Caption", overlay->gameObject(), {0.5f, 0.f}, {0.f, 462.f}, {1040.f, 100.f});
     auto* captionImage = caption->gameObject()->AddComponent<Image>();
     captionImage->color = {0.10f, 0.10f, 0.12f, 0.82f};
     captionImage->raycastTarget = false;
     auto* captionGui = caption->gameObject()->AddComponent<TutorialCaption>();
     captionGui->_view = caption->gameObject()->AddComponent<View>();
-    captionGui->_text = ui.Label(caption->gameObject(), "Text", {0.f, 0.f}, {920.f, 92.f}, "", 52.f, Yellow);
+    captionGui->_text = ui.Label(caption->gameObject(), "Text", {0.f, 0.f}, {1010.f, 92.f}, "", 46.f, Yellow);
     caption->gameObject()->SetActive(false);
     guide._caption = captionGui;
 }
@@ -195,8 +195,11 @@ void TutorialBuilder::MoveHint() {
     RectTransform* hand = ui.Node("Hand", hint->gameObject(), {0.5f, 0.f}, {0.f, 60.f}, {170.f, 170.f});
     auto* handImage = hand->gameObject()->AddComponent<Image>();
     handImage->sprite = "hand";
+    handImage->color = {1.f, 1.f, 1.f, 0.7f};  // fainter than the tutorial's pointing hand
     handImage->raycastTarget = false;
-    ui.Label(hint->gameObject(), "Text", {0.f, 130.f}, {700.f, 90.f}, "DRAG TO MOVE", 60.f, Yellow);
+    RectTransform* backing = ui.Node("Backing", hint->gameObject(), {0.5f, 0.5f}, {0.f, 130.f}, {560.f, 100.f});
+    ui.Picture(backing, {0.10f, 0.10f, 0.12f, 0.7f})->raycastTarget = false;
+    ui.Label(backing->gameObject(), "Text", {0.f, 0.f}, {540.f, 90.f}, "DRAG TO MOVE", 56.f, Yellow);
     auto* gui = canvas->AddComponent<TutorialHandMoveGUI>();
     gui->_view = hint->gameObject()->AddComponent<View>();
     gui->_hand = hand;

@@ -14,6 +14,9 @@
 #include "scenes/LevelData.h"
 #include "scenes/UiNodes.h"
 #include "scenes/WeaponConfigFiles.h"
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
+#include "ui/DeniedShake.h"
 #include "ui/MultyButton.h"
 #include "ui/PlayerUpgradeGUI.h"
 #include "ui/PointsProgressBar.h"
@@ -28,7 +31,8 @@
 // Layout in canvas units of the 1080 x 1920 portrait reference. The panels hang from the top,
 // below the level caption, and leave the joystick's lower half free: only buttons take pointers.
 namespace {
-const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.86f};
+// Nearly opaque: the station's price labels must not read through the lines.
+const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.95f};
 const Vec4 kLine{1.f, 1.f, 1.f, 0.06f};
 const Vec4 kYellow{1.f, 0.84f, 0.20f, 1.f};
 const Vec4 kOrange{0.95f, 0.55f, 0.15f, 1.f};
@@ -87,6 +91,17 @@ struct Screens : UiNodes {
         auto* view = panel->gameObject()->AddComponent<View>();
         panel->gameObject()->SetActive(false);
         return view;
+    }
+
+    // A press on a not-enough-money face refuses with a sound and shakes `shaken`.
+    void Refusal(View* face, GameObject* shaken) {
+        Handle<DeniedShake> shake(shaken->AddComponent<DeniedShake>());
+        auto* button = face->gameObject()->AddComponent<Button>();
+        button->targetGraphic = face->GetComponent<Image>();
+        button->targetGraphic->raycastTarget = true;
+        button->onClick.AddPersistentListener([shake] {
+            if (DeniedShake* s = shake.Get()) s->Play();
+        });
     }
 
     // Name, level and effect captions on the left of a line.
@@ -148,6 +163,7 @@ struct Screens : UiNodes {
         button->_priceText_Disabld =
             Label(button->_disabled->gameObject(), "Price", {0.f, -30.f}, {kButtonSize.x, 70.f}, "0", 56.f, kRed);
         button->_max = Face(buy, "Max", kDim, "MAX LEVEL", kGreen, 48.f);
+        Refusal(button->_disabled.Get(), buy);
         return slot;
     }
 
@@ -166,13 +182,14 @@ struct Screens : UiNodes {
         GameObject* face = slot->_button->gameObject();
         Label(face, "Caption", {0.f, 40.f}, {kButtonSize.x, 60.f}, "HIRE", 40.f, kDark);
         slot->_activePrice = Label(face, "Price", {0.f, -30.f}, {kButtonSize.x, 70.f}, "0", 56.f, kDark);
-        slot->_inactivePrice = Label(face, "PriceTooHigh", {0.f, -30.f}, {kButtonSize.x, 70.f}, "0", 56.f, kRed);
         slot->_activePrice->gameObject()->SetActive(false);
+        // Covers the button's face; the price it cannot pay shows on it.
+        slot->_inactiveFront = Face(face, "NotEnoughMoney", kGrey, "NOT ENOUGH MONEY", kRed, 30.f, {0.f, 45.f});
+        slot->_inactivePrice = Label(slot->_inactiveFront->gameObject(), "PriceTooHigh", {0.f, -30.f},
+                                     {kButtonSize.x, 70.f}, "0", 56.f, kRed);
         slot->_inactivePrice->gameObject()->SetActive(false);
-        // Over the button, so the price stays readable through it.
-        slot->_inactiveFront = Face(face, "NotEnoughMoney", Vec4(0.2f, 0.2f, 0.22f, 0.75f), "NOT ENOUGH MONEY", kRed, 30.f,
-                                    {0.f, 45.f});
         slot->_max = Face(holder, "Max", kDim, "NO ROOM", kCaption, 48.f);
+        Refusal(slot->_inactiveFront.Get(), holder);
         return slot;
     }
 
@@ -224,19 +241,22 @@ struct Screens : UiNodes {
         button->targetGraphic = Picture(r, kYellow);
         Handle<TrainWeaponUpgradeGUI> target(gui);
         button->onClick.AddPersistentListener([target, operation] {
+            Audio::Play(Sounds::UiClick);
             if (TrainWeaponUpgradeGUI* g = target.Get()) g->InvokeOperation(operation);
         });
         Label(r->gameObject(), "Label", {0.f, 0.f}, {300.f, 100.f}, Upper(name), 44.f, kDark);
     }
 
     // One tab's page: the kind's damage and rate-of-fire lines, worded from its level table.
-    View* WeaponPage(GameObject* panel, const char* name, TrainWeaponID kind, UpgradeSlotGUI*& damage,
+    View* WeaponPage(GameObject* panel, const char* name, float tabX, TrainWeaponID kind, UpgradeSlotGUI*& damage,
                      UpgradeSlotGUI*& rateOfFire) {
         ContentIssues reported;  // the combat builder reports a broken table; the page then stays unworded
         std::shared_ptr<const TrainWeaponConfig> config = WeaponConfigFiles::Load(WeaponConfigFiles::PathOf(kind), reported);
         const std::vector<TrainWeaponUpgradeLevel> rows = config ? config->Levels : std::vector<TrainWeaponUpgradeLevel>{};
         const int n = std::max(1, static_cast<int>(rows.size()));
         RectTransform* r = Node(name, panel, {0.5f, 0.5f}, {0.f, -100.f}, {kPanelWidth, 2.f * kLineHeight});
+        // Shown with the page: marks its tab (the tab row sits 310 above the page's centre).
+        Box("TabMark", r->gameObject(), {tabX, 250.f}, {300.f, 14.f}, Vec4(1.f));
         damage = UpgradeLine(r->gameObject(), "Damage", "DAMAGE", kLineHeight * 0.5f, n,
                              EffectOf(rows, [](const TrainWeaponUpgradeLevel& l) { return Number(l.Damage) + " PER HIT"; }));
         rateOfFire = UpgradeLine(r->gameObject(), "RateOfFire", "RATE OF FIRE", -kLineHeight * 0.5f, n,
@@ -258,10 +278,10 @@ struct Screens : UiNodes {
         TabButton(tabs, "Mortar", 0.f, gui, "EnableMortar");
         TabButton(tabs, "Tesla", 320.f, gui, "EnableTesla");
         gui->_gatlingView =
-            WeaponPage(view->gameObject(), "Gatling", TrainWeaponID::Gatling, gui->_gatlingDamage, gui->_gatlingRateOfFire);
+            WeaponPage(view->gameObject(), "Gatling", -320.f, TrainWeaponID::Gatling, gui->_gatlingDamage, gui->_gatlingRateOfFire);
         gui->_mortarView =
-            WeaponPage(view->gameObject(), "Mortar", TrainWeaponID::Mortar, gui->_mortarDamage, gui->_mortarRateOfFire);
-        gui->_teslaView = WeaponPage(view->gameObject(), "Tesla", TrainWeaponID::Tesla, gui->_teslaDamage, gui->_teslaRateOfFire);
+            WeaponPage(view->gameObject(), "Mortar", 0.f, TrainWeaponID::Mortar, gui->_mortarDamage, gui->_mortarRateOfFire);
+        gui->_teslaView = WeaponPage(view->gameObject(), "Tesla", 320.f, TrainWeaponID::Tesla, gui->_teslaDamage, gui->_teslaRateOfFire);
     }
 
     void Build(const LevelData& level) {

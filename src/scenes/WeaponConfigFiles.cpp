@@ -5,7 +5,7 @@
 #include "combat/TrainWeaponConfig.h"
 #include "save/EnumNames.h"
 #include "scenes/ContentFiles.h"
-#include "scenes/ContentNode.h"
+#include "platform/content/ContentNode.h"
 
 namespace WeaponConfigFiles {
 std::string PathOf(TrainWeaponID kind) {

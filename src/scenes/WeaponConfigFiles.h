@@ -9,7 +9,7 @@
 #include <string>
 
 #include "save/TrainWeaponID.h"
-#include "scenes/ContentIssues.h"
+#include "platform/content/ContentIssues.h"
 
 class TrainWeaponConfig;
 

@@ -4,7 +4,7 @@
 #include "core/GameStatesManager.h"
 #include "core/Signal.h"
 #include "core/signals/StartTrainButtonData.h"
-#include "level/GameManager.h"
+#include "core/signals/StartTrainPressed.h"
 #include "platform/Scene.h"
 #include "ui/View.h"
 
@@ -41,5 +41,5 @@ void StartTrainTriggerZone::ShowButton() { Signal::Current()->Fire(StartTrainBut
 void StartTrainTriggerZone::HideButton() { Signal::Current()->Fire(StartTrainButtonData({}, false)); }
 
 void StartTrainTriggerZone::OnClickStart() {
-    if (auto* level = scene()->FindFirst<GameManager>()) level->StartTrain();
+    Signal::Current()->Fire(StartTrainPressed{});
 }

@@ -1,5 +1,7 @@
 #include "train/TrainJumpPoints.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/GameStatesManager.h"
@@ -81,14 +83,19 @@ TrainLastPoint* TrainJumpPoints::GetLastPoint() {
 TrainJumpPoint* TrainJumpPoints::GetJumpPoint(Vec3 position) {
     EnsureSelected();
     const float cx = transform().position().x;
-    std::vector<TrainJumpPoint*> candidates;
-    for (TrainJumpPoint* j : _availableJumpPoints) {
+    // Nearer to the take-off spot than the centre line is, or farther out on its side (a caller
+    // beyond twice the spot's offset would otherwise be sent to either side).
+    auto fits = [&](TrainJumpPoint* j) {
         const float sx = j->StartJumpPosition().x;
-        // Nearer to the take-off spot than the centre line is, or farther out on its side (a caller
-        // beyond twice the spot's offset would otherwise be sent to either side).
         const bool nearer = std::fabs(position.x - sx) < std::fabs(cx - sx);
         const bool beyond = (position.x - cx) * (sx - cx) > 0 && std::fabs(position.x - cx) >= std::fabs(sx - cx);
-        if (nearer || beyond) candidates.push_back(j);
-    }
-    return candidates.empty() ? PickRandom(_availableJumpPoints) : PickRandom(candidates);
+        return nearer || beyond;
+    };
+    // Counted and then walked to the drawn one, so a boarding zombie's request allocates nothing.
+    const int candidates = static_cast<int>(std::count_if(_availableJumpPoints.begin(), _availableJumpPoints.end(), fits));
+    if (candidates == 0) return PickRandom(_availableJumpPoints);
+    int drawn = Random::Range(0, candidates);
+    for (TrainJumpPoint* j : _availableJumpPoints)
+        if (fits(j) && drawn-- == 0) return j;
+    return nullptr;
 }

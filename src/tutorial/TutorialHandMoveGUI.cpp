@@ -32,7 +32,7 @@ void TutorialHandMoveGUI::Update() {
         _state = State::Showing;
         return;
     case State::Showing:
-        if (PrimaryPointer::WentDownThisFrame() || InputDevices::Current().keyboard.AnyKeyPressed()) {
+        if (PrimaryPointer::WentDownThisFrame() || InputDevices::Current().keyboard.AnyKeyWentDown()) {
             Show(false);
             _state = State::Done;
             return;

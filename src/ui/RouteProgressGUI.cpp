@@ -28,11 +28,10 @@ void RouteProgressGUI::OnStartState(GameProgressionState state) {
         _driving = true;
     }
     // The bar stays through the end screens, full on a win.
-    if (state == GameProgressionState::Defence || state == GameProgressionState::Win || state == GameProgressionState::Lose) {
-        if (_view) _view->SetActive(_driving);
-    } else if (_view) {
-        _view->SetActive(false);
-    }
+    const bool shown = _driving && (state == GameProgressionState::Defence || state == GameProgressionState::Win ||
+                                    state == GameProgressionState::Lose);
+    if (_view) _view->SetActive(shown);
+    if (_replaces) _replaces->SetActive(!shown);
 }
 
 float RouteProgressGUI::Progress() const {

@@ -5,6 +5,7 @@
 #include "framework/SignalBus.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/input/InputDevices.h"
 #include "ui/PrimaryPointer.h"
 
 void StartMenu::DeclareInjection(InjectionPoints& in) {
@@ -20,7 +21,8 @@ Routine StartMenu::ShowAfterAFrame() {
 }
 
 void StartMenu::Update() {
-    if (IsTap && PrimaryPointer::WasReleasedThisFrame()) OnClick();
+    // A key counts as the tap on the desktop, so a keyboard player is not left behind the overlay.
+    if (IsTap && (PrimaryPointer::WasReleasedThisFrame() || InputDevices::Current().keyboard.AnyKeyWentDown())) OnClick();
 }
 
 void StartMenu::OnClick() {

@@ -1,6 +1,8 @@
 #include "ui/UpgradeScreenGUI.h"
 
 #include "core/Signal.h"
+#include "core/Sounds.h"
+#include "platform/audio/Audio.h"
 #include "core/signals/OnUpdateMoney.h"
 #include "platform/EventStream.h"
 #include "platform/Scene.h"
@@ -30,9 +32,7 @@ void UpgradeScreenGUI::Disable() {
 bool UpgradeScreenGUI::IsOpen() const { return _view && _view->IsActive(); }
 
 bool UpgradeScreenGUI::AnyOpen(const Scene& scene) {
-    for (UpgradeScreenGUI* screen : scene.FindAll<UpgradeScreenGUI>())
-        if (screen->IsOpen()) return true;
-    return false;
+    return scene.FindFirstWhere<UpgradeScreenGUI>([](const UpgradeScreenGUI& s) { return s.IsOpen(); }) != nullptr;
 }
 
 void UpgradeScreenGUI::ShowLine(UpgradeSlotGUI* slot, const UpgradeLine& line) {
@@ -67,6 +67,7 @@ void UpgradeScreenGUI::Buy(const UpgradeLine& line, int price) {
             EventStream::Emit("hire", {{"unit", line.Name}, {"count", after}});
         else
             EventStream::Emit("upgrade", {{"track", line.Name}, {"level", after}});
+        Audio::Play(line.IsHire ? Sounds::Hire : Sounds::Upgrade);
     }
     Refresh();
 }

@@ -284,6 +284,7 @@ TEST(FrameBuilder, BodiesOutOfViewAreSkippedUnlessTheirShadowFallsInView) {
     const BodyBatch& b = f.frame.bodyBatches[0];
     EXPECT_EQ(b.count, expected);
     EXPECT_EQ(b.shadowCasters, 2) << "both near bodies cast; the casters come first";
+    EXPECT_EQ(b.receivers, expected) << "every body here lies in the map and takes its shadows";
     EXPECT_FALSE(f.camera.SphereVisible(cases[2].position + Vec3(0, 1, 0), 1.4f));
 }
 
@@ -296,10 +297,10 @@ TEST(FrameBuilder, SmallBodiesUseTheFarMeshAndAGroundShadowInsteadOfTheShadowMap
         const CameraView& camera;
         bool shadows;
         BodyLod lod;
-        int casters, groundShadows;
-    } cases[] = {{"close", close, true, BodyLod::Near, 1, 0},
-                 {"far away", distant, true, BodyLod::Far, 0, 1},
-                 {"far away, shadows off", distant, false, BodyLod::Far, 0, 0}};
+        int casters, receivers, groundShadows;
+    } cases[] = {{"close", close, true, BodyLod::Near, 1, 1, 0},
+                 {"far away, beyond the map: no shadow lookup", distant, true, BodyLod::Far, 0, 0, 1},
+                 {"far away, shadows off", distant, false, BodyLod::Far, 0, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fixture f;
@@ -312,6 +313,7 @@ TEST(FrameBuilder, SmallBodiesUseTheFarMeshAndAGroundShadowInsteadOfTheShadowMap
         ASSERT_EQ(f.frame.bodyBatches.size(), 1u);
         EXPECT_EQ(f.frame.bodyBatches[0].lod, c.lod);
         EXPECT_EQ(f.frame.bodyBatches[0].shadowCasters, c.casters);
+        EXPECT_EQ(f.frame.bodyBatches[0].receivers, c.receivers);
         int groundShadows = 0;
         for (const QuadBatch& q : f.frame.quadBatches) groundShadows += q.texture == ParticleTexture ? q.count : 0;
         EXPECT_EQ(groundShadows, c.groundShadows);

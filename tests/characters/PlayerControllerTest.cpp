@@ -2,6 +2,8 @@
 
 #include "characters/player/PlayerController.h"
 #include "characters/player/PlayerUpgradeManager.h"
+#include "characters/player/PlayerWeapons.h"
+#include "combat/MeleeWeapon.h"
 #include "combat/HealthManager.h"
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
@@ -16,6 +18,7 @@ struct Hero {
     PlayerController* player;
     HealthManager* health;
     PlayerUpgradeManager* upgrades;
+    PlayerWeapons* weapons;
     GameManager* game;
     Hero() {
         PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
@@ -28,6 +31,10 @@ struct Hero {
         auto config = std::make_shared<PlayerUpgradeConfig>();
         config->Levels = {{0, 100, 10, CharacterWeaponID::Bat, 0}, {1, 150, 20, CharacterWeaponID::Knife, 100}};
         upgrades->_playerUpgradeConfig = config;
+        upgrades->_damageLevel.SavableName = SavableName::Unit_Damage;
+        for (CharacterWeaponID id : {CharacterWeaponID::Bat, CharacterWeaponID::Knife})
+            w.scene().CreateObject("Weapon", &go->transform())->AddComponent<MeleeWeapon>()->_weaponID = id;
+        weapons = go->AddComponent<PlayerWeapons>();
         player = go->AddComponent<PlayerController>();
         w.Frame();
     }
@@ -43,6 +50,16 @@ TEST(PlayerController, StatsComeFromTheUpgradesAndAnUpgradeRefillsHealth) {
     h.upgrades->UpgradePlayerHealthLevel();
     EXPECT_FLOAT_EQ(h.health->TotalHealth, 150.f);
     EXPECT_FLOAT_EQ(h.health->Health, 150.f);
+}
+
+TEST(PlayerController, HandsTheDamageTracksWeaponToTheHandWeapons) {
+    Hero h;
+    ASSERT_NE(h.weapons->ActiveWeapon(), nullptr);
+    EXPECT_EQ(h.weapons->ActiveWeapon()->WeaponID(), CharacterWeaponID::Bat);
+    EXPECT_FLOAT_EQ(h.weapons->SwingDamage(), 10.f);
+    h.upgrades->UpgradePlayerDamageLevel();
+    EXPECT_EQ(h.weapons->ActiveWeapon()->WeaponID(), CharacterWeaponID::Knife);
+    EXPECT_FLOAT_EQ(h.weapons->SwingDamage(), 20.f);
 }
 
 TEST(PlayerController, CanMoveFollowsThePhases) {

@@ -157,10 +157,26 @@ TEST(HealthBar, AutoHideShowsOnChangeAndHidesAfterTheQuietPeriod) {
     EXPECT_FALSE(b.view->IsActive());
 }
 
-TEST(HealthBar, DeathEmptiesAndHidesTheBar) {
-    Barred b(false);
-    b.health->SetHealth(10);
-    b.health->TakeDamage(10, Vec3(0));
-    EXPECT_FLOAT_EQ(b.bar->FillWidth(), 0.f);
-    EXPECT_FALSE(b.view->IsActive());
+TEST(HealthBar, DeathEmptiesAndHidesTheBarForGood) {
+    for (bool autoHide : {false, true}) {
+        SCOPED_TRACE(autoHide ? "auto-hide" : "always shown");
+        Barred b(autoHide);
+        b.health->SetHealth(10);
+        b.health->TakeDamage(4, Vec3(0));
+        b.Tick();
+        b.health->TakeDamage(10, Vec3(0));
+        EXPECT_FLOAT_EQ(b.bar->FillWidth(), 0.f);
+        EXPECT_FALSE(b.view->IsActive());
+        // The dying body keeps ticking: its empty bar does not come back over it.
+        for (int i = 0; i < 10; ++i) {
+            b.w.Frame();
+            b.Tick();
+        }
+        EXPECT_FALSE(b.view->IsActive());
+        // Back from the pool at full health: an auto-hiding bar starts hidden, as a new body's does.
+        b.health->SetHealth(10);
+        b.Tick();
+        EXPECT_EQ(b.view->IsActive(), !autoHide);
+        EXPECT_FLOAT_EQ(b.bar->FillWidth(), 2.f);
+    }
 }

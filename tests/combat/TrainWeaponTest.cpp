@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/GlobalDamageableTrigger.h"
+#include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
 #include "combat/TrainWeapon.h"
 #include "combat/TrainWeaponConfig.h"
@@ -20,6 +21,7 @@
 #include "platform/physics/LayerMask.h"
 #include "props/GCPlayerTriggerEvent.h"
 #include "ui/IAimingGUI.h"
+#include "ui/View.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -187,7 +189,13 @@ TEST(TrainWeaponSeat, ThePlayerTakesTheTurretAimsFiresAndIsThrownOffWhenItDies) 
         FixedCrosshair* crosshair = nullptr;
         PlayerController* player = nullptr;
         GCPlayerTriggerEvent* zone = nullptr;
+        View* bar = nullptr;
         World() : TurretWorld(false) {
+            GameObject* b = w.scene().CreateObject("HealthBar", &turret->transform());
+            bar = b->AddComponent<View>();
+            auto* healthBar = b->AddComponent<HealthBar>();
+            healthBar->_view = bar;
+            healthBar->_disable = true;
             hud = w.scene().CreateObject("Hud")->AddComponent<InteractRecorder>();
             crosshair = w.scene().CreateObject("Aiming")->AddComponent<FixedCrosshair>();
             GameObject* cam = w.scene().CreateObject("MainCamera");
@@ -235,6 +243,17 @@ TEST(TrainWeaponSeat, ThePlayerTakesTheTurretAimsFiresAndIsThrownOffWhenItDies) 
     const Vec3 facing = t.turret->_horizontalHandler->forward();
     const Vec3 toAim = glm::normalize(Vec3(aim.x, 0, aim.z) - Vec3(0, 0, 0));
     EXPECT_GT(glm::dot(Vec3(facing.x, 0, facing.z), toAim), 0.99f) << "the head yaws to the aim point";
+
+    // His own turret's bar would float in front of the turret camera: it stays hidden while he is seated
+    // and is back when he gets off.
+    t.turret->Health()->TakeDamage(5, Vec3(0));
+    t.turret->Health()->GlobalUpdate(t.w.dt());
+    EXPECT_FALSE(t.bar->IsActive());
+    t.hud->offers.back().OnClick();
+    EXPECT_TRUE(t.turret->IsFree());
+    EXPECT_TRUE(t.bar->IsActive());
+    t.hud->offers.back().OnClick();
+    EXPECT_FALSE(t.bar->IsActive());
 
     // The turret dies under the player: control comes back and no new offer follows.
     t.turret->Health()->TakeDamage(1000, Vec3(0));

@@ -14,7 +14,7 @@
 
 TEST(AnimatorRelayOnAnimator, TriggerEventsFromControllerDataReachTheManager) {
     RegisterAnimatorBehaviours();
-    std::vector<std::string> errors;
+    ContentIssues issues;
     auto controller = AnimatorController::Parse(nlohmann::json::parse(R"({
       "parameters": [{"name": "Hit", "type": "trigger"}],
       "layers": [{"states": [
@@ -26,8 +26,8 @@ TEST(AnimatorRelayOnAnimator, TriggerEventsFromControllerDataReachTheManager) {
         "transitions": [
           {"from": "Any", "to": "Melee_Attack", "canTransitionToSelf": false, "conditions": [{"parameter": "Hit", "mode": "If"}]},
           {"from": "Melee_Attack", "to": "Idle", "hasExitTime": true, "exitTime": 1}]}]})"),
-                                                  "relay.json", errors);
-    ASSERT_TRUE(controller) << (errors.empty() ? "" : errors[0]);
+                                                  "relay.json", issues);
+    ASSERT_TRUE(controller) << (issues.Empty() ? "" : issues.All()[0].ToString());
 
     TestWorld w(0.1f);
     auto* animator = w.scene().CreateObject("Player")->AddComponent<Animator>();

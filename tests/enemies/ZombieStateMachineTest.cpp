@@ -4,7 +4,9 @@
 
 #include "core/CorePool.h"
 #include "enemies/ZombieStateMachine.h"
+#include "platform/render/MeshRenderer.h"
 #include "save/PlayerMoney.h"
+#include "support/SoundLog.h"
 #include "EnemyWorld.h"
 
 namespace {
@@ -105,6 +107,26 @@ TEST(ZombieStateMachine, KillingHitsKnockBackOrVanishAndTheBodyGoesBackToThePool
         EXPECT_EQ(PlayerMoney(SaveMode::Instant).GetValue(), stored) << c.name;
         EXPECT_EQ(d.zombie->OnDeathEvent.Count(), 0u) << c.name;
     }
+}
+
+TEST(ZombieStateMachine, ItIsHeardBoardingHitAndDyingAndAHitFlashesItsBody) {
+    SoundLog sounds;
+    ZombieDrive d;
+    ASSERT_TRUE(d.RunToState(ZombieState::JUMP));
+    EXPECT_EQ(sounds.Count("zombie_groan"), 1);
+    MeshRenderer* look = d.zombie->GetComponent<MeshRenderer>();
+    const Vec4 rest = look->color;
+    d.zombie->healthManager()->TakeDamage(1.f, Vec3(0.f));
+    EXPECT_EQ(sounds.Count("impact_hit"), 1);
+    EXPECT_GT(look->color.x, rest.x) << "the hit lights the body up";
+    d.w.Seconds(0.2f);
+    EXPECT_EQ(look->color, rest);
+    // Killed mid-flash: the pooled body keeps its own colour for its next life.
+    d.zombie->healthManager()->TakeDamage(1.f, Vec3(0.f));
+    d.Kill(Vec3(0.f));
+    EXPECT_EQ(sounds.Count("zombie_death"), 1);
+    EXPECT_FALSE(d.zombie->gameObject()->activeSelf());
+    EXPECT_EQ(look->color, rest);
 }
 
 TEST(ZombieStateMachine, KilledInMidJumpItNeverLands) {

@@ -36,3 +36,23 @@ TEST(AddMoneyOnDeath, EachDeathPaysAndRefreshesTheMoneyDisplay) {
     EXPECT_EQ(SaveManager::Current().GetValue("PlayerMoney", SaveMode::Temporary), 2);
     EXPECT_EQ(refreshes->count, 2);
 }
+
+TEST(AddMoneyOnDeath, AKillRewardAskedToPayInstantlyStillPaysIntoTheTemporaryBalance) {
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    SaveManager::Initialize();
+    TestWorld w;
+    auto* zombie = w.scene().CreateObject("Zombie");
+    auto* health = zombie->AddComponent<HealthManager>();
+    auto* reward = zombie->AddComponent<AddMoneyOnDeath>();
+    reward->_healthManager = health;
+    reward->_moneyAmount = 5;
+    reward->_playerMoney = PlayerMoney(SaveMode::Instant);
+    w.Load();
+    Signal::Initialize(w.scene());
+    w.Frame();
+    health->SetHealth(1);
+    health->TakeDamage(1, Vec3(0));
+    EXPECT_EQ(SaveManager::Current().GetValue("PlayerMoney", SaveMode::Temporary), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney", 0), 0);  // nothing written to the store yet
+    EXPECT_TRUE(w.log().Contains(LogLevel::Warning, "kill rewards are paid in temporary mode"));
+}

@@ -10,7 +10,6 @@ TEST(BuildList, TheShippedListStartsWithTheFirstSceneFollowedByLevels) {
     ASSERT_GE(scenes.size(), 2u);
     EXPECT_EQ(scenes[0].name, "FirstScene");
     Scene first("FirstScene", 0);
-    first.BeginBuild();
     scenes[0].build(first);
     EXPECT_NE(first.FindFirst<FirstScene>(true), nullptr);
 }

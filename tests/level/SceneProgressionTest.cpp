@@ -9,7 +9,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "scenes/BuildList.h"
-#include "scenes/PlaceholderLevelBuilder.h"
+#include "support/PlaceholderLevelBuilder.h"
 #include "support/TestWorld.h"
 #include "util/AnalyticsHandler.h"
 

@@ -10,9 +10,9 @@
 
 namespace {
 std::shared_ptr<const AnimatorController> Controller(const std::string& text) {
-    std::vector<std::string> errors;
-    auto c = AnimatorController::Parse(nlohmann::json::parse(text), "test.json", errors);
-    for (const auto& e : errors) ADD_FAILURE() << e;
+    ContentIssues issues;
+    auto c = AnimatorController::Parse(nlohmann::json::parse(text), "test.json", issues);
+    for (const ContentIssue& e : issues.All()) ADD_FAILURE() << e.ToString();
     return c;
 }
 
@@ -198,25 +198,23 @@ TEST(AnimatorTest, BrokenControllersNameThePlace) {
         {R"({"parameters": [{"name": "X", "type": "vector"}], "layers": [{"states": [{"name": "A"}]}]})",
          "/parameters/0/type"},
         {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "Z", "hasExitTime": true}]}]})",
-         "/layers/0/transitions/0/to: no state named 'Z'"},
+         "/layers/0/transitions/0/to: expected a state of the layer; there is no 'Z'"},
         {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]}]})",
-         "needs conditions or an exit time"},
+         "expected conditions or an exit time"},
         {R"({"parameters": [{"name": "F", "type": "float"}], "layers": [{"states": [{"name": "A"}],
             "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "F", "mode": "If"}]}]}]})",
          "does not fit"},
         {R"({"layers": [{"states": [{"name": "A", "behaviours": [{"type": "Mystery"}]}]}]})",
-         "/layers/0/states/0/behaviours/0/type: unknown behaviour type 'Mystery'"},
+         "/layers/0/states/0/behaviours/0/type: expected a known behaviour type; there is no 'Mystery'"},
         {R"({"layers": [{"states": [{"name": "A", "length": 0}]}]})", "/layers/0/states/0/length"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> errors;
-        auto controller = AnimatorController::Parse(nlohmann::json::parse(c.text), "bad.json", errors);
+        ContentIssues issues;
+        auto controller = AnimatorController::Parse(nlohmann::json::parse(c.text), "bad.json", issues);
         EXPECT_EQ(controller, nullptr) << c.text;
-        bool found = false;
-        for (const auto& e : errors) found = found || e.find(c.expected) != std::string::npos;
-        EXPECT_TRUE(found) << "expected '" << c.expected << "' for " << c.text;
-        if (!errors.empty()) {
-            EXPECT_EQ(errors[0].rfind("bad.json: ", 0), 0u) << errors[0];
+        EXPECT_TRUE(issues.Contains(c.expected)) << "expected '" << c.expected << "' for " << c.text;
+        if (!issues.Empty()) {
+            EXPECT_EQ(issues.All()[0].file, "bad.json");
         }
     }
 }

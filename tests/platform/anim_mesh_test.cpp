@@ -23,9 +23,9 @@ const char* kRig = R"({"parts": [
       {"time": 2, "parts": {"Arm": {"position": [0, 2, 0]}}}]}]})";
 
 std::shared_ptr<const MeshRig> Rig() {
-    std::vector<std::string> errors;
-    auto rig = MeshRig::Parse(kRig, "test.json", errors);
-    for (const auto& e : errors) ADD_FAILURE() << e;
+    ContentIssues issues;
+    auto rig = MeshRig::Parse(kRig, "test.json", issues);
+    for (const ContentIssue& e : issues.All()) ADD_FAILURE() << e.ToString();
     return rig;
 }
 
@@ -81,27 +81,25 @@ TEST(MeshRigTest, BrokenRigsNameThePlace) {
         const char* expected;
     };
     const Case cases[] = {
-        {"{", "test.json: /"},
+        {"{", "test.json: expected valid JSON"},
         {R"({"parts": []})", "/parts"},
-        {R"({"parts": [{"name": "A", "parent": "B"}]})", "/parts/0/parent: no earlier part named 'B'"},
+        {R"({"parts": [{"name": "A", "parent": "B"}]})", "/parts/0/parent: expected an earlier part; there is no 'B'"},
         {R"({"parts": [{"name": "A", "mesh": "Teapot"}]})", "/parts/0/mesh"},
         {R"({"parts": [{"name": "A"}], "clips": [{"name": "C", "length": 0}]})", "/clips/0/length"},
         {R"({"parts": [{"name": "A"}], "clips": [{"name": "C", "length": 1, "keys": [{"time": 0.5}, {"time": 0.2}]}]})",
          "/clips/0/keys/1/time"},
         {R"({"parts": [{"name": "A"}], "clips": [{"name": "C", "length": 1, "keys": [{"time": 0, "parts": {"Z": {}}}]}]})",
-         "/clips/0/keys/0/parts/Z: no part named 'Z'"},
-        {R"({"parts": [{"name": "A", "size": [1, 2]}]})", "/parts/0/size: expected [x, y, z]"},
+         "/clips/0/keys/0/parts/Z: expected a part of the rig; there is no 'Z'"},
+        {R"({"parts": [{"name": "A", "size": [1, 2]}]})", "/parts/0/size: expected an array of 3 numbers"},
         {R"({"parts": [{"name": "A"}], "clips": [{"name": "C", "length": 1, "keys": {"time": 0}}]})", "/clips/0/keys: expected an array"},
         {R"({"parts": [{"name": "A"}], "clips": [{"name": "C", "length": 1, "keys": [{"time": 0, "parts": [1]}]}]})",
          "/clips/0/keys/0/parts: expected an object"},
-        {R"({"parts": [{"name": "A", "parent": 7}]})", "test.json: /: unexpected value"},
+        {R"({"parts": [{"name": "A", "parent": 7}]})", "test.json: /parts/0/parent: expected a string"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> errors;
-        EXPECT_EQ(MeshRig::Parse(c.text, "test.json", errors), nullptr) << c.text;
-        bool found = false;
-        for (const auto& e : errors) found = found || e.find(c.expected) != std::string::npos;
-        EXPECT_TRUE(found) << "expected '" << c.expected << "' for " << c.text;
+        ContentIssues issues;
+        EXPECT_EQ(MeshRig::Parse(c.text, "test.json", issues), nullptr) << c.text;
+        EXPECT_TRUE(issues.Contains(c.expected)) << "expected '" << c.expected << "' for " << c.text;
     }
 }
 
@@ -152,5 +150,5 @@ TEST(MeshAnimationPlayerTest, ContentBodiesCarryEveryClipTheCharactersPlay) {
     for (const char* name : {"player", "mechanic", "tank"}) EXPECT_TRUE(AnimatorController::Load(name)) << name;
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_FALSE(MeshBody::Load("no_such_body"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "animation/bodies/no_such_body.json: file not found"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "animation/bodies/no_such_body.json: cannot be read (no such file)"));
 }

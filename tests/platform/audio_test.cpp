@@ -62,6 +62,18 @@ TEST_F(AudioFixture, TheSameSoundStartedTwiceWithinTheRepeatGapIsHeardOnce) {
     TimeOverride::Set(0.f, 1.f / 60.f);
     Audio::Play("groan");
     EXPECT_EQ(calls.back(), "play groan");
+
+    // A crowd sound asks for a longer gap; a gap below the default does not shorten it.
+    calls.clear();
+    TimeOverride::Set(20.f, 1.f / 60.f);
+    Audio::Play("groan", 1.f);
+    TimeOverride::Set(20.5f, 1.f / 60.f);
+    Audio::Play("groan", 1.f);
+    Audio::Play("hit", 0.f);
+    Audio::Play("hit", 0.f);
+    TimeOverride::Set(21.1f, 1.f / 60.f);
+    Audio::Play("groan", 1.f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"play groan", "play hit", "play groan"}));
 }
 
 TEST_F(AudioFixture, LoopsAndMusicReachTheDeviceOncePerChange) {

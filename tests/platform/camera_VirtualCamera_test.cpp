@@ -99,3 +99,24 @@ TEST_F(RigFixture, DestroyedFollowTargetLeavesTheCameraWhereItsObjectIs) {
     world.Frame();
     ExpectNear(MainPos(), follow->transform().position());
 }
+
+TEST_F(RigFixture, AShakeJoltsThePlacedCameraFadesOutAndLeavesThePoseAsItWas) {
+    CameraRig& rig = world.scene().Module<CameraRig>();
+    world.Frame();
+    const Vec3 rest = MainPos();
+    rig.Shake(0.4f, 0.5f);
+    float farthest = 0.f;
+    for (int i = 0; i < 10; ++i) {
+        world.Frame();
+        const Vec3 offset = MainPos() - rest;
+        farthest = std::max(farthest, glm::length(offset));
+        EXPECT_LE(glm::length(offset), 0.4f * 1.5f) << "frame " << i;
+        EXPECT_NEAR(glm::dot(offset, main->transform().forward()), 0.f, 1e-3f) << "sideways and up only";
+    }
+    EXPECT_GT(farthest, 0.1f);
+    // A weaker shake does not cut a stronger one short; after the end the camera is where it was.
+    rig.Shake(0.05f, 5.f);
+    world.Seconds(1.f);
+    ExpectNear(MainPos(), rest);
+    EXPECT_EQ(rig.ShakeStrength(), 0.f);
+}

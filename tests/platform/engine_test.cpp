@@ -87,6 +87,26 @@ TEST(EngineTest, EventCallbackMayRemoveItselfDuringInvoke) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(EngineTest, EventWalkSeesTheListAsItWasWhenItBegan) {
+    Event<> e;
+    std::vector<std::string> got;
+    EventToken second = 0;
+    bool nested = false;
+    e.Add([&] {
+        got.push_back("first");
+        e.Remove(second);                            // still called by this walk
+        e.Add([&] { got.push_back("added"); });      // called from the next walk on
+        if (!std::exchange(nested, true)) e.Invoke();  // a nested walk no longer sees the removed one
+    });
+    second = e.Add([&] { got.push_back("second"); });
+    e.Invoke();
+    EXPECT_EQ(got, (std::vector<std::string>{"first", "first", "added", "second"}));
+    EXPECT_EQ(e.Count(), 3u);
+    got.clear();
+    e.Invoke();
+    EXPECT_EQ(got, (std::vector<std::string>{"first", "added", "added"}));
+}
+
 TEST(EngineTest, RandomIsReproducibleAndStaysInRange) {
     Random::InitState(42);
     std::vector<float> a;

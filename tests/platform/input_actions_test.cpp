@@ -122,10 +122,10 @@ TEST(InputActionsTest, BrokenTextNamesThePlace) {
         const char* where;
     };
     const Case cases[] = {
-        {"{", "text"},
-        {R"({"maps": [{"actions": []}]})", "maps/0: missing \"name\""},
+        {"{", "input actions: expected valid JSON"},
+        {R"({"maps": [{"actions": []}]})", "/maps/0/name: missing; expected a string"},
         {R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Stick"}]}]})", "maps/0/actions/0/type"},
-        {R"({"maps": [{"name": "M", "actions": [{"name": "A"}, {"name": "A"}]}]})", "duplicate action 'A'"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A"}, {"name": "A"}]}]})", "the action 'A' is already there"},
         {R"({"maps": [{"name": "M", "bindings": [{"path": 3, "action": "A"}]}]})", "maps/0/bindings/0/path"},
     };
     for (const auto& c : cases) {

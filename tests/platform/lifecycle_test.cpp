@@ -190,6 +190,10 @@ TEST_F(LifecycleTest, FindingComponentsHonoursHierarchyOrderAndInactiveFlag) {
     EXPECT_EQ(b->GetComponentInParent<Probe>(), pb);
     EXPECT_EQ(w.scene().Find("Root/B"), b);
     EXPECT_EQ(w.scene().Find("B"), b);
+    // FindAll (the injection's scene search): roots in order, each before its active children.
+    auto* later = w.scene().CreateObject("Later")->AddComponent<Probe>("later");
+    auto* pr = root->AddComponent<Probe>("root");
+    EXPECT_EQ(w.scene().FindAll<Probe>(), (std::vector<Probe*>{pr, pb, later}));
 }
 
 TEST_F(LifecycleTest, SiblingsWithTheSameNameGetUniquePaths) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/content/ContentNode.h"
 #include "platform/particles/ParticleEffects.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/TestWorld.h"
@@ -111,19 +112,21 @@ TEST(ParticleSystemTest, MaxParticlesCapsEmission) {
 TEST(ParticleSystemTest, ConfigureReadsSettingsAndNamesBadOnes) {
     TestWorld w;
     ParticleSystem* ps = Effect(w);
-    std::vector<std::string> errors;
-    EXPECT_TRUE(ps->Configure(nlohmann::json::parse(R"({"startLifetime": [0.5, 1], "startColor": [1, 0.5, 0],
-        "simulationSpace": "Local", "bursts": [{"time": 0, "count": 20}], "shape": "Cone"})"), "fx.json", errors));
+    ContentIssues issues;
+    const nlohmann::json good = nlohmann::json::parse(R"({"startLifetime": [0.5, 1], "startColor": [1, 0.5, 0],
+        "simulationSpace": "Local", "bursts": [{"time": 0, "count": 20}], "shape": "Cone"})");
+    EXPECT_TRUE(ps->Configure(ContentNode(&good, "fx.json", "", &issues)));
     EXPECT_EQ(ps->startLifetime, Vec2(0.5f, 1.f));
     EXPECT_EQ(ps->simulationSpace, ParticleSimulationSpace::Local);
     ASSERT_EQ(ps->bursts.size(), 1u);
     EXPECT_EQ(ps->bursts[0].count, 20);
-    EXPECT_FALSE(ps->Configure(nlohmann::json::parse(R"({"startSpeed": [3, 1], "colour": [1, 1, 1], "maxParticles": -2})"),
-                               "fx.json", errors));
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_EQ(errors[0], "fx.json/colour: unknown setting");
-    EXPECT_EQ(errors[1], "fx.json/maxParticles: expected a whole number above 0");
-    EXPECT_EQ(errors[2], "fx.json/startSpeed: expected a number or [min, max]");
+    const nlohmann::json bad = nlohmann::json::parse(R"({"startSpeed": [3, 1], "colour": [1, 1, 1], "maxParticles": -2})");
+    EXPECT_FALSE(ps->Configure(ContentNode(&bad, "fx.json", "", &issues)));
+    ASSERT_EQ(issues.Count(), 3u);
+    EXPECT_EQ(issues.All()[0].path, "/colour");
+    EXPECT_NE(issues.All()[0].expected.find("unknown key"), std::string::npos);
+    EXPECT_EQ(issues.All()[1].ToString(), "fx.json: /startSpeed: expected a number or [min, max]");
+    EXPECT_EQ(issues.All()[2].ToString(), "fx.json: /maxParticles: expected a positive integer");
 }
 
 TEST(ParticleEffectsTest, TemplatesFromContentAreSharedAndConfigured) {
@@ -141,5 +144,5 @@ TEST(ParticleEffectsTest, TemplatesFromContentAreSharedAndConfigured) {
     ps->Emit(20);
     EXPECT_EQ(ps->particleCount(), 20);
     EXPECT_EQ(ParticleEffects::Template("no_such_effect"), nullptr);
-    EXPECT_TRUE(w.log().Contains(LogLevel::Error, "particles/no_such_effect.json: file not found"));
+    EXPECT_TRUE(w.log().Contains(LogLevel::Error, "particles/no_such_effect.json: cannot be read (no such file)"));
 }

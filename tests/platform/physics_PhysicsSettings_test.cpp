@@ -7,8 +7,9 @@
 
 TEST(PhysicsSettings, ShippedFileLoadsWithTheGameLayers) {
     PhysicsSettings s;
-    std::string error;
-    ASSERT_TRUE(PhysicsSettings::LoadFile(std::string(IRONHAUL_CONTENT_DIR) + "/physics.json", s, error)) << error;
+    ContentIssues issues;
+    ASSERT_TRUE(PhysicsSettings::LoadFile(std::string(IRONHAUL_CONTENT_DIR) + "/physics.json", "physics.json", s, issues))
+        << issues.All()[0].ToString();
     for (const char* name : {"Default", "Player", "Enemy", "Zone"}) {
         bool found = false;
         for (auto& n : s.layerNames) found |= n == name;
@@ -19,12 +20,11 @@ TEST(PhysicsSettings, ShippedFileLoadsWithTheGameLayers) {
 
 TEST(PhysicsSettings, ParsesLayersMatrixAndGravity) {
     PhysicsSettings s;
-    std::string error;
+    ContentIssues issues;
     ASSERT_TRUE(PhysicsSettings::Parse(
         R"({"gravity": [0, -20, 0], "layers": {"Default": 0, "Enemy": 9, "Zone": 12},
             "ignoreCollisions": [["Zone", "Enemy"]]})",
-        "test.json", s, error))
-        << error;
+        "test.json", s, issues));
     EXPECT_EQ(s.layerNames[9], "Enemy");
     EXPECT_FALSE(s.LayersCollide(12, 9));
     EXPECT_FALSE(s.LayersCollide(9, 12)) << "the matrix is symmetric";
@@ -39,28 +39,29 @@ TEST(PhysicsSettings, BrokenFilesNameWhatIsWrongAndWhere) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"layers": {"Enemy": 40}})", "physics.json: /layers/Enemy: expected an integer from 0 to 31"},
-        {R"({"layers": {"A": 3, "B": 3}})", "physics.json: /layers/B: layer 3 is already \"A\""},
+        {R"({"layers": {"Enemy": 40}})", "physics.json: /layers/Enemy: expected an integer in 0..31"},
+        {R"({"layers": {"A": 3, "B": 3}})", "physics.json: /layers/B: expected a free index; layer 3 is already \"A\""},
         {R"({"layers": {"A": 3}, "ignoreCollisions": [["A", "Ghost"]]})",
-         "physics.json: /ignoreCollisions/0/1: unknown layer \"Ghost\""},
+         "physics.json: /ignoreCollisions/0/1: expected a layer name from /layers, not \"Ghost\""},
         {R"({"layers": {"A": 3}, "ignoreCollisions": [["A"]]})", "physics.json: /ignoreCollisions/0: expected a pair"},
-        {R"({"layers": {"A": 3}, "gravity": [0, "down", 0]})", "physics.json: /gravity: expected an array of three numbers"},
+        {R"({"layers": {"A": 3}, "gravity": [0, "down", 0]})", "physics.json: /gravity: expected an array of 3 numbers"},
         {R"({"gravity": [0, -9.81, 0]})", "physics.json: /layers: expected an object"},
         {R"({"layers": {}, "colour": 1})", "physics.json: /colour: unknown key"},
-        {R"({"layers": )", "physics.json: [json.exception.parse_error"},
+        {R"({"layers": )", "physics.json: expected valid JSON; "},
     };
     for (const Case& c : cases) {
         PhysicsSettings s;
         s.layerNames[5] = "Untouched";
-        std::string error;
-        EXPECT_FALSE(PhysicsSettings::Parse(c.json, "physics.json", s, error)) << c.json;
-        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        ContentIssues issues;
+        EXPECT_FALSE(PhysicsSettings::Parse(c.json, "physics.json", s, issues)) << c.json;
+        EXPECT_TRUE(issues.Contains(c.message)) << c.message;
         EXPECT_EQ(s.layerNames[5], "Untouched") << "a failed parse leaves the output alone";
     }
-    std::string error;
+    ContentIssues issues;
     PhysicsSettings s;
-    EXPECT_FALSE(PhysicsSettings::LoadFile("/nonexistent/physics.json", s, error));
-    EXPECT_EQ(error, "/nonexistent/physics.json: cannot open the file");
+    EXPECT_FALSE(PhysicsSettings::LoadFile("/nonexistent/physics.json", "physics.json", s, issues));
+    ASSERT_EQ(issues.Count(), 1u);
+    EXPECT_EQ(issues.All()[0].ToString(), "physics.json: cannot be read (no such file)");
 }
 
 TEST(LayerMask, NamesMapToTheInstalledLayers) {

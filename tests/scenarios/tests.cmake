@@ -50,6 +50,15 @@ add_test(NAME scenario_level1_turret_destroyed
   COMMAND ironhaul sim --save-dir ${WRECK_SAVE} --script ${CMAKE_CURRENT_LIST_DIR}/level1_turret_destroyed.scn)
 set_tests_properties(scenario_level1_turret_destroyed PROPERTIES FIXTURES_REQUIRED scenario_wreck)
 
+# The Tesla on level 3 (3000 money, level number 3, so the Tesla is for sale) kills a crowd.
+set(TESLA_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_tesla)
+add_test(NAME scenario_tesla_save
+  COMMAND sh -c "rm -rf '${TESLA_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TESLA_SAVE}' set PlayerMoney 3000 && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TESLA_SAVE}' set TotalFinishedScenes 3")
+set_tests_properties(scenario_tesla_save PROPERTIES FIXTURES_SETUP scenario_tesla)
+add_test(NAME scenario_level3_tesla_kills
+  COMMAND ironhaul sim --save-dir ${TESLA_SAVE} --scene 3 --script ${CMAKE_CURRENT_LIST_DIR}/level3_tesla_kills.scn)
+set_tests_properties(scenario_level3_tesla_kills PROPERTIES FIXTURES_REQUIRED scenario_tesla)
+
 # `play` without a display: the narrated headless demo wins level 1 on a scratch save.
 add_test(NAME play_headless_demo COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY '$<TARGET_FILE:ironhaul>' play")
 set_tests_properties(play_headless_demo PROPERTIES PASS_REGULAR_EXPRESSION "level end: win")
@@ -91,5 +100,19 @@ add_test(NAME scenario_level1_spawner_caps
   COMMAND sh -c "rm -rf '${CAPS_SAVE}' && '$<TARGET_FILE:ironhaul>' sim --save-dir '${CAPS_SAVE}' --script '${CMAKE_CURRENT_LIST_DIR}/level1_spawner_caps.scn'")
 set(TANK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_tank)
 add_test(NAME scenario_level3_tank_attack
-  COMMAND sh -c "rm -rf '${TANK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TANK_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TANK_SAVE}' --seed 1 --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_tank_attack.scn'")
+  COMMAND sh -c "rm -rf '${TANK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TANK_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TANK_SAVE}' --seed 10 --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_tank_attack.scn'")
+set(BLAST_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_blast)
+add_test(NAME scenario_level3_mortar_and_tesla
+  COMMAND sh -c "rm -rf '${BLAST_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BLAST_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BLAST_SAVE}' set TotalFinishedScenes 3 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${BLAST_SAVE}' --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_mortar_and_tesla.scn'")
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)
+
+# Level 1 where nobody defends: the player dies, the fail screen names the level, and the retry
+# keeps the stored balance plus the drive's kill money without the level's purchases.
+set(NOBODY_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_nobody_defends)
+add_test(NAME scenario_level1_nobody_defends
+  COMMAND sh -c "rm -rf '${NOBODY_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${NOBODY_SAVE}' set PlayerMoney 300 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${NOBODY_SAVE}' --script '${CMAKE_CURRENT_LIST_DIR}/level1_nobody_defends.scn'")
+
+# A mechanic's turret wrecked on level 4: he dies with it and the hire is lost.
+set(MECHANIC_DIES_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level4_mechanic_dies)
+add_test(NAME scenario_level4_mechanic_dies_with_turret
+  COMMAND sh -c "rm -rf '${MECHANIC_DIES_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${MECHANIC_DIES_SAVE}' set PlayerMoney 5000 >/dev/null && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${MECHANIC_DIES_SAVE}' set TotalFinishedScenes 4 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${MECHANIC_DIES_SAVE}' --scene 4 --script '${CMAKE_CURRENT_LIST_DIR}/level4_mechanic_dies_with_turret.scn'")

@@ -37,7 +37,7 @@ TEST(AnimationContentCheck, ReportsEachKindOfFileAtItsPath) {
         {"animation/bodies/ghost.json", "animation/bodies/ghost.json: /rig"},
         {"animation/walker.json", "animation/walker.json: /layers/0/transitions/0/to"},
         {"particles/smoke.json", "particles/smoke.json: /startLifetime"},
-        {"particles/smoke.json", "particles/smoke.json: /sparkle: unknown setting"},
+        {"particles/smoke.json", "particles/smoke.json: /sparkle: unknown key"},
     };
     for (const auto& c : cases) {
         ContentIssues issues;

@@ -32,7 +32,8 @@ TEST(ContentValidation, EveryShippedFileIsValid) {
     int levels = 0;
     for (const std::string& f : files) {
         ContentIssues issues;
-        ContentCheck::File(f, issues);
+        // A file of no known kind would get a syntax check only, here and in the fuzz target's seeds.
+        EXPECT_NE(ContentCheck::File(f, issues), "json") << f << " is checked as plain JSON";
         EXPECT_TRUE(issues.Empty()) << Lines(issues);
         levels += f.rfind("levels/", 0) == 0;
     }
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelEdit{"/train/wagons/0/purchase/defaultPurchased", "false", "/train/wagons/0: expected the locomotive carriage first"},
         LevelEdit{"/train/wagons/1/zone", "\"Nowhere\"",
                   "/train/wagons/1/zone: expected a purchase zone; there is no zone named \"Nowhere\" in /station/purchaseZones"},
-        LevelEdit{"/station/purchaseZones/6/name", "\"Renamed\"", "/train/wagons/1: expected a purchase zone; there is no zone named \"Wagon_2\""},
+        LevelEdit{"/station/purchaseZones/5/name", "\"Renamed\"", "/train/wagons/1: expected a purchase zone; there is no zone named \"Wagon_2\""},
         LevelEdit{"/train/wagons/1/purchase/dependencies", "[\"Platform_Bought_Wagon_4_FR\"]",
                   "/train/wagons/1/purchase/dependencies/0: expected a purchase of this level; nothing here saves \"Platform_Bought_Wagon_4_FR\""},
         LevelEdit{"/train/wagons/1/purchase/dependencies", "[\"Wagon_Bought_Wagon_2\"]", "is this purchase itself"},
@@ -93,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         LevelEdit{"/player/upgrades", "\"missing_table\"", "/player/upgrades: expected a valid player upgrade config; config/missing_table.json"},
         LevelEdit{"/rewards", "\"player_upgrades\"", "/rewards: expected a valid level reward config; config/player_upgrades.json: /kind: expected \"LevelMoneyReward\""},
         LevelEdit{"/spawner/presets/0/enemies/0/prefab", "\"ghost\"", "/spawner/presets/0/enemies/0/prefab: expected an enemy template; prefabs/ghost.json"},
+        LevelEdit{"/spawner/presets/0/enemies/0/prefab", "\"carriage\"",
+                  "/spawner/presets/0/enemies/0/prefab: expected an enemy template (a prefab with an \"enemy\" block), got \"carriage\""},
+        LevelEdit{"/spawner/presets/0/enemies/0/count", "-1", "/spawner/presets/0/enemies/0/count: expected a non-negative integer"},
         LevelEdit{"/spawner/presets/0/enemies/0/count", "2.5", "/spawner/presets/0/enemies/0/count: expected a non-negative integer"},
         LevelEdit{"/train", "5", "/train: expected an object"},
         LevelEdit{"/train/wagons", "\"three\"", "/train/wagons: expected an array"},
@@ -103,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelEdit{"/events", "[{\"phase\": \"Lunch\", \"onStart\": [{}]}]", "/events/0/onStart/0: expected an operation"},
         LevelEdit{"/props/barrels/0", "{\"position\": [1, 0, 2], \"damage\": -3}", "/props/barrels/0/damage: expected a non-negative number"},
         LevelEdit{"/holograms", "{\"minAlpha\": 0.9, \"maxAlpha\": 0.2}", "/holograms/maxAlpha: expected a value not below minAlpha"},
-        LevelEdit{"/camera/fieldOfView", "170", "/camera/fieldOfView: expected a number in 10.0..120.0"},
+        LevelEdit{"/camera/fieldOfView", "170", "/camera/fieldOfView: expected a number in 10..120"},
         LevelEdit{"/crew/soldierHirePrice/levelMultiplier", "-1", "/crew/soldierHirePrice/levelMultiplier: expected a non-negative number"}));
 
 // Broken files on disk, as check-content meets them.
@@ -132,8 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"config/rewards_from_level_2.json",
                    {"/levels: expected the first row to cover level 1", "/levels/1/money: expected a non-negative integer"}},
         BrokenFile{"config/unknown_weapon.json", {"/levels/0/weapon: expected a weapon name"}},
+        // An empty soldier table would give the tracks a top level of -1.
+        BrokenFile{"config/empty_soldier_table.json", {"/levels: expected at least one row"}},
+        BrokenFile{"config/soldier_weapons_swapped.json",
+                   {"/levels/0/rangedWeapon: expected a gun", "/levels/0/meleeWeapon: expected a melee weapon"}},
         BrokenFile{"build.json", {"build.json: /scenes/1/level: expected an existing level file; there is no \"levels/level_9.json\""}},
-        BrokenFile{"physics.json", {"physics.json: /layers/Enemy: expected an integer from 0 to 31"}},
+        BrokenFile{"physics.json", {"physics.json: /layers/Enemy: expected an integer in 0..31"}},
+        // Kill rewards go to the temporary balance, whatever the file asks.
+        BrokenFile{"prefabs/bad_enemy.json",
+                   {"/enemy/kind: expected one of \"Zombie\", \"Tank\"", "/enemy/body: expected a body in content/animation/bodies",
+                    "/enemy/health: expected a number >= 0.01", "/enemy/reward: expected a non-negative integer",
+                    "/enemy/rewardMode: expected \"Temporary\"", "/enemy/groundSpeed: expected [from, to]",
+                    "/enemy/runAnimations: expected at least one clip name"}},
         BrokenFile{"prefabs/bad_mesh.json",
                    {"/parts/0/mesh: expected one of \"Box\"", "/parts/0/color: expected a colour", "/parts/1/name: missing"}}));
 

@@ -9,6 +9,7 @@
 #include "scenes/ContentFiles.h"
 #include "scenes/LevelParser.h"
 #include "platform/KeyValueStore.h"
+#include "platform/render/HealthBarRenderer.h"
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
 #include "train/TrainController.h"
@@ -59,6 +60,19 @@ TEST(LevelBuilder, LaysOutTrainStationAndRoute) {
     EXPECT_LT(WorldOf(s, "Route/BasePoint").z, WorldOf(s, "Route/PreFinishPoint").z);
     EXPECT_NE(s.Find("MainCamera"), nullptr);
     EXPECT_EQ(s.Find("MainCamera")->tag(), "MainCamera");
+}
+
+TEST(LevelBuilder, HealthBarsStartHiddenJustOverTheHead) {
+    TestWorld w;
+    BuildLevel(w.scene(), "levels/level_1.json");
+    w.Frame();
+    GameObject* bar = w.scene().Find("Player/HealthBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->activeSelf()) << "a full bar is not shown";
+    const float above = bar->transform().position().y + bar->GetComponent<HealthBarRenderer>()->offset.y -
+                        WorldOf(w.scene(), "Player").y;
+    EXPECT_GT(above, 1.8f);
+    EXPECT_LT(above, 2.6f);
 }
 
 TEST(LevelBuilder, LevelsDifferInLengthAndTrain) {
@@ -164,7 +178,6 @@ TEST(LevelBuilder, AuthoredActionsReportMissingTargets) {
     data = LevelParser::Parse(level, "levels/level_1.json", issues);
     ASSERT_TRUE(data) << issues.All().front().ToString();
     Scene scratch("scratch");
-    scratch.BeginBuild();
     EXPECT_FALSE(LevelBuilder::Build(scratch, *data, issues));
     EXPECT_TRUE(issues.Contains("levels/level_1.json: /events/0/onStart/0/deactivate: expected an object of the level; there is no \"Station/Nowhere\""));
     EXPECT_TRUE(issues.Contains("/events/0/onStart/1/component: expected a component of Station/Bridge; it has no \"BaseGates\""));

@@ -202,15 +202,18 @@ TEST(RouteProgressGUI, FillsFromTheDrivesStartToTheFinishAndShowsOnlyFromTheDriv
     gui->_marker = w.scene().CreateObject("Train", &gui->_view->transform())->AddComponent<RectTransform>();
     gui->_barStart = 20.f;
     gui->_barWidth = 600.f;
+    gui->_replaces = w.scene().CreateObject("LevelCaption");
     bootstrap->FindAllServices();
     w.Frame();
     EXPECT_FALSE(gui->_view->activeSelf());
     GameStatesManager::Current()->StartState(GameProgressionState::Upgrade);
     EXPECT_FALSE(gui->_view->activeSelf()) << "not at the station";
+    EXPECT_TRUE(gui->_replaces->activeSelf());
     GameStatesManager::Current()->StopState();
 
     GameStatesManager::Current()->StartState(GameProgressionState::Defence);
     EXPECT_TRUE(gui->_view->activeSelf());
+    EXPECT_FALSE(gui->_replaces->activeSelf()) << "the bar takes the caption's place";
     trainGo->transform().SetPosition({0, 0, 65});
     w.Frame();
     EXPECT_FLOAT_EQ(gui->_fill->fillAmount, 0.25f);
@@ -221,4 +224,55 @@ TEST(RouteProgressGUI, FillsFromTheDrivesStartToTheFinishAndShowsOnlyFromTheDriv
     GameStatesManager::Current()->StopState();
     GameStatesManager::Current()->StartState(GameProgressionState::Win);
     EXPECT_TRUE(gui->_view->activeSelf()) << "stays full on the win screen";
+}
+
+#include "combat/HealthManager.h"
+#include "support/SoundLog.h"
+#include "ui/LowHealthWarning.h"
+
+TEST(LowHealthWarning, DuringTheDriveBelowAThirdOfHealthTheRimPulsesAndTheHeartbeatSounds) {
+    TestWorld w;
+    SoundLog sounds;
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    w.scene().CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
+    HealthManager* health = w.scene().CreateObject("Player")->AddComponent<HealthManager>();
+    auto* warning = w.scene().CreateObject("LowHealth")->AddComponent<LowHealthWarning>();
+    warning->_tint = w.scene().CreateObject("Tint", &warning->transform())->AddComponent<Image>();
+    w.Frame();
+    health->SetHealth(100.f);
+    w.Frame();
+    EXPECT_FALSE(warning->IsShown());
+
+    health->TakeDamage(75.f, Vec3(0.f));
+    w.Frame();
+    EXPECT_FALSE(warning->IsShown()) << "not at the station";
+    GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+    w.Frame();
+    EXPECT_TRUE(warning->IsShown());
+    EXPECT_GT(warning->_tint->color.w, 0.f);
+    w.Seconds(3.f);
+    // A beat about every 1.2 s, not one a frame.
+    EXPECT_GE(sounds.Count("low_health"), 2);
+    EXPECT_LE(sounds.Count("low_health"), 4);
+
+    health->SetHealth(100.f);
+    w.Frame();
+    EXPECT_FALSE(warning->IsShown()) << "healed";
+    health->TakeDamage(75.f, Vec3(0.f));
+    w.Frame();
+    EXPECT_TRUE(warning->IsShown());
+    GameStatesManager::Current()->StopState();
+    GameStatesManager::Current()->StartState(GameProgressionState::Win);
+    w.Frame();
+    EXPECT_FALSE(warning->IsShown()) << "the win screen";
+    health->TakeDamage(25.f, Vec3(0.f));
+    GameStatesManager::Current()->StopState();
+    GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+    w.Frame();
+    EXPECT_FALSE(warning->IsShown()) << "dead";
+
+    // Nearer death the rim is stronger at every point of the pulse.
+    for (float t = 0.f; t < 1.f; t += 0.1f)
+        EXPECT_GT(LowHealthWarning::Opacity(0.05f, t), LowHealthWarning::Opacity(0.25f, t)) << t;
+    EXPECT_EQ(LowHealthWarning::Opacity(0.3f, 0.f), 0.f);
 }

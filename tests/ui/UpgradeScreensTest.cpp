@@ -18,11 +18,13 @@
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "save/PlayerMoney.h"
 #include "save/SaveManager.h"
 #include "scenes/LevelData.h"
 #include "scenes/UpgradeScreensBuilder.h"
+#include "support/SoundLog.h"
 #include "support/TestWorld.h"
 #include "ui/PlayerUpgradeGUI.h"
 #include "ui/TrainWeaponUpgradeGUI.h"
@@ -115,6 +117,7 @@ struct Screens {
     TestWorld w;
     Managers* m;
     PlayerMoney money{SaveMode::Temporary};
+    SoundLog sounds;
     std::vector<std::string> events;
     int listener;
     Screens(int balance) {
@@ -155,10 +158,22 @@ TEST(UpgradeScreens, OpeningShowsEveryLineFromTheCurrentStateAndAPurchaseRefresh
     EXPECT_EQ(s.m->damage.level, 2);
     EXPECT_EQ(s.money.GetValue(), 50);
     EXPECT_EQ(s.events, std::vector<std::string>{"Player_Damage 2"});
+    EXPECT_EQ(s.sounds.names, std::vector<std::string>{"upgrade"});
     // The health step (100) no longer fits the 50 left: its not-enough-money face with the price.
     EXPECT_FALSE(s.Shown("PlayerUpgrade/Panel/Health/Buy/Active"));
     EXPECT_TRUE(s.Shown("PlayerUpgrade/Panel/Health/Buy/Disabled"));
     EXPECT_EQ(s.TextOf("PlayerUpgrade/Panel/Health/Buy/Disabled/Price"), "100");
+    // Pressed anyway, it refuses with a sound and a shake, and charges nothing.
+    RectTransform* buy = s.At("PlayerUpgrade/Panel/Health/Buy")->GetComponent<RectTransform>();
+    const Vec2 rest = buy->anchoredPosition;
+    s.Press("PlayerUpgrade/Panel/Health/Buy/Disabled");
+    EXPECT_EQ(s.sounds.Count("ui_denied"), 1);
+    s.w.Frames(2);
+    EXPECT_NE(buy->anchoredPosition.x, rest.x) << "the face shakes";
+    s.w.Seconds(1.f);
+    EXPECT_EQ(buy->anchoredPosition, rest) << "the shake ends where the face rests";
+    EXPECT_EQ(s.money.GetValue(), 50);
+    EXPECT_EQ(s.m->health.level, 0);
 
     Signal::Current()->Fire(EnablePlayerUpgradeGUI{false});
     EXPECT_FALSE(s.Shown("PlayerUpgrade/Panel"));
@@ -208,6 +223,7 @@ TEST(UnitsShop, ALostTurretTurnsTheMechanicLineToNoRoomWithoutCharging) {
     Signal::Current()->Fire(EnableUnitsShopGUI{true});
     s.Press("UnitsShop/Panel/Soldier/Hire/Button");
     EXPECT_EQ(s.m->soldiers, 1);
+    EXPECT_EQ(s.sounds.Count("hire"), 1);
     EXPECT_EQ(s.money.GetValue(), 900);
     EXPECT_EQ(s.TextOf("UnitsShop/Panel/Soldier/Hire/Button/Price"), "150") << "the next hire costs more";
     EXPECT_EQ(s.TextOf("UnitsShop/Panel/Soldier/Level"), "HIRED 1");
@@ -223,9 +239,11 @@ TEST(UnitsShop, ALostTurretTurnsTheMechanicLineToNoRoomWithoutCharging) {
     s.money.SaveValue(120);
     Signal::Current()->Fire(EnableUnitsShopGUI{true});
     EXPECT_TRUE(s.Shown("UnitsShop/Panel/Soldier/Hire/Button/NotEnoughMoney"));
-    EXPECT_TRUE(s.Shown("UnitsShop/Panel/Soldier/Hire/Button/PriceTooHigh"));
+    EXPECT_TRUE(s.Shown("UnitsShop/Panel/Soldier/Hire/Button/NotEnoughMoney/PriceTooHigh"));
     s.Press("UnitsShop/Panel/Soldier/Hire/Button");
+    s.Press("UnitsShop/Panel/Soldier/Hire/Button/NotEnoughMoney");
     EXPECT_EQ(s.m->soldiers, 1);
+    EXPECT_EQ(s.sounds.Count("ui_denied"), 1);
 }
 
 TEST(TrainWeaponUpgradeGUI, APurchaseKeepsItsTabAndReopeningShowsTheGatlingTab) {

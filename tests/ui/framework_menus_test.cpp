@@ -8,6 +8,7 @@
 #include "ui/LevelText.h"
 #include "ui/MoneyText.h"
 #include "ui/MoneyView.h"
+#include "platform/input/InputDevices.h"
 #include "ui/StartMenu.h"
 #include "ui/UiProgressView.h"
 #include "ui/View.h"
@@ -42,6 +43,22 @@ TEST(StartMenu, ShowsAFrameLaterAndTheFirstTapStartsTheLevelOnce) {
     EXPECT_FALSE(menuObject->activeSelf());
     UiFixture::Tap(f.world, {540, 960});
     EXPECT_EQ(counter->starts, 1);
+}
+
+TEST(StartMenu, AKeyStartsTheLevelLikeATap) {
+    FrameworkUiFixture f;
+    UiFixture::Canvas(f.world.scene());
+    GameObject* view = f.Object("StartView");
+    auto* menu = f.Object("StartMenu")->AddComponent<StartMenu>();
+    menu->_view = view;
+    auto* counter = f.Object("Counter")->AddComponent<StartCounter>();
+    f.world.Frames(2);
+    InputDevices::Current().keyboard.SetKey(Key::W, true);
+    f.world.Frame();
+    InputDevices::Current().keyboard.SetKey(Key::W, false);
+    f.world.Frame();
+    EXPECT_EQ(counter->starts, 1);
+    EXPECT_FALSE(view->activeSelf());
 }
 
 TEST(StartMenu, WithASquashObjectThePulsePlaysBeforeTheStart) {

@@ -129,7 +129,7 @@ TEST(PublisherAdBridge, PacingCarriesOverWhenTheNextLevelReplacesTheScene) {
     bridge->InterstitialPacingStep();  // first opening after start-up: armed
     w.Frames(6);
     bridge->InterstitialPacingStep();  // second
-    w.engine().SetScene(std::make_unique<Scene>("Next level", 1)).EndBuild();
+    SceneBuild{w.engine().SetScene(std::make_unique<Scene>("Next level", 1))};
     EXPECT_EQ(PublisherAdBridge::Current(), bridge) << "one bridge for the whole run";
     PublisherAdBridge::Current()->InterstitialPacingStep();  // third: not armed
     EXPECT_EQ(bridge->interstitialDelay(), 0.f);

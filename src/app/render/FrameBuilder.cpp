@@ -76,12 +76,11 @@ void FrameBuilder::Build(const Scene& scene, const CameraView& camera, float tim
     _camPos = camera.position;
     _camForward = camera.forward;
     for (Bucket& b : _opaque) b.items.clear();
-    for (BodyBucket& b : _bodyBuckets) {
-        b.casters.clear();
-        b.others.clear();
-        b.casterDepths.clear();
-        b.otherDepths.clear();
-    }
+    for (BodyBucket& b : _bodyBuckets)
+        for (int g = 0; g < BodyBucket::Groups; ++g) {
+            b.vertices[g].clear();
+            b.depths[g].clear();
+        }
     _transparent.clear();
     _bodies = 0;
     _particleCount = 0;
@@ -137,7 +136,7 @@ std::vector<MeshInstance>& FrameBuilder::OpaqueBucket(uint32_t key) {
 FrameBuilder::BodyBucket& FrameBuilder::BodyBucketOf(const BakedBodyMesh& mesh, MeshMaterial material, bool castShadows) {
     for (BodyBucket& b : _bodyBuckets)
         if (b.mesh == &mesh && b.material == material && b.castShadows == castShadows) return b;
-    _bodyBuckets.push_back({&mesh, material, castShadows, {}, {}, {}, {}});
+    _bodyBuckets.push_back({&mesh, material, castShadows, {}, {}});
     return _bodyBuckets.back();
 }
 
@@ -248,10 +247,13 @@ void FrameBuilder::AddBody(const MeshRenderer& r, const Mat4& model, Vec4 tint, 
         if (opaqueParts) {
             const BakedBodyMesh& mesh = BakedBodyMesh::Of(player->meshBody()->rig, lod);
             BodyBucket& bucket = BodyBucketOf(mesh, r.material, r.castShadows);
-            std::vector<BodyVertex>& list = casts ? bucket.casters : bucket.others;
-            auto& depths = casts ? bucket.casterDepths : bucket.otherDepths;
+            // A texel of margin: the renderer snaps the map to whole texels.
+            const int group = casts                                                      ? BodyBucket::Casts
+                              : ShadowFrustum::Covers(_light, center, radius + 0.1f) ? BodyBucket::Receives
+                                                                                     : BodyBucket::Unshadowed;
+            auto& depths = bucket.depths[group];
             depths.emplace_back(glm::dot(center - camera.position, camera.forward), static_cast<int>(depths.size()));
-            PoseBody(*player, mesh, model, list);
+            PoseBody(*player, mesh, model, bucket.vertices[group]);
             ++_bodies;
             return;
         }
@@ -295,17 +297,19 @@ void FrameBuilder::GroupMeshes(FrameData& out) {
     }
     // Bodies: one batch per baked mesh, material and shadow flag.
     for (BodyBucket& b : _bodyBuckets) {
-        const int bodies = static_cast<int>(b.casterDepths.size() + b.otherDepths.size());
+        const int casters = static_cast<int>(b.depths[BodyBucket::Casts].size());
+        const int receivers = casters + static_cast<int>(b.depths[BodyBucket::Receives].size());
+        const int bodies = receivers + static_cast<int>(b.depths[BodyBucket::Unshadowed].size());
         if (bodies == 0) continue;
         out.bodyBatches.push_back({b.mesh, b.mesh->lod(), b.material, b.castShadows,
-                                   static_cast<int>(out.bodyVertices.size()), bodies,
-                                   static_cast<int>(b.casterDepths.size())});
-        // Near bodies first, so the depth test rejects what they hide before it is shaded.
+                                   static_cast<int>(out.bodyVertices.size()), bodies, casters, receivers});
+        // Near bodies first within each group, so the depth test rejects what they hide before it is shaded.
         const size_t n = static_cast<size_t>(b.mesh->vertexCount());
-        for (auto [depths, vertices] : {std::pair(&b.casterDepths, &b.casters), std::pair(&b.otherDepths, &b.others)}) {
-            std::sort(depths->begin(), depths->end());
-            for (const auto& [depth, body] : *depths)
-                out.bodyVertices.insert(out.bodyVertices.end(), vertices->begin() + body * n, vertices->begin() + (body + 1) * n);
+        for (int g = 0; g < BodyBucket::Groups; ++g) {
+            std::sort(b.depths[g].begin(), b.depths[g].end());
+            const std::vector<BodyVertex>& vertices = b.vertices[g];
+            for (const auto& [depth, body] : b.depths[g])
+                out.bodyVertices.insert(out.bodyVertices.end(), vertices.begin() + body * n, vertices.begin() + (body + 1) * n);
         }
     }
 }

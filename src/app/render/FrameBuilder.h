@@ -70,9 +70,11 @@ private:
         const BakedBodyMesh* mesh;
         MeshMaterial material;
         bool castShadows;
-        std::vector<BodyVertex> casters;  // bodies inside the shadow map
-        std::vector<BodyVertex> others;   // bodies only in view
-        std::vector<std::pair<float, int>> casterDepths, otherDepths;  // view depth, body index in its list
+        // Bodies by their place in the shadow map, in drawing order: casting into it, inside it,
+        // beyond it. Each group's vertices, and its bodies' view depth and index in the group.
+        enum Group { Casts, Receives, Unshadowed, Groups };
+        std::vector<BodyVertex> vertices[Groups];
+        std::vector<std::pair<float, int>> depths[Groups];
     };
     std::vector<MeshInstance>& OpaqueBucket(uint32_t key);
     BodyBucket& BodyBucketOf(const BakedBodyMesh& mesh, MeshMaterial material, bool castShadows);

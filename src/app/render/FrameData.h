@@ -53,7 +53,8 @@ struct BodyBatch {
     bool castShadows = true;
     int firstVertex = 0;
     int count = 0;
-    int shadowCasters = 0;
+    int shadowCasters = 0;  // the first ones cast into the shadow map
+    int receivers = 0;      // the first ones can lie in the map; the rest skip the lookup (full light)
 };
 
 // Texture ids of quad batches: 0 plain white, 1 the font atlas, 2 a soft round particle, 3.. sprites

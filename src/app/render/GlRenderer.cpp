@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
+#include <tuple>
 
 #include "app/render/BakedBodyMesh.h"
 #include "app/render/MeshLibrary.h"
@@ -128,14 +130,17 @@ GLuint GlRenderer::CrowdIndices(const BakedBodyMesh& mesh, int bodies) {
 
 // One non-instanced draw for the whole crowd: the software rasteriser pays for every instance of an
 // instanced draw (a vertex run and an allocation each), but little for a long index list.
-void GlRenderer::DrawBodies(const BodyBatch& b, int bodies, RenderStats& stats) {
+void GlRenderer::DrawBodies(const BodyBatch& b, int first, int bodies, RenderStats& stats) {
+    if (bodies <= 0) return;
     glBindVertexArray(_bodyVao);
     glBindBuffer(GL_ARRAY_BUFFER, _bodyVertices.id());
     const auto base = reinterpret_cast<const char*>(static_cast<size_t>(b.firstVertex) * sizeof(BodyVertex));
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BodyVertex), base + offsetof(BodyVertex, position));
     glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BodyVertex), base + offsetof(BodyVertex, color));
-    CrowdIndices(*b.mesh, bodies);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.mesh->indices().size()) * bodies, GL_UNSIGNED_INT, nullptr);
+    CrowdIndices(*b.mesh, first + bodies);
+    const size_t perBody = b.mesh->indices().size();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(perBody * bodies), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<size_t>(first) * perBody * sizeof(uint32_t)));
     stats.drawCalls++;
     stats.instances += bodies;
 }
@@ -198,7 +203,7 @@ void GlRenderer::ShadowPass(const FrameData& frame, RenderStats& stats) {
     _shadowBody.Use();
     glUniformMatrix4fv(_shadowBody.Uniform("uViewProj"), 1, GL_FALSE, &_lightMatrix[0][0]);
     for (const BodyBatch& b : frame.bodyBatches)  // the casters come first
-        if (b.shadowCasters > 0 && b.castShadows && b.material == MeshMaterial::Lit) DrawBodies(b, b.shadowCasters, stats);
+        if (b.shadowCasters > 0 && b.castShadows && b.material == MeshMaterial::Lit) DrawBodies(b, 0, b.shadowCasters, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -250,14 +255,23 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
     SetSceneUniforms(_hologram, frame);
     SetSceneUniforms(_litBody[quality], frame);
     if (quality > 1) SetSceneUniforms(_litBody[1], frame);
-    // Bodies (near first) before the big static meshes such as the ground, which they hide.
+    if (quality > 0) {
+        SetSceneUniforms(_lit[0], frame);
+        SetSceneUniforms(_litBody[0], frame);
+    }
+    // Bodies (near first) before the big static meshes such as the ground, which they hide. Those the
+    // map cannot reach skip the shadow lookup: they would find full light.
     for (const BodyBatch& b : frame.bodyBatches) {
-        GlProgram& p = _litBody[b.lod == BodyLod::Far ? std::min(quality, 1) : quality];
-        p.Use();
-        glUniform1f(p.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
-        DrawBodies(b, b.count, stats);
+        GlProgram& receiving = _litBody[b.lod == BodyLod::Far ? std::min(quality, 1) : quality];
+        for (auto [p, first, count] : {std::tuple(&receiving, 0, b.receivers), std::tuple(&_litBody[0], b.receivers, b.count - b.receivers)}) {
+            if (count <= 0) continue;
+            p->Use();
+            glUniform1f(p->Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
+            DrawBodies(b, first, count, stats);
+        }
     }
     for (const MeshBatch& b : frame.opaque) {
+        if (quality > 0 && DrawGroundSplit(frame, b, lit, stats)) continue;
         GlProgram& p = lit;
         p.Use();
         glUniform1f(p.Uniform("uUnlit"), b.material == MeshMaterial::Unlit ? 1.f : 0.f);
@@ -289,6 +303,43 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     return stats;
+}
+
+bool GlRenderer::DrawGroundSplit(const FrameData& frame, const MeshBatch& b, GlProgram& shadowed, RenderStats& stats) {
+    if (b.mesh != static_cast<int>(MeshKind::Plane) || b.material != MeshMaterial::Lit) return false;
+    float y0 = 1e30f, y1 = -1e30f;
+    for (int i = b.first; i < b.first + b.count; ++i) {
+        const Mat4& m = frame.instances[i].model;
+        const Vec3 up = glm::normalize(Vec3(m[1]));
+        if (std::abs(up.y) < 0.9999f) return false;  // a tilted plane: drawn whole
+        y0 = std::min(y0, m[3].y);
+        y1 = std::max(y1, m[3].y);
+    }
+    ShadowFrustum::PixelBox box;
+    if (!ShadowFrustum::GroundBox(frame.camera, _lightMatrix, y0, y1, box)) return false;
+    const int w = frame.camera.width, h = frame.camera.height;
+    const ShadowFrustum::PixelBox around[4] = {{0, box.y + box.height, w, h - box.y - box.height},
+                                               {0, 0, w, box.y},
+                                               {0, box.y, box.x, box.height},
+                                               {box.x + box.width, box.y, w - box.x - box.width, box.height}};
+    const int instancesBefore = stats.instances;
+    glEnable(GL_SCISSOR_TEST);
+    _lit[0].Use();
+    glUniform1f(_lit[0].Uniform("uUnlit"), 0.f);
+    for (const ShadowFrustum::PixelBox& p : box.width > 0 ? std::span(around) : std::span(around, 1)) {
+        if (p.width <= 0 || p.height <= 0) continue;
+        glScissor(p.x, p.y, p.width, p.height);
+        DrawBatch(b, stats);
+    }
+    if (box.width > 0) {
+        shadowed.Use();
+        glUniform1f(shadowed.Uniform("uUnlit"), 0.f);
+        glScissor(box.x, box.y, box.width, box.height);
+        DrawBatch(b, stats);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    stats.instances = instancesBefore + b.count;  // drawn in parts, counted once
+    return true;
 }
 
 void GlRenderer::QuadPass(const FrameData& frame, TextureCache& textures, RenderStats& stats) {

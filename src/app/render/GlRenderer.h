@@ -45,8 +45,11 @@ private:
         int indices = 0;
     };
     void DrawBatch(const MeshBatch& b, RenderStats& stats);
-    // The first `bodies` bodies of the batch in one draw.
-    void DrawBodies(const BodyBatch& b, int bodies, RenderStats& stats);
+    // Bodies [first, first + bodies) of the batch in one draw.
+    void DrawBodies(const BodyBatch& b, int first, int bodies, RenderStats& stats);
+    // A batch of level planes (the ground) with shadow lookups only where the map can reach; false
+    // (nothing drawn) when it cannot be split.
+    bool DrawGroundSplit(const FrameData& frame, const MeshBatch& b, GlProgram& shadowed, RenderStats& stats);
     GLuint CrowdIndices(const BakedBodyMesh& mesh, int bodies);
     static Mesh Upload(const std::vector<Vec3>& tris);
     void ShadowPass(const FrameData& frame, RenderStats& stats);

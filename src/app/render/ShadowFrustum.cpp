@@ -26,6 +26,39 @@ Mat4 LightViewProjection(const CameraView& cam, Vec3 lightDirection, int texels)
     return glm::orthoLH_NO(-Radius, Radius, -Radius, Radius, 1.f, Distance * 2.f) * view;
 }
 
+bool GroundBox(const CameraView& camera, const Mat4& lightViewProjection, float y0, float y1, PixelBox& out) {
+    const Mat4 inverse = glm::inverse(lightViewProjection);
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (float sx : {-1.f, 1.f})
+        for (float sy : {-1.f, 1.f}) {
+            // The light ray through this corner of the map, met with each ground height.
+            const Vec4 a4 = inverse * Vec4(sx, sy, -1.f, 1.f), b4 = inverse * Vec4(sx, sy, 1.f, 1.f);
+            const Vec3 a = Vec3(a4) / a4.w, b = Vec3(b4) / b4.w;
+            if (std::abs(b.y - a.y) < 1e-4f) return false;
+            for (float h : {y0, y1}) {
+                const Vec3 p = a + (b - a) * ((h - a.y) / (b.y - a.y));
+                const Vec3 s = camera.WorldToScreen(p);
+                if (s.z <= camera.nearPlane) return false;
+                minX = std::min(minX, s.x);
+                maxX = std::max(maxX, s.x);
+                minY = std::min(minY, s.y);
+                maxY = std::max(maxY, s.y);
+            }
+        }
+    // The footprint is convex, so the corners bound it; two pixels of margin for rasterisation.
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 2);
+    const int x1 = std::min(camera.width, static_cast<int>(std::ceil(maxX)) + 2);
+    const int top = std::max(0, static_cast<int>(std::floor(minY)) - 2);
+    const int bottom = std::min(camera.height, static_cast<int>(std::ceil(maxY)) + 2);
+    if (x0 >= x1 || top >= bottom) {
+        out = {};
+        return true;
+    }
+    if (x0 == 0 && top == 0 && x1 == camera.width && bottom == camera.height) return false;
+    out = {x0, camera.height - bottom, x1 - x0, bottom - top};
+    return true;
+}
+
 bool Covers(const Mat4& lightViewProjection, Vec3 center, float radius) {
     const Vec4 p = lightViewProjection * Vec4(center, 1.f);
     const float r = radius / Radius;

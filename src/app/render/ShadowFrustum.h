@@ -13,6 +13,15 @@ Vec3 Focus(const CameraView& camera);
 // Light view-projection; with `texels` > 0 the square is snapped to whole texels so shadows do not
 // shimmer while the camera moves.
 Mat4 LightViewProjection(const CameraView& camera, Vec3 lightDirection, int texels);
-// True when a sphere can throw a shadow inside the map.
+// True when a sphere can throw a shadow inside the map (or, the same test, receive one from it).
 bool Covers(const Mat4& lightViewProjection, Vec3 center, float radius);
+
+// Pixels of a viewport, origin bottom left (as glScissor takes them).
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// The part of the screen where level ground between heights y0 and y1 can lie in the map: outside
+// it a pixel of that ground is never in shadow. False when that part cannot be bounded (a corner of
+// the map's footprint behind the camera) or is the whole screen.
+bool GroundBox(const CameraView& camera, const Mat4& lightViewProjection, float y0, float y1, PixelBox& out);
 }  // namespace ShadowFrustum

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/scenario/StickSteering.h"
 #include "app/scenario/ObjectStats.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Time.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tutorial/TutorialGUI.h"
 #include "ui/DirectionIndicator.h"
 
@@ -131,6 +133,16 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
         const std::string& current = s.target == "phase" ? _events.phase() : _events.tutorialStep();
         actual = current.empty() ? "none" : current;
         ok = (actual == s.value) == (s.op == "==");
+    } else if (s.target == "text") {
+        Scene* scene = ActiveScene();
+        GameObject* go = scene ? scene->Find(s.key) : nullptr;
+        const Text* text = go ? go->GetComponent<Text>() : nullptr;
+        if (!text) {
+            Fail(go ? s.key + " has no text" : "no object " + s.key + " in the scene");
+            return false;
+        }
+        actual = "\"" + text->text + "\"";
+        ok = (text->text == s.value) == (s.op == "==");
     } else {
         double value = 0.0;
         if (s.target == "money") {
@@ -163,7 +175,8 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
         actual = value == std::floor(value) ? std::to_string(static_cast<long long>(value)) : Format(static_cast<float>(value));
         ok = Compare(value, s.op, s.number);
     }
-    const bool keyed = s.target == "pref" || s.target == "active" || s.target == "count" || ObjectStats::IsStat(s.target);
+    const bool keyed =
+        s.target == "pref" || s.target == "active" || s.target == "count" || s.target == "text" || ObjectStats::IsStat(s.target);
     if (!ok) Fail("expected " + (keyed ? s.target + " " + s.key : s.target) + " " + s.op + " " + s.value +
                   ", actual " + actual);
     return ok;
@@ -196,24 +209,7 @@ void ScenarioRunner::SteerTowards(const ScenarioStep& s) {
              Format(distance) + " away, at (" + Format(at.x) + ", " + Format(at.y) + ", " + Format(at.z) + ")");
         return;
     }
-    _input.SetJoystick(StickToward(delta));
-}
-
-Vec2 ScenarioRunner::StickToward(Vec3 delta) {
-    delta.y = 0.f;
-    const float distance = glm::length(delta);
-    if (distance < 1e-4f) return Vec2(0.f);
-    // The stick moves the player relative to the camera: x along its right axis, y along the
-    // right axis turned a quarter to the front (right x up).
-    Vec3 right(1.f, 0.f, 0.f);
-    if (Camera* camera = Camera::main()) right = camera->transform().right();
-    right.y = 0.f;
-    right = glm::length(right) > 1e-4f ? glm::normalize(right) : Vec3(1.f, 0.f, 0.f);
-    const Vec3 forward = glm::cross(right, Vec3(0.f, 1.f, 0.f));
-    const Vec3 dir = delta / distance;
-    // Slow down on the last metre so the player stops inside small radii.
-    const float speed = std::clamp(distance, 0.25f, 1.f);
-    return Vec2(glm::dot(dir, right), glm::dot(dir, forward)) * speed;
+    _input.SetJoystick(StickSteering::Towards(delta));
 }
 
 void ScenarioRunner::Begin() {

@@ -37,9 +37,6 @@ public:
     bool TapPoint(const ScenarioStep& s, Vec2& screen);
     // The player object: the first tagged "Player", else the first named "Player".
     static GameObject* FindPlayer();
-    // The joystick value that walks the player along `delta` (world, ground plane), as seen
-    // through the main camera; slower on the last metre.
-    static Vec2 StickToward(Vec3 delta);
 
 private:
     void Begin();

@@ -115,13 +115,22 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
             s.value = w[2];
             return {};
         }
+        if (s.target == "text") {
+            // The rest of the line is the text, spaces included.
+            if (n < 4 || (w[3] != "==" && w[3] != "!="))
+                return "expected 'expect text OBJECT == TEXT' or 'expect text OBJECT != TEXT'";
+            s.key = w[2];
+            s.op = w[3];
+            for (size_t i = 4; i <= n; ++i) s.value += (i > 4 ? " " : "") + w[i];
+            return {};
+        }
         if (s.target == "pref" || s.target == "active" || s.target == "count" || ObjectStats::IsStat(s.target)) {
             if (n != 4)
                 return "expected 'expect " + s.target +
                        (s.target == "pref" ? " KEY" : s.target == "count" ? " KIND" : " OBJECT") + " OP VALUE'";
             s.key = w[next++];
         } else if (s.target != "money" && s.target != "phase" && s.target != "scene") {
-            return "expected money, phase, scene, pref, active, count, health, reload or tutorial after 'expect', got '" + s.target + "'";
+            return "expected money, phase, scene, pref, active, count, health, reload, text or tutorial after 'expect', got '" + s.target + "'";
         } else if (n != 3) {
             return "expected 'expect " + s.target + " OP VALUE'";
         }

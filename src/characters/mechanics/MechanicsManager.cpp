@@ -7,7 +7,7 @@
 #include "combat/TrainWeapon.h"
 #include "core/ServiceLocator.h"
 #include "platform/Scene.h"
-#include "train/MultiplierUtils.h"
+#include "characters/MultiplierUtils.h"
 
 void MechanicsManager::Register() { ServiceLocator::Current()->Register<IMechanicsManager>(this); }
 

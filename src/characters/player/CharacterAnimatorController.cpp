@@ -4,6 +4,6 @@
 
 void CharacterAnimatorController::Awake() { _player = GetComponent<MeshAnimationPlayer>(); }
 
-void CharacterAnimatorController::StartAnimation(std::string_view animationName) {
-    if (_player) _player->Play(std::string(animationName), 0.f);
+void CharacterAnimatorController::StartAnimation(const std::string& animationName) {
+    if (_player) _player->Play(animationName, 0.f);
 }

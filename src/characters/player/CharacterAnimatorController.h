@@ -1,6 +1,7 @@
 #pragma once
-// Plays the named baked animations of a character (soldiers) on its mesh animation player.
-#include <string_view>
+// Plays the named baked animations of a character (soldiers) on its mesh animation player. The
+// names are strings made once, so starting a clip allocates nothing.
+#include <string>
 
 #include "platform/Component.h"
 
@@ -8,19 +9,19 @@ class MeshAnimationPlayer;
 
 class CharacterAnimatorController : public Component {
 public:
-    static constexpr const char* MeleeAttack = "Melee_Attack";
-    static constexpr const char* MeleeIdle = "Melee_Idle";
-    static constexpr const char* MeleeRun = "Melee_Run";
-    static constexpr const char* RifleShoot = "Rifle_Shoot";
-    static constexpr const char* RifleAimingIdle = "RifleAiming_Idle";
-    static constexpr const char* RifleAimingRun = "RifleAiming_Run";
-    static constexpr const char* UnarmedIdle = "Unarmed_Idle";
-    static constexpr const char* UnarmedRun = "Unarmed_Run";
-    static constexpr const char* Death = "Death";
+    static inline const std::string MeleeAttack = "Melee_Attack";
+    static inline const std::string MeleeIdle = "Melee_Idle";
+    static inline const std::string MeleeRun = "Melee_Run";
+    static inline const std::string RifleShoot = "Rifle_Shoot";
+    static inline const std::string RifleAimingIdle = "RifleAiming_Idle";
+    static inline const std::string RifleAimingRun = "RifleAiming_Run";
+    static inline const std::string UnarmedIdle = "Unarmed_Idle";
+    static inline const std::string UnarmedRun = "Unarmed_Run";
+    static inline const std::string Death = "Death";
 
     void Awake() override;
     // Plays the animation from its first frame, also when it is the one playing.
-    void StartAnimation(std::string_view animationName);
+    void StartAnimation(const std::string& animationName);
 
 private:
     MeshAnimationPlayer* _player = nullptr;

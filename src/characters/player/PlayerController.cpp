@@ -6,7 +6,8 @@
 #include "combat/HealthManager.h"
 #include "core/GameStatesManager.h"
 #include "core/Updater.h"
-#include "level/GameManager.h"
+#include "core/Signal.h"
+#include "core/signals/PlayerDied.h"
 #include "platform/Scene.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
@@ -63,5 +64,5 @@ void PlayerController::EndTrainWeaponInteract() {
 
 void PlayerController::OnDeath() {
     if (_animator) _animator->SetTrigger(AnimatorParameters::Death);
-    if (auto* level = scene()->FindFirst<GameManager>()) level->OnLose();
+    if (Signal* bus = Signal::Current()) bus->Fire(PlayerDied{});
 }

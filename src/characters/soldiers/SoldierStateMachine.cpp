@@ -48,23 +48,29 @@ void SoldierStateMachine::UpdateData(float health, float fireDelay, float fireDa
     _meleeDamage = meleeDamage;
     if (_healthManager) _healthManager->SetHealth(health);
 
-    auto ranged = std::find_if(_rangedWeapons.begin(), _rangedWeapons.end(),
-                               [&](RangedWeapon* w) { return w->WeaponID() == rangedWeaponID; });
-    if (ranged == _rangedWeapons.end()) return;
-    if (_rangedWeapon) _rangedWeapon->Disable();
-    _rangedWeapon = *ranged;
-    _rangedWeapon->Enable();
-    _activeWeapon = rangedWeaponID;
-    TransitionToState(SoldierStates::IDLE);
+    EquipRanged(rangedWeaponID);
+    EquipMelee(meleeWeaponID);
+}
 
-    auto melee = std::find_if(_meleeWeapons.begin(), _meleeWeapons.end(),
-                              [&](MeleeWeapon* w) { return w->WeaponID() == meleeWeaponID; });
-    if (melee == _meleeWeapons.end()) return;
+// An id the soldier carries no weapon for leaves the previous one equipped.
+void SoldierStateMachine::EquipRanged(CharacterWeaponID id) {
+    auto found = std::find_if(_rangedWeapons.begin(), _rangedWeapons.end(), [&](RangedWeapon* w) { return w->WeaponID() == id; });
+    if (found == _rangedWeapons.end()) return;
+    if (_rangedWeapon) _rangedWeapon->Disable();
+    _rangedWeapon = *found;
+    _rangedWeapon->Enable();
+    _activeWeapon = id;
+    TransitionToState(SoldierStates::IDLE);
+}
+
+void SoldierStateMachine::EquipMelee(CharacterWeaponID id) {
+    auto found = std::find_if(_meleeWeapons.begin(), _meleeWeapons.end(), [&](MeleeWeapon* w) { return w->WeaponID() == id; });
+    if (found == _meleeWeapons.end()) return;
     if (_meleeWeapon) _meleeWeapon->Disable();
-    _meleeWeapon = *melee;
+    _meleeWeapon = *found;
     if (HoldsRanged()) return;  // the blade stays hidden while the gun is in hand
     _meleeWeapon->Enable();
-    _activeWeapon = meleeWeaponID;
+    _activeWeapon = id;
     TransitionToState(SoldierStates::IDLE);
 }
 

@@ -55,6 +55,8 @@ public:
     void OnDisable() override;
 
 private:
+    void EquipRanged(CharacterWeaponID id);
+    void EquipMelee(CharacterWeaponID id);
     void OnStateEnter(SoldierStates state);
     void OnStateUpdate(SoldierStates state, float deltaTime);
     void OnStateExit(SoldierStates state);

@@ -9,7 +9,7 @@
 #include "combat/HealthManager.h"
 #include "core/ServiceLocator.h"
 #include "platform/Scene.h"
-#include "train/MultiplierUtils.h"
+#include "characters/MultiplierUtils.h"
 
 void SoldiersManager::Register() { ServiceLocator::Current()->Register<ISoldiersManager>(this); }
 

@@ -10,7 +10,7 @@
 #include "core/IGameService.h"
 #include "platform/Component.h"
 #include "save/IntSaveData.h"
-#include "train/MultiplierValue.h"
+#include "characters/MultiplierValue.h"
 
 class ISoldierPlacesManager;
 class SoldierStateMachine;

@@ -1,31 +1,31 @@
 #pragma once
-// Loads a parsed animation asset (`T::Parse(text, shownName, errors)`) from content/animation/<folder>/
+// Loads a parsed animation asset (`T::Parse(text, shownName, issues)`) from content/animation/<folder>/
 // once per name; later calls share the same object. Problems are logged and give null.
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "platform/Log.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/content/ContentIssues.h"
 
 template <class T>
 std::shared_ptr<const T> LoadAnimationContent(const std::string& folder, const std::string& name) {
     static std::map<std::string, std::shared_ptr<const T>> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     const std::string shown = "animation/" + folder + "/" + name + ".json";
+    ContentIssues issues;
+    std::shared_ptr<const T> asset;
     std::ifstream in(AnimatorController::ContentFolder() + "/" + folder + "/" + name + ".json");
-    if (!in) {
-        Log::Error("ANIMATION: " + shown + ": file not found");
-        return nullptr;
+    if (in) {
+        std::stringstream text;
+        text << in.rdbuf();
+        asset = T::Parse(text.str(), shown, issues);
+    } else {
+        issues.Add(shown, "", "cannot be read (no such file)");
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<std::string> errors;
-    auto asset = T::Parse(text.str(), shown, errors);
-    for (const auto& e : errors) Log::Error("ANIMATION: " + e);
+    issues.Log("ANIMATION");
     if (asset) cache[name] = asset;
     return asset;
 }

@@ -1,9 +1,9 @@
 #include "platform/animation/AnimatorController.h"
 
-#include <fstream>
 #include <map>
 
-#include "platform/Log.h"
+#include "platform/content/ContentNode.h"
+#include "platform/content/ContentText.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
 
 using nlohmann::json;
@@ -21,64 +21,8 @@ int AnimatorController::FindParameter(const std::string& parameterName) const {
 }
 
 namespace {
-struct Reader {
-    const std::string& file;
-    std::vector<std::string>& errors;
-    void Error(const std::string& path, const std::string& what) { errors.push_back(file + ": " + path + ": " + what); }
-
-    std::string String(const json& obj, const char* key, const std::string& path, const std::string& fallback,
-                       bool required) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            if (required) Error(path, std::string("missing \"") + key + "\"");
-            return fallback;
-        }
-        if (!it->is_string()) {
-            Error(path + "/" + key, "expected a string");
-            return fallback;
-        }
-        return it->get<std::string>();
-    }
-    float Number(const json& obj, const char* key, const std::string& path, float fallback) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return fallback;
-        if (!it->is_number()) {
-            Error(path + "/" + key, "expected a number");
-            return fallback;
-        }
-        return it->get<float>();
-    }
-    bool Bool(const json& obj, const char* key, const std::string& path, bool fallback) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return fallback;
-        if (!it->is_boolean()) {
-            Error(path + "/" + key, "expected true or false");
-            return fallback;
-        }
-        return it->get<bool>();
-    }
-    const json* Array(const json& obj, const char* key, const std::string& path, bool required) {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            if (required) Error(path, std::string("missing \"") + key + "\"");
-            return nullptr;
-        }
-        if (!it->is_array()) {
-            Error(path + "/" + key, "expected an array");
-            return nullptr;
-        }
-        return &*it;
-    }
-};
-
-const std::map<std::string, AnimatorParameterType> kTypes = {{"bool", AnimatorParameterType::Bool},
-                                                             {"int", AnimatorParameterType::Int},
-                                                             {"float", AnimatorParameterType::Float},
-                                                             {"trigger", AnimatorParameterType::Trigger}};
-const std::map<std::string, AnimatorConditionMode> kModes = {
-    {"If", AnimatorConditionMode::If},         {"IfNot", AnimatorConditionMode::IfNot},
-    {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less},
-    {"Equals", AnimatorConditionMode::Equals}, {"NotEqual", AnimatorConditionMode::NotEqual}};
+const std::initializer_list<std::string_view> TypeNames = {"bool", "int", "float", "trigger"};
+const std::initializer_list<std::string_view> ModeNames = {"If", "IfNot", "Greater", "Less", "Equals", "NotEqual"};
 
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     switch (mode) {
@@ -93,169 +37,127 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     }
     return false;
 }
-}  // namespace
 
-namespace {
-std::shared_ptr<const AnimatorController> ParseController(const json& root, const std::string& file,
-                                                          std::vector<std::string>& errors) {
-    const size_t errorsBefore = errors.size();
-    Reader r{file, errors};
-    if (!root.is_object()) {
-        r.Error("/", "expected an object");
-        return nullptr;
+void ReadParameters(const ContentNode& list, AnimatorController& c) {
+    for (const ContentNode& jp : list.Objects()) {
+        AnimatorParameter p;
+        p.name = jp["name"].RequiredString();
+        const ContentNode type = jp["type"];
+        type.Require("expected one of \"bool\", \"int\", \"float\", \"trigger\"");
+        p.type = static_cast<AnimatorParameterType>(type.Choice(TypeNames, static_cast<int>(AnimatorParameterType::Float)));
+        const ContentNode d = jp["default"];
+        if (d.Exists() && d.json()->is_boolean()) p.defaultValue = d.Bool(false) ? 1.f : 0.f;
+        else if (d.Exists() && !d.json()->is_number()) d.Fail("expected a number or true/false");
+        else p.defaultValue = d.Number(0.f);
+        if (!p.name.empty() && c.FindParameter(p.name) >= 0) jp["name"].Fail("expected a new name; the parameter '" + p.name + "' is already there");
+        c.parameters.push_back(p);
     }
-    auto c = std::make_shared<AnimatorController>();
-    c->name = r.String(root, "name", "", file, false);
+}
 
-    if (const json* params = r.Array(root, "parameters", "", false))
-        for (size_t i = 0; i < params->size(); ++i) {
-            const std::string path = "/parameters/" + std::to_string(i);
-            const json& jp = (*params)[i];
-            if (!jp.is_object()) {
-                r.Error(path, "expected an object");
-                continue;
-            }
-            AnimatorParameter p;
-            p.name = r.String(jp, "name", path, "", true);
-            const std::string type = r.String(jp, "type", path, "float", true);
-            auto t = kTypes.find(type);
-            if (t == kTypes.end()) r.Error(path + "/type", "expected bool, int, float or trigger, got \"" + type + "\"");
-            else p.type = t->second;
-            if (auto d = jp.find("default"); d != jp.end()) {
-                if (d->is_boolean()) p.defaultValue = d->get<bool>() ? 1.f : 0.f;
-                else if (d->is_number()) p.defaultValue = d->get<float>();
-                else r.Error(path + "/default", "expected a number or true/false");
-            }
-            if (!p.name.empty() && c->FindParameter(p.name) >= 0) r.Error(path + "/name", "duplicate parameter '" + p.name + "'");
-            c->parameters.push_back(p);
+// A behaviour is checked by making it once; each animator makes its own from the kept JSON.
+void ReadBehaviours(const ContentNode& list, AnimatorStateDef& s) {
+    for (const ContentNode& jb : list.Objects()) {
+        const std::string type = jb["type"].RequiredString();
+        if (type.empty()) continue;
+        if (!StateMachineBehaviourRegistry::Has(type)) {
+            jb["type"].Fail("expected a known behaviour type; there is no '" + type + "'");
+            continue;
         }
-
-    const json* layers = r.Array(root, "layers", "", true);
-    if (layers && layers->empty()) r.Error("/layers", "expected at least one layer");
-    if (layers)
-        for (size_t li = 0; li < layers->size(); ++li) {
-            const std::string lpath = "/layers/" + std::to_string(li);
-            const json& jl = (*layers)[li];
-            if (!jl.is_object()) {
-                r.Error(lpath, "expected an object");
-                continue;
-            }
-            AnimatorLayerDef layer;
-            layer.name = r.String(jl, "name", lpath, "Layer " + std::to_string(li), false);
-            layer.weight = r.Number(jl, "weight", lpath, 1.f);
-            if (const json* states = r.Array(jl, "states", lpath, true))
-                for (size_t si = 0; si < states->size(); ++si) {
-                    const std::string spath = lpath + "/states/" + std::to_string(si);
-                    const json& js = (*states)[si];
-                    if (!js.is_object()) {
-                        r.Error(spath, "expected an object");
-                        continue;
-                    }
-                    AnimatorStateDef s;
-                    s.name = r.String(js, "name", spath, "", true);
-                    if (layer.FindState(s.name) >= 0) r.Error(spath + "/name", "duplicate state '" + s.name + "'");
-                    s.clip = r.String(js, "clip", spath, s.name, false);
-                    s.length = r.Number(js, "length", spath, 1.f);
-                    if (s.length <= 0.f) r.Error(spath + "/length", "expected a length above 0 seconds");
-                    s.loop = r.Bool(js, "loop", spath, false);
-                    s.speed = r.Number(js, "speed", spath, 1.f);
-                    if (const json* bs = r.Array(js, "behaviours", spath, false))
-                        for (size_t bi = 0; bi < bs->size(); ++bi) {
-                            const std::string bpath = spath + "/behaviours/" + std::to_string(bi);
-                            const json& jb = (*bs)[bi];
-                            const std::string type = jb.is_object() ? r.String(jb, "type", bpath, "", true) : "";
-                            if (!jb.is_object()) {
-                                r.Error(bpath, "expected an object");
-                                continue;
-                            }
-                            if (type.empty()) continue;
-                            if (!StateMachineBehaviourRegistry::Has(type)) {
-                                r.Error(bpath + "/type", "unknown behaviour type '" + type + "'");
-                                continue;
-                            }
-                            try {
-                                StateMachineBehaviourRegistry::Create(type, jb);  // checks the fields once
-                            } catch (const std::exception& e) {
-                                r.Error(bpath, e.what());
-                                continue;
-                            }
-                            s.behaviours.push_back(jb);
-                        }
-                    layer.states.push_back(std::move(s));
-                }
-            if (layer.states.empty()) r.Error(lpath + "/states", "expected at least one state");
-            const std::string def = r.String(jl, "defaultState", lpath, layer.states.empty() ? "" : layer.states[0].name, false);
-            layer.defaultState = std::max(0, layer.FindState(def));
-            if (!layer.states.empty() && layer.FindState(def) < 0)
-                r.Error(lpath + "/defaultState", "no state named '" + def + "'");
-
-            std::vector<AnimatorTransition> fromAny, fromStates;
-            if (const json* ts = r.Array(jl, "transitions", lpath, false))
-                for (size_t ti = 0; ti < ts->size(); ++ti) {
-                    const std::string tpath = lpath + "/transitions/" + std::to_string(ti);
-                    const json& jt = (*ts)[ti];
-                    if (!jt.is_object()) {
-                        r.Error(tpath, "expected an object");
-                        continue;
-                    }
-                    AnimatorTransition t;
-                    const std::string from = r.String(jt, "from", tpath, "", true);
-                    const std::string to = r.String(jt, "to", tpath, "", true);
-                    t.from = from == "Any" ? -1 : layer.FindState(from);
-                    t.to = layer.FindState(to);
-                    if (from != "Any" && t.from < 0) r.Error(tpath + "/from", "no state named '" + from + "'");
-                    if (t.to < 0) r.Error(tpath + "/to", "no state named '" + to + "'");
-                    t.hasExitTime = r.Bool(jt, "hasExitTime", tpath, false);
-                    t.exitTime = r.Number(jt, "exitTime", tpath, 1.f);
-                    t.canTransitionToSelf = r.Bool(jt, "canTransitionToSelf", tpath, true);
-                    if (const json* cs = r.Array(jt, "conditions", tpath, false))
-                        for (size_t ci = 0; ci < cs->size(); ++ci) {
-                            const std::string cpath = tpath + "/conditions/" + std::to_string(ci);
-                            const json& jc = (*cs)[ci];
-                            if (!jc.is_object()) {
-                                r.Error(cpath, "expected an object");
-                                continue;
-                            }
-                            AnimatorCondition cond;
-                            const std::string param = r.String(jc, "parameter", cpath, "", true);
-                            cond.parameter = c->FindParameter(param);
-                            const std::string mode = r.String(jc, "mode", cpath, "If", false);
-                            auto m = kModes.find(mode);
-                            if (m == kModes.end()) {
-                                r.Error(cpath + "/mode", "expected If, IfNot, Greater, Less, Equals or NotEqual");
-                            } else {
-                                cond.mode = m->second;
-                            }
-                            cond.threshold = r.Number(jc, "threshold", cpath, 0.f);
-                            if (cond.parameter < 0) {
-                                r.Error(cpath + "/parameter", "no parameter named '" + param + "'");
-                            } else if (m != kModes.end() && !ModeFits(cond.mode, c->parameters[cond.parameter].type)) {
-                                r.Error(cpath + "/mode", "mode " + mode + " does not fit the parameter '" + param + "'");
-                            }
-                            t.conditions.push_back(cond);
-                        }
-                    if (!t.hasExitTime && t.conditions.empty())
-                        r.Error(tpath, "a transition needs conditions or an exit time");
-                    (t.from < 0 ? fromAny : fromStates).push_back(t);
-                }
-            layer.transitions = std::move(fromAny);
-            layer.transitions.insert(layer.transitions.end(), fromStates.begin(), fromStates.end());
-            c->layers.push_back(std::move(layer));
+        try {
+            StateMachineBehaviourRegistry::Create(type, *jb.json());
+        } catch (const std::exception& e) {
+            jb.Fail(e.what());
+            continue;
         }
-    if (errors.size() != errorsBefore) return nullptr;
-    return c;
+        s.behaviours.push_back(*jb.json());
+    }
+}
+
+void ReadStates(const ContentNode& list, AnimatorLayerDef& layer) {
+    list.Require("expected an array of states");
+    for (const ContentNode& js : list.Objects()) {
+        AnimatorStateDef s;
+        s.name = js["name"].RequiredString();
+        if (layer.FindState(s.name) >= 0) js["name"].Fail("expected a new name; the state '" + s.name + "' is already there");
+        s.clip = js["clip"].String(s.name);
+        s.length = js["length"].Number(1.f);
+        if (s.length <= 0.f) js["length"].Fail("expected a length above 0 seconds");
+        s.loop = js["loop"].Bool(false);
+        s.speed = js["speed"].Number(1.f);
+        ReadBehaviours(js["behaviours"], s);
+        layer.states.push_back(std::move(s));
+    }
+    if (list.Exists() && layer.states.empty()) list.Fail("expected at least one state");
+}
+
+AnimatorCondition ReadCondition(const ContentNode& jc, const AnimatorController& c) {
+    AnimatorCondition cond;
+    const std::string param = jc["parameter"].RequiredString();
+    cond.parameter = c.FindParameter(param);
+    const int mode = jc["mode"].Choice(ModeNames, -1);
+    if (mode >= 0 || !jc["mode"].Exists()) cond.mode = static_cast<AnimatorConditionMode>(std::max(mode, 0));
+    cond.threshold = jc["threshold"].Number(0.f);
+    if (cond.parameter < 0)
+        jc["parameter"].Fail("expected a parameter of the controller; there is no '" + param + "'");
+    else if ((mode >= 0 || !jc["mode"].Exists()) && !ModeFits(cond.mode, c.parameters[cond.parameter].type))
+        jc["mode"].Fail("expected a mode that fits the parameter '" + param + "'; " +
+                        std::string(*(ModeNames.begin() + static_cast<int>(cond.mode))) + " does not fit");
+    return cond;
+}
+
+// Any-state transitions come first, then the others in file order.
+void ReadTransitions(const ContentNode& list, const AnimatorController& c, AnimatorLayerDef& layer) {
+    std::vector<AnimatorTransition> fromAny, fromStates;
+    for (const ContentNode& jt : list.Objects()) {
+        AnimatorTransition t;
+        const std::string from = jt["from"].RequiredString();
+        const std::string to = jt["to"].RequiredString();
+        t.from = from == "Any" ? -1 : layer.FindState(from);
+        t.to = layer.FindState(to);
+        if (from != "Any" && t.from < 0) jt["from"].Fail("expected a state of the layer or \"Any\"; there is no '" + from + "'");
+        if (t.to < 0) jt["to"].Fail("expected a state of the layer; there is no '" + to + "'");
+        t.hasExitTime = jt["hasExitTime"].Bool(false);
+        t.exitTime = jt["exitTime"].Number(1.f);
+        t.canTransitionToSelf = jt["canTransitionToSelf"].Bool(true);
+        for (const ContentNode& jc : jt["conditions"].Objects()) t.conditions.push_back(ReadCondition(jc, c));
+        if (!t.hasExitTime && t.conditions.empty()) jt.Fail("expected conditions or an exit time");
+        (t.from < 0 ? fromAny : fromStates).push_back(t);
+    }
+    layer.transitions = std::move(fromAny);
+    layer.transitions.insert(layer.transitions.end(), fromStates.begin(), fromStates.end());
+}
+
+AnimatorLayerDef ReadLayer(const ContentNode& jl, const AnimatorController& c, size_t index) {
+    AnimatorLayerDef layer;
+    layer.name = jl["name"].String("Layer " + std::to_string(index));
+    layer.weight = jl["weight"].Number(1.f);
+    ReadStates(jl["states"], layer);
+    const ContentNode def = jl["defaultState"];
+    const std::string name = def.String(layer.states.empty() ? "" : layer.states[0].name);
+    layer.defaultState = std::max(0, layer.FindState(name));
+    if (!layer.states.empty() && layer.FindState(name) < 0) def.Fail("expected a state of the layer; there is no '" + name + "'");
+    ReadTransitions(jl["transitions"], c, layer);
+    return layer;
 }
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& root, const std::string& file,
-                                                                    std::vector<std::string>& errors) {
-    try {
-        return ParseController(root, file, errors);
-    } catch (const json::exception& e) {
-        // A value of the wrong type somewhere the checks do not look.
-        errors.push_back(file + ": /: unexpected value (" + e.what() + ")");
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& value, const std::string& file,
+                                                                    ContentIssues& issues) {
+    const size_t before = issues.Count();
+    const ContentNode root(&value, file, "", &issues);
+    if (!value.is_object()) {
+        root.Fail("expected an object");
         return nullptr;
     }
+    auto c = std::make_shared<AnimatorController>();
+    c->name = root["name"].String(file);
+    ReadParameters(root["parameters"], *c);
+    const ContentNode layers = root["layers"];
+    layers.Require("expected an array of layers");
+    for (const ContentNode& jl : layers.Objects()) c->layers.push_back(ReadLayer(jl, *c, c->layers.size()));
+    if (layers.Exists() && layers.json()->is_array() && layers.json()->empty()) layers.Fail("expected at least one layer");
+    if (issues.Count() != before) return nullptr;
+    return c;
 }
 
 namespace {
@@ -273,21 +175,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     const std::string path = Folder() + "/" + name + ".json";
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     const std::string shown = "animation/" + name + ".json";
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("ANIMATION: " + shown + ": file not found");
-        return nullptr;
-    }
-    json root;
-    try {
-        root = json::parse(in);
-    } catch (const json::parse_error& e) {
-        Log::Error("ANIMATION: " + shown + ": " + e.what());
-        return nullptr;
-    }
-    std::vector<std::string> errors;
-    auto controller = Parse(root, shown, errors);
-    for (const auto& e : errors) Log::Error("ANIMATION: " + e);
+    ContentIssues issues;
+    std::shared_ptr<const AnimatorController> controller;
+    if (const std::optional<json> root = ContentText::Read(path, shown, issues)) controller = Parse(*root, shown, issues);
+    issues.Log("ANIMATION");
     if (controller) cache[path] = controller;
     return controller;
 }

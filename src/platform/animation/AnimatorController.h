@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentIssues.h"
+
 enum class AnimatorParameterType { Bool, Int, Float, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
@@ -67,10 +69,9 @@ public:
 
     int FindParameter(const std::string& parameterName) const;
 
-    // Builds a controller from its JSON. Every problem is appended to `errors` as
-    // "<file>: <json path>: <what>"; the result is null when there was any.
+    // Builds a controller from its JSON. Every problem goes to `issues`; the result is null when there was any.
     static std::shared_ptr<const AnimatorController> Parse(const nlohmann::json& root, const std::string& file,
-                                                           std::vector<std::string>& errors);
+                                                           ContentIssues& issues);
     // content/animation/<name>.json, loaded once and shared. Null (and the errors in the log) when the
     // file is missing or broken.
     static std::shared_ptr<const AnimatorController> Load(const std::string& name);

@@ -18,8 +18,8 @@ public:
     float scale = 1.f;
     std::vector<Vec4> partColors;  // one per rig part
 
-    static std::shared_ptr<const MeshBody> Parse(const std::string& json, const std::string& file,
-                                                 std::vector<std::string>& errors);
+    // Every problem goes to `issues`; null if there was any.
+    static std::shared_ptr<const MeshBody> Parse(const std::string& json, const std::string& file, ContentIssues& issues);
     // content/animation/bodies/<name>.json (and its rig), loaded once; null (errors logged) when broken.
     static std::shared_ptr<const MeshBody> Load(const std::string& name);
 };

@@ -1,15 +1,11 @@
 #include "platform/animation/MeshRig.h"
 
 #include <cmath>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
-#include "platform/Log.h"
 #include "platform/animation/AnimationContentCache.h"
-
-using nlohmann::json;
+#include "platform/content/ContentNode.h"
+#include "platform/content/ContentText.h"
 
 int MeshRig::FindClip(const std::string& clipName) const {
     for (size_t i = 0; i < clips.size(); ++i)
@@ -68,22 +64,6 @@ Mat4 MeshRig::PartMatrix(int part, const PartPose& pose) const {
 }
 
 namespace {
-struct Reader {
-    const std::string& file;
-    std::vector<std::string>& errors;
-    void Error(const std::string& path, const std::string& what) { errors.push_back(file + ": " + path + ": " + what); }
-    bool Vec(const json& obj, const char* key, const std::string& path, Vec3& out) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return false;
-        if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number()) {
-            Error(path + "/" + key, "expected [x, y, z]");
-            return false;
-        }
-        out = Vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
-        return true;
-    }
-};
-
 // A part's animated local channel: keyed times with optional position and rotation.
 struct Track {
     std::vector<float> posTimes, rotTimes;
@@ -102,167 +82,142 @@ T Evaluate(const std::vector<float>& times, const std::vector<T>& values, float 
     const float a = span > 0.f ? (t - times[i - 1]) / span : 0.f;
     return mix(values[i - 1], values[i], a);
 }
-}  // namespace
 
-namespace {
-std::shared_ptr<const MeshRig> ParseRig(const std::string& text, const std::string& file, std::vector<std::string>& errors) {
-    const size_t before = errors.size();
-    Reader r{file, errors};
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        r.Error("/", e.what());
-        return nullptr;
-    }
-    if (!root.is_object() || !root.contains("parts") || !root["parts"].is_array() || root["parts"].empty()) {
-        r.Error("/parts", "expected a non-empty array of parts");
-        return nullptr;
-    }
-    auto rig = std::make_shared<MeshRig>();
-    rig->name = root.value("name", file);
-    static const char* kMeshes[] = {"Box", "Sphere", "Capsule", "Cylinder"};
-    const json& parts = root["parts"];
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const std::string path = "/parts/" + std::to_string(i);
-        const json& jp = parts[i];
-        if (!jp.is_object() || !jp.contains("name") || !jp["name"].is_string()) {
-            r.Error(path, "expected an object with a \"name\"");
-            continue;
+// The rig's local poses (each part relative to its parent) composed into model space.
+void Compose(const MeshRig& rig, const std::vector<Vec3>& localPos, const std::vector<Quat>& localRot, PartPose* out) {
+    for (size_t i = 0; i < rig.parts.size(); ++i) {
+        const int parent = rig.parts[i].parent;
+        if (parent < 0) {
+            out[i] = {localPos[i], localRot[i]};
+        } else {
+            out[i].position = out[parent].position + out[parent].rotation * localPos[i];
+            out[i].rotation = glm::normalize(out[parent].rotation * localRot[i]);
         }
+    }
+}
+
+// Elements of an array that are objects with a string "name"; others are reported.
+std::vector<ContentNode> Named(const ContentNode& list) {
+    std::vector<ContentNode> out;
+    for (const ContentNode& e : list.Elements()) {
+        if (e.json()->is_object() && e["name"].Exists() && e["name"].json()->is_string()) out.push_back(e);
+        else e.Fail("expected an object with a \"name\"");
+    }
+    return out;
+}
+
+void ReadParts(const ContentNode& list, MeshRig& rig) {
+    if (!list.Exists() || !list.json()->is_array() || list.json()->empty()) {
+        list.Fail("expected a non-empty array of parts");
+        return;
+    }
+    for (const ContentNode& jp : Named(list)) {
         RigPart p;
-        p.name = jp["name"].get<std::string>();
-        if (rig->FindPart(p.name) >= 0) r.Error(path + "/name", "duplicate part '" + p.name + "'");
-        const std::string parent = jp.value("parent", "");
+        p.name = jp["name"].String();
+        if (rig.FindPart(p.name) >= 0) jp["name"].Fail("expected a new name; the part '" + p.name + "' is already there");
+        const std::string parent = jp["parent"].String();
         if (!parent.empty()) {
-            p.parent = rig->FindPart(parent);
-            if (p.parent < 0) r.Error(path + "/parent", "no earlier part named '" + parent + "'");
+            p.parent = rig.FindPart(parent);
+            if (p.parent < 0) jp["parent"].Fail("expected an earlier part; there is no '" + parent + "' before it");
         }
-        p.mesh = jp.value("mesh", "Box");
-        if (std::find(std::begin(kMeshes), std::end(kMeshes), p.mesh) == std::end(kMeshes))
-            r.Error(path + "/mesh", "expected Box, Sphere, Capsule or Cylinder");
-        r.Vec(jp, "size", path, p.size);
-        r.Vec(jp, "offset", path, p.offset);
-        r.Vec(jp, "position", path, p.restPosition);
-        Vec3 euler(0.f);
-        if (r.Vec(jp, "rotation", path, euler)) p.restRotation = Math::Euler(euler);
-        p.role = jp.value("role", "");
-        rig->parts.push_back(p);
+        static const std::initializer_list<std::string_view> Meshes = {"Box", "Sphere", "Capsule", "Cylinder"};
+        p.mesh = std::string(*(Meshes.begin() + jp["mesh"].Choice(Meshes, 0)));
+        p.size = jp["size"].Vector3(p.size);
+        p.offset = jp["offset"].Vector3(p.offset);
+        p.restPosition = jp["position"].Vector3(p.restPosition);
+        if (jp["rotation"].Exists()) p.restRotation = Math::Euler(jp["rotation"].Vector3(Vec3(0.f)));
+        p.role = jp["role"].String();
+        rig.parts.push_back(p);
     }
-    const size_t n = rig->parts.size();
+}
 
-    auto compose = [&](const std::vector<Vec3>& localPos, const std::vector<Quat>& localRot, PartPose* out) {
+// A clip's keys as one track per part, checked for order and part names.
+std::vector<Track> ReadKeys(const ContentNode& keys, const MeshRig& rig, float length) {
+    std::vector<Track> tracks(rig.parts.size());
+    float lastTime = -1.f;
+    for (const ContentNode& jk : keys.Elements()) {
+        if (!jk.json()->is_object() || !jk["time"].Exists() || !jk["time"].json()->is_number()) {
+            jk.Fail("expected an object with a \"time\"");
+            continue;
+        }
+        const float t = jk["time"].Number(0.f);
+        if (t < lastTime || t < 0.f || t > length + 1e-4f) jk["time"].Fail("expected times in order within the clip length");
+        lastTime = t;
+        for (const auto& [name, jpart] : jk["parts"].Members()) {
+            const int part = rig.FindPart(name);
+            if (part < 0) {
+                jpart.Fail("expected a part of the rig; there is no '" + name + "'");
+                continue;
+            }
+            if (jpart["position"].Exists()) {
+                tracks[part].posTimes.push_back(t);
+                tracks[part].positions.push_back(jpart["position"].Vector3(Vec3(0.f)));
+            }
+            if (jpart["rotation"].Exists()) {
+                tracks[part].rotTimes.push_back(t);
+                tracks[part].rotations.push_back(Math::Euler(jpart["rotation"].Vector3(Vec3(0.f))));
+            }
+        }
+    }
+    return tracks;
+}
+
+void Bake(const MeshRig& rig, const std::vector<Track>& tracks, BakedClip& clip) {
+    const size_t n = rig.parts.size();
+    clip.frameCount = std::max(2, static_cast<int>(std::ceil(clip.length * MeshRig::kBakeRate)) + 1);
+    clip.frames.resize(static_cast<size_t>(clip.frameCount) * n);
+    std::vector<Vec3> lp(n);
+    std::vector<Quat> lr(n);
+    for (int f = 0; f < clip.frameCount; ++f) {
+        const float t = clip.length * static_cast<float>(f) / static_cast<float>(clip.frameCount - 1);
         for (size_t i = 0; i < n; ++i) {
-            const int parent = rig->parts[i].parent;
-            if (parent < 0) {
-                out[i].position = localPos[i];
-                out[i].rotation = localRot[i];
-            } else {
-                out[i].position = out[parent].position + out[parent].rotation * localPos[i];
-                out[i].rotation = glm::normalize(out[parent].rotation * localRot[i]);
-            }
+            lp[i] = Evaluate(tracks[i].posTimes, tracks[i].positions, t, rig.parts[i].restPosition,
+                             [](Vec3 a, Vec3 b, float x) { return a + (b - a) * x; });
+            lr[i] = Evaluate(tracks[i].rotTimes, tracks[i].rotations, t, rig.parts[i].restRotation,
+                             [](Quat a, Quat b, float x) { return glm::slerp(a, b, x); });
         }
-    };
-    std::vector<Vec3> restPos(n);
-    std::vector<Quat> restRot(n);
-    for (size_t i = 0; i < n; ++i) {
-        restPos[i] = rig->parts[i].restPosition;
-        restRot[i] = rig->parts[i].restRotation;
+        Compose(rig, lp, lr, &clip.frames[static_cast<size_t>(f) * n]);
     }
-    rig->restPose.resize(n);
-    compose(restPos, restRot, rig->restPose.data());
+}
 
-    const json clips = root.value("clips", json::array());
-    if (!clips.is_array()) r.Error("/clips", "expected an array");
-    for (size_t ci = 0; clips.is_array() && ci < clips.size(); ++ci) {
-        const std::string path = "/clips/" + std::to_string(ci);
-        const json& jc = clips[ci];
-        if (!jc.is_object() || !jc.contains("name") || !jc["name"].is_string()) {
-            r.Error(path, "expected an object with a \"name\"");
-            continue;
-        }
+void ReadClips(const ContentNode& list, MeshRig& rig) {
+    for (const ContentNode& jc : Named(list)) {
         BakedClip clip;
-        clip.name = jc["name"].get<std::string>();
-        if (rig->FindClip(clip.name) >= 0) r.Error(path + "/name", "duplicate clip '" + clip.name + "'");
-        const json& len = jc.contains("length") ? jc["length"] : json();
-        if (!len.is_number() || len.get<float>() <= 0.f) {
-            r.Error(path + "/length", "expected a length above 0 seconds");
+        clip.name = jc["name"].String();
+        if (rig.FindClip(clip.name) >= 0) jc["name"].Fail("expected a new name; the clip '" + clip.name + "' is already there");
+        clip.length = jc["length"].Number(0.f);
+        if (clip.length <= 0.f) {
+            jc["length"].Fail("expected a length above 0 seconds");
             continue;
         }
-        clip.length = len.get<float>();
-        clip.loop = jc.value("loop", false);
-        clip.startTime = jc.value("startTime", 0.f);
-        std::vector<Track> tracks(n);
-        const json keys = jc.value("keys", json::array());
-        if (!keys.is_array()) {
-            r.Error(path + "/keys", "expected an array");
-            continue;
-        }
-        float lastTime = -1.f;
-        for (size_t ki = 0; ki < keys.size(); ++ki) {
-            const std::string kpath = path + "/keys/" + std::to_string(ki);
-            const json& jk = keys[ki];
-            if (!jk.is_object() || !jk.contains("time") || !jk["time"].is_number()) {
-                r.Error(kpath, "expected an object with a \"time\"");
-                continue;
-            }
-            const float t = jk["time"].get<float>();
-            if (t < lastTime || t < 0.f || t > clip.length + 1e-4f)
-                r.Error(kpath + "/time", "expected times in order within the clip length");
-            lastTime = t;
-            const json kparts = jk.value("parts", json::object());
-            if (!kparts.is_object()) {
-                r.Error(kpath + "/parts", "expected an object of part names");
-                continue;
-            }
-            for (auto it = kparts.begin(); it != kparts.end(); ++it) {
-                const int part = rig->FindPart(it.key());
-                const std::string ppath = kpath + "/parts/" + it.key();
-                if (part < 0) {
-                    r.Error(ppath, "no part named '" + it.key() + "'");
-                    continue;
-                }
-                Vec3 v;
-                if (r.Vec(*it, "position", ppath, v)) {
-                    tracks[part].posTimes.push_back(t);
-                    tracks[part].positions.push_back(v);
-                }
-                if (r.Vec(*it, "rotation", ppath, v)) {
-                    tracks[part].rotTimes.push_back(t);
-                    tracks[part].rotations.push_back(Math::Euler(v));
-                }
-            }
-        }
-        clip.frameCount = std::max(2, static_cast<int>(std::ceil(clip.length * MeshRig::kBakeRate)) + 1);
-        clip.frames.resize(static_cast<size_t>(clip.frameCount) * n);
-        std::vector<Vec3> lp(n);
-        std::vector<Quat> lr(n);
-        for (int f = 0; f < clip.frameCount; ++f) {
-            const float t = clip.length * static_cast<float>(f) / static_cast<float>(clip.frameCount - 1);
-            for (size_t i = 0; i < n; ++i) {
-                lp[i] = Evaluate(tracks[i].posTimes, tracks[i].positions, t, restPos[i],
-                                 [](Vec3 a, Vec3 b, float x) { return a + (b - a) * x; });
-                lr[i] = Evaluate(tracks[i].rotTimes, tracks[i].rotations, t, restRot[i],
-                                 [](Quat a, Quat b, float x) { return glm::slerp(a, b, x); });
-            }
-            compose(lp, lr, &clip.frames[static_cast<size_t>(f) * n]);
-        }
-        rig->clips.push_back(std::move(clip));
+        clip.loop = jc["loop"].Bool(false);
+        clip.startTime = jc["startTime"].Number(0.f);
+        Bake(rig, ReadKeys(jc["keys"], rig, clip.length), clip);
+        rig.clips.push_back(std::move(clip));
     }
-    if (errors.size() != before) return nullptr;
-    return rig;
 }
 }  // namespace
 
-std::shared_ptr<const MeshRig> MeshRig::Parse(const std::string& text, const std::string& file,
-                                              std::vector<std::string>& errors) {
-    try {
-        return ParseRig(text, file, errors);
-    } catch (const nlohmann::json::exception& e) {
-        // A value of the wrong type somewhere the checks above do not look.
-        errors.push_back(file + ": /: unexpected value (" + e.what() + ")");
-        return nullptr;
+std::shared_ptr<const MeshRig> MeshRig::Parse(const std::string& text, const std::string& file, ContentIssues& issues) {
+    const size_t before = issues.Count();
+    const std::optional<nlohmann::json> json = ContentText::Parse(text, file, issues);
+    if (!json) return nullptr;
+    const ContentNode root(&*json, file, "", &issues);
+    if (!root.ExpectObject()) return nullptr;
+    auto rig = std::make_shared<MeshRig>();
+    rig->name = root["name"].String(file);
+    ReadParts(root["parts"], *rig);
+    std::vector<Vec3> restPos;
+    std::vector<Quat> restRot;
+    for (const RigPart& p : rig->parts) {
+        restPos.push_back(p.restPosition);
+        restRot.push_back(p.restRotation);
     }
+    rig->restPose.resize(rig->parts.size());
+    Compose(*rig, restPos, restRot, rig->restPose.data());
+    ReadClips(root["clips"], *rig);
+    if (issues.Count() != before) return nullptr;
+    return rig;
 }
 
 std::shared_ptr<const MeshRig> MeshRig::Load(const std::string& rigName) {

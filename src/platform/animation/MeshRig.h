@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/content/ContentIssues.h"
 
 // One part's pose in the object's local space (the rig's model space).
 struct PartPose {
@@ -71,9 +72,8 @@ public:
     // Object-space matrix of a part's mesh for a pose (joint pose x mesh offset x size).
     Mat4 PartMatrix(int part, const PartPose& pose) const;
 
-    // Parses and bakes. Problems go to `errors` as "<file>: <json path>: <what>"; null if any.
-    static std::shared_ptr<const MeshRig> Parse(const std::string& json, const std::string& file,
-                                                std::vector<std::string>& errors);
+    // Parses and bakes. Every problem goes to `issues`; null if there was any.
+    static std::shared_ptr<const MeshRig> Parse(const std::string& json, const std::string& file, ContentIssues& issues);
     // content/animation/rigs/<name>.json, loaded once and shared; null (errors logged) when broken.
     static std::shared_ptr<const MeshRig> Load(const std::string& name);
 };

@@ -31,12 +31,12 @@ State& S() {
     return state;
 }
 
-// False when the same sound started less than MinRepeatSeconds ago.
-bool MayStart(const std::string& name) {
+// False when the same sound started less than `gap` seconds ago.
+bool MayStart(const std::string& name, float gap) {
     const float now = Time::time();
     auto [it, fresh] = S().lastStart.try_emplace(name, now);
     if (fresh) return true;
-    if (now >= it->second && now - it->second < Audio::MinRepeatSeconds) return false;
+    if (now >= it->second && now - it->second < gap) return false;
     it->second = now;
     return true;
 }
@@ -52,9 +52,11 @@ std::unique_ptr<IAudio> Install(std::unique_ptr<IAudio> audio) {
     return previous;
 }
 
-void Play(const std::string& name) {
-    if (name.empty() || !MayStart(name)) return;
-    EventStream::Emit("sound", {{"name", name}});
+void Play(const std::string& name) { Play(name, MinRepeatSeconds); }
+
+void Play(const std::string& name, float minRepeatSeconds) {
+    if (name.empty() || !MayStart(name, std::max(minRepeatSeconds, MinRepeatSeconds))) return;
+    if (EventStream::Active()) EventStream::Emit("sound", {{"name", name}});
     S().device->PlaySound(name);
 }
 

@@ -38,6 +38,9 @@ IAudio& Current();
 std::unique_ptr<IAudio> Install(std::unique_ptr<IAudio> audio);
 
 void Play(const std::string& name);
+// Also heard at most once per `minRepeatSeconds`: sounds a crowd makes (groans, deaths, hits)
+// pass a longer gap, so a horde reads as a few voices instead of a wall of noise.
+void Play(const std::string& name, float minRepeatSeconds);
 void StartLoop(const std::string& name);
 void StopLoop(const std::string& name);
 void PlayMusic(const std::string& name);

@@ -1,6 +1,10 @@
 #include "platform/camera/CameraRig.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/EventStream.h"
+#include "platform/Transform.h"
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
@@ -79,4 +83,30 @@ void CameraRig::OnAfterLateUpdate(float dt) {
         t.SetRotation(rot);
         main->fieldOfView = fov;
     }
+    if (_shakeSeconds > 0.f) {
+        _shakeElapsed += dt;
+        const Vec2 wave = ShakeWave(_shakeElapsed) * ShakeStrength();
+        t.SetPosition(t.position() + t.right() * wave.x + t.up() * wave.y);
+        if (_shakeElapsed >= _shakeSeconds) _shakeSeconds = 0.f;
+    }
+}
+
+void CameraRig::Shake(float strength, float seconds) {
+    if (strength <= 0.f || seconds <= 0.f || strength < ShakeStrength()) return;
+    _shakeStrength = strength;
+    _shakeSeconds = seconds;
+    _shakeElapsed = 0.f;
+    EventStream::Emit("shake", {{"strength", strength}, {"seconds", seconds}});
+}
+
+float CameraRig::ShakeStrength() const {
+    if (_shakeSeconds <= 0.f) return 0.f;
+    const float left = 1.f - std::clamp(_shakeElapsed / _shakeSeconds, 0.f, 1.f);
+    return _shakeStrength * left * left;
+}
+
+Vec2 CameraRig::ShakeWave(float t) {
+    // Two unrelated frequencies per axis: a jolt, not a regular wobble.
+    return {0.6f * std::sin(t * 47.f) + 0.4f * std::sin(t * 83.f + 1.3f),
+            0.6f * std::sin(t * 59.f + 0.7f) + 0.4f * std::sin(t * 71.f + 2.1f)};
 }

@@ -4,6 +4,8 @@
 // changes it blends from where the main camera was to the new one over `blendTime` seconds (ease in
 // and out; the target keeps moving meanwhile). The very first live camera is cut to, and with no
 // active virtual camera the main camera is left where it is.
+// Shake(strength, seconds) jolts the placed camera sideways and up (a blast, a heavy landing): the
+// offset starts at `strength` world units and fades to nothing; the pose it jolts is untouched.
 #include <vector>
 
 #include "platform/Math.h"
@@ -29,6 +31,14 @@ public:
 
     void OnAfterLateUpdate(float dt) override;
 
+    // A stronger shake replaces a weaker one in progress; a weaker one is left out. Written to the
+    // event stream as `shake` {"strength", "seconds"}.
+    void Shake(float strength, float seconds);
+    // The offset a shake gives `t` seconds in (camera right, camera up), before fading.
+    static Vec2 ShakeWave(float t);
+    // Strength left of the shake in progress (0 when none).
+    float ShakeStrength() const;
+
 private:
     VirtualCamera* PickLive() const;
 
@@ -42,4 +52,7 @@ private:
     Vec3 _fromPosition{0.f};
     Quat _fromRotation = Math::Identity();
     float _fromFov = 60.f;
+    float _shakeStrength = 0.f;
+    float _shakeSeconds = 0.f;
+    float _shakeElapsed = 0.f;
 };

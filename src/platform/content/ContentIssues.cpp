@@ -9,6 +9,9 @@ std::string ContentIssue::ToString() const {
 }
 
 void ContentIssues::Add(std::string file, std::string path, std::string expected) {
+    // Two checks of one value (a range table and the reader) that agree say it once.
+    for (const ContentIssue& i : _issues)
+        if (i.file == file && i.path == path && i.expected == expected) return;
     _issues.push_back({std::move(file), std::move(path), std::move(expected)});
 }
 

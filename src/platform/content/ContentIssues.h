@@ -14,6 +14,7 @@ struct ContentIssue {
 
 class ContentIssues {
 public:
+    // An issue already recorded (same file, path and text) is not added again.
     void Add(std::string file, std::string path, std::string expected);
     void Append(const ContentIssues& other);
     bool Empty() const { return _issues.empty(); }

@@ -1,5 +1,6 @@
 #include "platform/content/ContentNode.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -21,9 +22,11 @@ std::string IntExpectation(int min, int max) {
     return "expected an integer in " + std::to_string(min) + ".." + std::to_string(max);
 }
 
+// The shortest text that reads back as the same float: 0.01f prints "0.01", not its double expansion.
 std::string FormatNumber(float v) {
-    std::string s = nlohmann::json(v).dump();
-    return s;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
 }
 
 std::string NumberExpectation(float min, float max) {
@@ -57,6 +60,15 @@ std::vector<ContentNode> ContentNode::Elements() const {
     }
     for (size_t i = 0; i < _value->size(); ++i)
         out.emplace_back(&(*_value)[i], _file, _path + "/" + std::to_string(i), _issues);
+    return out;
+}
+
+std::vector<ContentNode> ContentNode::Objects() const {
+    std::vector<ContentNode> out;
+    for (const ContentNode& e : Elements()) {
+        if (e._value->is_object()) out.push_back(e);
+        else e.Fail("expected an object");
+    }
     return out;
 }
 
@@ -134,6 +146,11 @@ std::string ContentNode::String(std::string fallback) const {
     if (_value->is_string()) return _value->get<std::string>();
     Fail("expected a string");
     return fallback;
+}
+
+std::string ContentNode::RequiredString() const {
+    Require("expected a string");
+    return String();
 }
 
 namespace {

@@ -30,6 +30,8 @@ public:
     ContentNode operator[](std::string_view key) const;
     // Elements of an array; records "expected an array" when the value is something else.
     std::vector<ContentNode> Elements() const;
+    // Elements of an array that are objects; records "expected an object" for each other element.
+    std::vector<ContentNode> Objects() const;
     // Members of an object in file order, with their keys.
     std::vector<std::pair<std::string, ContentNode>> Members() const;
 
@@ -47,6 +49,8 @@ public:
     float Number(float fallback, float min = -FLT_MAX, float max = FLT_MAX) const;
     bool Bool(bool fallback) const;
     std::string String(std::string fallback = {}) const;
+    // A string that must be there ("missing; expected a string" when absent).
+    std::string RequiredString() const;
     Vec2 Vector2(Vec2 fallback) const;
     Vec3 Vector3(Vec3 fallback) const;
     Vec4 Color(Vec4 fallback) const;  // [r, g, b] or [r, g, b, a], each in 0..1

@@ -1,95 +1,71 @@
 #include "platform/input/InputActionAsset.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
-using nlohmann::json;
+#include "platform/content/ContentNode.h"
+#include "platform/content/ContentText.h"
 
 namespace {
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw std::invalid_argument("input actions: " + where + ": " + what);
-}
-
-std::string Str(const json& obj, const char* key, const std::string& where, bool required = true) {
-    auto it = obj.find(key);
-    if (it == obj.end()) {
-        if (required) Fail(where, std::string("missing \"") + key + "\"");
-        return {};
+void ReadActions(const ContentNode& list, InputActionMap& map) {
+    for (const ContentNode& ja : list.Objects()) {
+        const std::string name = ja["name"].RequiredString();
+        if (map.FindAction(name)) {
+            ja["name"].Fail("expected a new name; the action '" + name + "' is already there");
+            continue;
+        }
+        const int type = ja["type"].Choice({"Value", "Button", "PassThrough"}, 0);
+        const InputActionType types[] = {InputActionType::Value, InputActionType::Button, InputActionType::PassThrough};
+        map.AddAction(name, types[type], ja["expectedControlType"].String(), ja["initialStateCheck"].Bool(false));
     }
-    if (!it->is_string()) Fail(where + "/" + key, "expected a string");
-    return it->get<std::string>();
 }
 
-bool Bool(const json& obj, const char* key, const std::string& where) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return false;
-    if (!it->is_boolean()) Fail(where + "/" + key, "expected true or false");
-    return it->get<bool>();
-}
-
-const json& Array(const json& obj, const char* key, const std::string& where) {
-    static const json empty = json::array();
-    auto it = obj.find(key);
-    if (it == obj.end()) return empty;
-    if (!it->is_array()) Fail(where + "/" + key, "expected an array");
-    return *it;
+void ReadBindings(const ContentNode& list, InputActionMap& map) {
+    for (const ContentNode& jb : list.Objects()) {
+        InputBinding binding;
+        binding.name = jb["name"].String();
+        binding.path = jb["path"].RequiredString();
+        binding.action = jb["action"].RequiredString();
+        binding.groups = jb["groups"].String();
+        binding.isComposite = jb["isComposite"].Bool(false);
+        binding.isPartOfComposite = jb["isPartOfComposite"].Bool(false);
+        map.AddBinding(std::move(binding));
+    }
 }
 }  // namespace
 
-std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        Fail("text", e.what());
+std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, const std::string& file,
+                                                             ContentIssues& issues) {
+    const size_t before = issues.Count();
+    const std::optional<nlohmann::json> json = ContentText::Parse(text, file, issues);
+    if (!json) return nullptr;
+    const ContentNode root(&*json, file, "", &issues);
+    if (!json->is_object()) {
+        root.Fail("expected an object");
+        return nullptr;
     }
-    if (!root.is_object()) Fail("/", "expected an object");
     auto asset = std::make_unique<InputActionAsset>();
-    asset->_name = Str(root, "name", "/", false);
-    const json& maps = Array(root, "maps", "");
-    for (size_t m = 0; m < maps.size(); ++m) {
-        const std::string where = "maps/" + std::to_string(m);
-        const json& jm = maps[m];
-        if (!jm.is_object()) Fail(where, "expected an object");
-        auto map = std::make_unique<InputActionMap>(asset.get(), Str(jm, "name", where));
-        const json& actions = Array(jm, "actions", where);
-        for (size_t a = 0; a < actions.size(); ++a) {
-            const std::string aw = where + "/actions/" + std::to_string(a);
-            const json& ja = actions[a];
-            if (!ja.is_object()) Fail(aw, "expected an object");
-            const std::string name = Str(ja, "name", aw);
-            if (map->FindAction(name)) Fail(aw + "/name", "duplicate action '" + name + "'");
-            const std::string type = Str(ja, "type", aw, false);
-            InputActionType t = InputActionType::Value;
-            if (type == "Button") t = InputActionType::Button;
-            else if (type == "PassThrough") t = InputActionType::PassThrough;
-            else if (!type.empty() && type != "Value")
-                Fail(aw + "/type", "expected \"Value\", \"Button\" or \"PassThrough\", got \"" + type + "\"");
-            map->AddAction(name, t, Str(ja, "expectedControlType", aw, false), Bool(ja, "initialStateCheck", aw));
-        }
-        const json& bindings = Array(jm, "bindings", where);
-        for (size_t b = 0; b < bindings.size(); ++b) {
-            const std::string bw = where + "/bindings/" + std::to_string(b);
-            const json& jb = bindings[b];
-            if (!jb.is_object()) Fail(bw, "expected an object");
-            InputBinding binding;
-            binding.name = Str(jb, "name", bw, false);
-            binding.path = Str(jb, "path", bw);
-            binding.action = Str(jb, "action", bw);
-            binding.groups = Str(jb, "groups", bw, false);
-            binding.isComposite = Bool(jb, "isComposite", bw);
-            binding.isPartOfComposite = Bool(jb, "isPartOfComposite", bw);
-            map->AddBinding(std::move(binding));
-        }
+    asset->_name = root["name"].String();
+    for (const ContentNode& jm : root["maps"].Objects()) {
+        auto map = std::make_unique<InputActionMap>(asset.get(), jm["name"].RequiredString());
+        ReadActions(jm["actions"], *map);
+        ReadBindings(jm["bindings"], *map);
         for (auto& a : map->actions()) asset->_actionList.push_back(a.get());
         asset->_maps.push_back(std::move(map));
     }
-    const json& schemes = Array(root, "controlSchemes", "");
-    for (size_t s = 0; s < schemes.size(); ++s) {
-        if (!schemes[s].is_object()) Fail("controlSchemes/" + std::to_string(s), "expected an object");
-        asset->_controlSchemes.push_back(Str(schemes[s], "name", "controlSchemes/" + std::to_string(s)));
-    }
+    for (const ContentNode& scheme : root["controlSchemes"].Objects())
+        asset->_controlSchemes.push_back(scheme["name"].RequiredString());
+    if (issues.Count() != before) return nullptr;
     return asset;
+}
+
+std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text) {
+    ContentIssues issues;
+    auto asset = FromJson(text, "input actions", issues);
+    if (asset) return asset;
+    std::string what;
+    for (const ContentIssue& i : issues.All()) what += (what.empty() ? "" : "; ") + i.ToString();
+    throw std::invalid_argument(what);
 }
 
 InputActionMap* InputActionAsset::FindActionMap(std::string_view name, bool throwIfNotFound) const {

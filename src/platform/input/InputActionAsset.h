@@ -17,11 +17,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/ContentIssues.h"
 #include "platform/input/InputActionMap.h"
 
 class InputActionAsset {
 public:
-    // Throws std::invalid_argument naming the JSON path of the fault ("maps/0/actions/1/type: ...").
+    // Every problem goes to `issues` under the name `file`; null when there was any.
+    static std::unique_ptr<InputActionAsset> FromJson(std::string_view text, const std::string& file, ContentIssues& issues);
+    // The game's built-in sets: a fault is a bug, thrown as std::invalid_argument with every issue
+    // ("input actions: /maps/0/actions/1/type: expected one of ...").
     static std::unique_ptr<InputActionAsset> FromJson(std::string_view text);
 
     const std::string& name() const { return _name; }

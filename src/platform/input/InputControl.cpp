@@ -34,120 +34,127 @@ std::optional<InputControl> InputControl::Parse(std::string_view path) {
     const size_t close = path.find('>');
     if (close == std::string_view::npos || close + 1 >= path.size() || path[close + 1] != '/') return std::nullopt;
     const std::string device = Lower(path.substr(1, close - 1));
-    const std::vector<std::string> parts = SplitPath(path.substr(close + 2));
+    const Parts parts = SplitPath(path.substr(close + 2));
     if (parts.empty() || parts[0].empty()) return std::nullopt;
-
+    static const std::pair<const char*, bool (InputControl::*)(const Parts&)> Readers[] = {
+        {"keyboard", &InputControl::ReadKeyboard},       {"mouse", &InputControl::ReadMouse},
+        {"touchscreen", &InputControl::ReadTouchscreen}, {"gamepad", &InputControl::ReadGamepad},
+        {"androidjoystick", &InputControl::ReadAndroidJoystick}};
     InputControl c;
     c._path = std::string(path);
-    auto stickPart = [&](size_t i) -> bool {
-        if (parts.size() == i) {
-            c._valueType = ValueType::Vector2;
+    for (const auto& [name, read] : Readers)
+        if (device == name) return (c.*read)(parts) ? std::optional<InputControl>(c) : std::nullopt;
+    return std::nullopt;
+}
+
+bool InputControl::ReadStickPart(const Parts& parts, size_t i) {
+    if (parts.size() == i) {
+        _valueType = ValueType::Vector2;
+        return true;
+    }
+    if (parts.size() != i + 1) return false;
+    static const std::pair<const char*, Part> Names[] = {{"up", Part::Up},     {"down", Part::Down}, {"left", Part::Left},
+                                                         {"right", Part::Right}, {"x", Part::X},     {"y", Part::Y}};
+    for (auto& [name, part] : Names)
+        if (parts[i] == name) {
+            _part = part;
+            _valueType = ValueType::Axis;
             return true;
         }
-        if (parts.size() != i + 1) return false;
-        static const std::pair<const char*, Part> kParts[] = {{"up", Part::Up},     {"down", Part::Down},
-                                                              {"left", Part::Left}, {"right", Part::Right},
-                                                              {"x", Part::X},       {"y", Part::Y}};
-        for (auto& [name, part] : kParts)
-            if (parts[i] == name) {
-                c._part = part;
-                c._valueType = ValueType::Axis;
+    return false;
+}
+
+bool InputControl::ReadKeyboard(const Parts& parts) {
+    if (parts.size() != 1) return false;
+    auto key = KeyFromName(parts[0]);
+    if (!key) return false;
+    _device = Device::Keyboard;
+    _index = static_cast<int>(*key);
+    return true;
+}
+
+bool InputControl::ReadMouse(const Parts& parts) {
+    if (parts.size() != 1) return false;
+    _device = Device::Mouse;
+    static const std::pair<const char*, int> Buttons[] = {{"leftbutton", 0}, {"rightbutton", 1}, {"middlebutton", 2}};
+    for (auto& [name, index] : Buttons)
+        if (parts[0] == name) {
+            _index = index;
+            return true;
+        }
+    static const std::pair<const char*, int> Vectors[] = {{"position", 1}, {"delta", 2}, {"scroll", 3}};
+    for (auto& [name, what] : Vectors)
+        if (parts[0] == name) {
+            _what = what;
+            _valueType = ValueType::Vector2;
+            return true;
+        }
+    return false;
+}
+
+bool InputControl::ReadTouchscreen(const Parts& parts) {
+    if (parts.size() != 2) return false;
+    _device = Device::Touchscreen;
+    const std::string& touch = parts[0];
+    if (touch == "touch*") {
+        _what = -1;
+    } else if (touch == "primarytouch") {
+        _what = -2;
+    } else if (touch.rfind("touch", 0) == 0 && touch.size() > 5 && touch.size() <= 7 &&
+               std::all_of(touch.begin() + 5, touch.end(), [](char ch) { return std::isdigit(ch); })) {
+        _index = std::stoi(touch.substr(5));
+    } else {
+        return false;
+    }
+    if (parts[1] == "press") return true;
+    if (parts[1] == "position" && _what != -1) {
+        _valueType = ValueType::Vector2;
+        return true;
+    }
+    return false;
+}
+
+bool InputControl::ReadGamepad(const Parts& parts) {
+    _device = Device::Gamepad;
+    if (parts[0] == "leftstick" || parts[0] == "rightstick") {
+        _index = parts[0] == "leftstick" ? 0 : 1;
+        _what = 1;
+        return ReadStickPart(parts, 1);
+    }
+    if (parts[0] == "dpad") {
+        if (parts.size() != 2) return false;
+        static const std::pair<const char*, GamepadButton> Dpad[] = {{"up", GamepadButton::DpadUp},
+                                                                     {"down", GamepadButton::DpadDown},
+                                                                     {"left", GamepadButton::DpadLeft},
+                                                                     {"right", GamepadButton::DpadRight}};
+        for (auto& [name, b] : Dpad)
+            if (parts[1] == name) {
+                _index = static_cast<int>(b);
                 return true;
             }
         return false;
-    };
+    }
+    if (parts.size() != 1) return false;
+    static const std::pair<const char*, GamepadButton> Buttons[] = {
+        {"buttonsouth", GamepadButton::South},         {"buttoneast", GamepadButton::East},
+        {"buttonwest", GamepadButton::West},           {"buttonnorth", GamepadButton::North},
+        {"select", GamepadButton::Select},             {"start", GamepadButton::Start},
+        {"leftshoulder", GamepadButton::LeftShoulder}, {"rightshoulder", GamepadButton::RightShoulder},
+        {"leftstickpress", GamepadButton::LeftStickPress},
+        {"rightstickpress", GamepadButton::RightStickPress}};
+    for (auto& [name, b] : Buttons)
+        if (parts[0] == name) {
+            _index = static_cast<int>(b);
+            return true;
+        }
+    return false;
+}
 
-    if (device == "keyboard") {
-        if (parts.size() != 1) return std::nullopt;
-        auto key = KeyFromName(parts[0]);
-        if (!key) return std::nullopt;
-        c._device = Device::Keyboard;
-        c._index = static_cast<int>(*key);
-        return c;
-    }
-    if (device == "mouse") {
-        if (parts.size() != 1) return std::nullopt;
-        c._device = Device::Mouse;
-        static const std::pair<const char*, int> kButtons[] = {
-            {"leftbutton", 0}, {"rightbutton", 1}, {"middlebutton", 2}};
-        for (auto& [name, index] : kButtons)
-            if (parts[0] == name) {
-                c._index = index;
-                return c;
-            }
-        static const std::pair<const char*, int> kVectors[] = {{"position", 1}, {"delta", 2}, {"scroll", 3}};
-        for (auto& [name, what] : kVectors)
-            if (parts[0] == name) {
-                c._what = what;
-                c._valueType = ValueType::Vector2;
-                return c;
-            }
-        return std::nullopt;
-    }
-    if (device == "touchscreen") {
-        if (parts.size() != 2) return std::nullopt;
-        c._device = Device::Touchscreen;
-        if (parts[0] == "touch*") {
-            c._what = -1;
-        } else if (parts[0] == "primarytouch") {
-            c._what = -2;
-        } else if (parts[0].rfind("touch", 0) == 0 && parts[0].size() > 5 && parts[0].size() <= 7 &&
-                   std::all_of(parts[0].begin() + 5, parts[0].end(), [](char ch) { return std::isdigit(ch); })) {
-            c._index = std::stoi(parts[0].substr(5));
-        } else {
-            return std::nullopt;
-        }
-        if (parts[1] == "press") return c;
-        if (parts[1] == "position" && c._what != -1) {
-            c._valueType = ValueType::Vector2;
-            return c;
-        }
-        return std::nullopt;
-    }
-    if (device == "gamepad") {
-        c._device = Device::Gamepad;
-        if (parts[0] == "leftstick" || parts[0] == "rightstick") {
-            c._index = parts[0] == "leftstick" ? 0 : 1;
-            c._what = 1;
-            if (!stickPart(1)) return std::nullopt;
-            return c;
-        }
-        if (parts[0] == "dpad") {
-            if (parts.size() != 2) return std::nullopt;
-            static const std::pair<const char*, GamepadButton> kDpad[] = {{"up", GamepadButton::DpadUp},
-                                                                          {"down", GamepadButton::DpadDown},
-                                                                          {"left", GamepadButton::DpadLeft},
-                                                                          {"right", GamepadButton::DpadRight}};
-            for (auto& [name, b] : kDpad)
-                if (parts[1] == name) {
-                    c._index = static_cast<int>(b);
-                    return c;
-                }
-            return std::nullopt;
-        }
-        if (parts.size() != 1) return std::nullopt;
-        static const std::pair<const char*, GamepadButton> kButtons[] = {
-            {"buttonsouth", GamepadButton::South},         {"buttoneast", GamepadButton::East},
-            {"buttonwest", GamepadButton::West},           {"buttonnorth", GamepadButton::North},
-            {"select", GamepadButton::Select},             {"start", GamepadButton::Start},
-            {"leftshoulder", GamepadButton::LeftShoulder}, {"rightshoulder", GamepadButton::RightShoulder},
-            {"leftstickpress", GamepadButton::LeftStickPress},
-            {"rightstickpress", GamepadButton::RightStickPress}};
-        for (auto& [name, b] : kButtons)
-            if (parts[0] == name) {
-                c._index = static_cast<int>(b);
-                return c;
-            }
-        return std::nullopt;
-    }
-    if (device == "androidjoystick") {
-        if (parts[0] != "stick") return std::nullopt;
-        c._device = Device::AndroidJoystick;
-        c._what = 1;
-        if (!stickPart(1)) return std::nullopt;
-        return c;
-    }
-    return std::nullopt;
+bool InputControl::ReadAndroidJoystick(const Parts& parts) {
+    if (parts[0] != "stick") return false;
+    _device = Device::AndroidJoystick;
+    _what = 1;
+    return ReadStickPart(parts, 1);
 }
 
 namespace {

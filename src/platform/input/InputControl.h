@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -38,6 +39,16 @@ public:
 
 private:
     enum class Part { Whole, Up, Down, Left, Right, X, Y };
+    using Parts = std::vector<std::string>;  // the path after "<Device>/", lower case
+    // One reader per device: fills the control from the path's parts, false when they name nothing.
+    bool ReadKeyboard(const Parts& parts);
+    bool ReadMouse(const Parts& parts);
+    bool ReadTouchscreen(const Parts& parts);
+    bool ReadGamepad(const Parts& parts);
+    bool ReadAndroidJoystick(const Parts& parts);
+    // A stick's part from parts[i] on: nothing (the whole vector), or one direction or axis.
+    bool ReadStickPart(const Parts& parts, size_t i);
+
     std::string _path;
     Device _device = Device::Keyboard;
     ValueType _valueType = ValueType::Button;

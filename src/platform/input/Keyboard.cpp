@@ -10,6 +10,12 @@ bool Keyboard::AnyKeyPressed() const {
     return false;
 }
 
+bool Keyboard::AnyKeyWentDown() const {
+    for (const auto& k : _keys)
+        if (k.wentDown) return true;
+    return false;
+}
+
 void Keyboard::Latch() {
     for (auto& k : _keys) k.Latch();
 }

@@ -15,6 +15,7 @@ public:
     bool WasPressedThisFrame(Key key) const { return _keys[Index(key)].wentDown; }
     bool WasReleasedThisFrame(Key key) const { return _keys[Index(key)].wentUp; }
     bool AnyKeyPressed() const;
+    bool AnyKeyWentDown() const;  // some key went down this frame
 
     void Latch();
 

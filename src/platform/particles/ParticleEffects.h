@@ -6,16 +6,15 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/Scene.h"
+#include "platform/content/ContentIssues.h"
 
 namespace ParticleEffects {
 // The effect's template, or null (errors logged) when its file is missing or broken.
 const Prefab* Template(const std::string& name);
-// The settings of an effect file, checked by configuring a scratch system; problems go to `errors`
-// as "<file>/<key>: <what>".
-std::optional<nlohmann::json> Load(const std::string& name, std::vector<std::string>& errors);
+// The settings of an effect file, checked by configuring a scratch system; problems go to `issues`.
+std::optional<nlohmann::json> Load(const std::string& name, ContentIssues& issues);
 // Folder of the effect files (default: the build's content/particles).
 void SetContentFolder(std::string folder);
 const std::string& ContentFolder();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/content/ContentNode.h"
 #include "platform/Time.h"
 
 namespace {
@@ -177,98 +178,60 @@ void ParticleSystem::GetRenderParticles(std::vector<RenderParticle>& out) const 
 }
 
 namespace {
-using nlohmann::json;
-struct Config {
-    const std::string& where;
-    std::vector<std::string>& errors;
-    void Error(const std::string& key, const std::string& what) { errors.push_back(where + "/" + key + ": " + what); }
-    void Number(const json& v, const std::string& key, float& out) {
-        if (v.is_number()) out = v.get<float>();
-        else Error(key, "expected a number");
-    }
-    void MinMax(const json& v, const std::string& key, Vec2& out) {
-        if (v.is_number()) out = Vec2(v.get<float>());
-        else if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() && v[0].get<float>() <= v[1].get<float>())
-            out = Vec2(v[0].get<float>(), v[1].get<float>());
-        else Error(key, "expected a number or [min, max]");
-    }
-    void Color(const json& v, const std::string& key, Vec4& out) {
-        if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
-            Vec4 c(1.f);
-            for (size_t i = 0; i < v.size(); ++i) {
-                if (!v[i].is_number()) return Error(key, "expected [r, g, b] or [r, g, b, a]");
-                c[static_cast<int>(i)] = v[i].get<float>();
-            }
-            out = c;
-        } else {
-            Error(key, "expected [r, g, b] or [r, g, b, a]");
+Vec2 MinMax(const ContentNode& v, Vec2 fallback) {
+    const nlohmann::json* j = v.json();
+    if (!j) return fallback;
+    if (j->is_number()) return Vec2(v.Number(0.f));
+    if (j->is_array() && j->size() == 2 && (*j)[0].is_number() && (*j)[1].is_number() && (*j)[0] <= (*j)[1])
+        return v.Vector2(fallback);
+    v.Fail("expected a number or [min, max]");
+    return fallback;
+}
+
+std::vector<ParticleBurst> Bursts(const ContentNode& list) {
+    std::vector<ParticleBurst> out;
+    for (const ContentNode& b : list.Elements()) {
+        if (!b.json()->is_object() || !b["count"].Exists()) {
+            b.Fail("expected {\"time\": seconds, \"count\": particles}");
+            continue;
         }
+        out.push_back({b["time"].Number(0.f), b["count"].Int(0, 0)});
     }
-    void Bool(const json& v, const std::string& key, bool& out) {
-        if (v.is_boolean()) out = v.get<bool>();
-        else Error(key, "expected true or false");
-    }
-};
+    return out;
+}
 }  // namespace
 
-bool ParticleSystem::Configure(const json& settings, const std::string& where, std::vector<std::string>& errors) {
-    const size_t before = errors.size();
-    Config c{where, errors};
-    if (!settings.is_object()) {
-        errors.push_back(where + ": expected an object");
+bool ParticleSystem::Configure(const ContentNode& settings) {
+    const size_t before = settings.issues().Count();
+    if (!settings.Exists() || !settings.json()->is_object()) {
+        settings.Fail("expected an object");
         return false;
     }
-    for (auto it = settings.begin(); it != settings.end(); ++it) {
-        const std::string& k = it.key();
-        const json& v = *it;
-        if (k == "duration") c.Number(v, k, duration);
-        else if (k == "looping") c.Bool(v, k, looping);
-        else if (k == "playOnAwake") c.Bool(v, k, playOnAwake);
-        else if (k == "startLifetime") c.MinMax(v, k, startLifetime);
-        else if (k == "startSpeed") c.MinMax(v, k, startSpeed);
-        else if (k == "startSize") c.MinMax(v, k, startSize);
-        else if (k == "startColor") c.Color(v, k, startColor);
-        else if (k == "colorOverLifetimeStart") c.Color(v, k, colorOverLifetimeStart);
-        else if (k == "colorOverLifetimeEnd") c.Color(v, k, colorOverLifetimeEnd);
-        else if (k == "sizeOverLifetimeEnd") c.Number(v, k, sizeOverLifetimeEnd);
-        else if (k == "gravityModifier") c.Number(v, k, gravityModifier);
-        else if (k == "shapeRadius") c.Number(v, k, shapeRadius);
-        else if (k == "shapeAngle") c.Number(v, k, shapeAngle);
-        else if (k == "rateOverTime") c.Number(v, k, rateOverTime);
-        else if (k == "simulationSpace") {
-            if (v == "World") simulationSpace = ParticleSimulationSpace::World;
-            else if (v == "Local") simulationSpace = ParticleSimulationSpace::Local;
-            else c.Error(k, "expected \"World\" or \"Local\"");
-        } else if (k == "shape") {
-            if (v == "Point") shape = ParticleShape::Point;
-            else if (v == "Sphere") shape = ParticleShape::Sphere;
-            else if (v == "Hemisphere") shape = ParticleShape::Hemisphere;
-            else if (v == "Cone") shape = ParticleShape::Cone;
-            else c.Error(k, "expected \"Point\", \"Sphere\", \"Hemisphere\" or \"Cone\"");
-        } else if (k == "maxParticles") {
-            if (v.is_number_integer() && v.get<int>() > 0) maxParticles = v.get<int>();
-            else c.Error(k, "expected a whole number above 0");
-        } else if (k == "randomSeed") {
-            if (v.is_number_unsigned()) randomSeed = v.get<uint32_t>();
-            else c.Error(k, "expected a whole number of 0 or more");
-        } else if (k == "bursts") {
-            bursts.clear();
-            if (!v.is_array()) {
-                c.Error(k, "expected an array of {\"time\", \"count\"}");
-                continue;
-            }
-            for (size_t i = 0; i < v.size(); ++i) {
-                const json& b = v[i];
-                if (!b.is_object() || !b.value("count", json()).is_number_integer() ||
-                    !b.value("time", json(0)).is_number()) {
-                    c.Error(k + "/" + std::to_string(i), "expected {\"time\": seconds, \"count\": particles}");
-                    continue;
-                }
-                bursts.push_back({b.value("time", 0.f), b["count"].get<int>()});
-            }
-        } else {
-            c.Error(k, "unknown setting");
-        }
-    }
-    return errors.size() == before;
+    settings.AllowKeys({"duration", "looping", "playOnAwake", "startLifetime", "startSpeed", "startSize", "startColor",
+                        "colorOverLifetimeStart", "colorOverLifetimeEnd", "sizeOverLifetimeEnd", "gravityModifier",
+                        "shapeRadius", "shapeAngle", "rateOverTime", "simulationSpace", "shape", "maxParticles",
+                        "randomSeed", "bursts"});
+    duration = settings["duration"].Number(duration);
+    looping = settings["looping"].Bool(looping);
+    playOnAwake = settings["playOnAwake"].Bool(playOnAwake);
+    startLifetime = MinMax(settings["startLifetime"], startLifetime);
+    startSpeed = MinMax(settings["startSpeed"], startSpeed);
+    startSize = MinMax(settings["startSize"], startSize);
+    startColor = settings["startColor"].Color(startColor);
+    colorOverLifetimeStart = settings["colorOverLifetimeStart"].Color(colorOverLifetimeStart);
+    colorOverLifetimeEnd = settings["colorOverLifetimeEnd"].Color(colorOverLifetimeEnd);
+    sizeOverLifetimeEnd = settings["sizeOverLifetimeEnd"].Number(sizeOverLifetimeEnd);
+    gravityModifier = settings["gravityModifier"].Number(gravityModifier);
+    shapeRadius = settings["shapeRadius"].Number(shapeRadius);
+    shapeAngle = settings["shapeAngle"].Number(shapeAngle);
+    rateOverTime = settings["rateOverTime"].Number(rateOverTime);
+    simulationSpace = static_cast<ParticleSimulationSpace>(
+        settings["simulationSpace"].Choice({"Local", "World"}, static_cast<int>(simulationSpace)));
+    shape = static_cast<ParticleShape>(settings["shape"].Choice({"Point", "Sphere", "Hemisphere", "Cone"}, static_cast<int>(shape)));
+    maxParticles = settings["maxParticles"].Int(maxParticles, 1);
+    const ContentNode seed = settings["randomSeed"];
+    if (seed.Exists() && seed.json()->is_number_unsigned() && *seed.json() <= UINT32_MAX) randomSeed = seed.json()->get<uint32_t>();
+    else if (seed.Exists()) seed.Fail("expected an integer in 0..4294967295");
+    if (settings["bursts"].Exists()) bursts = Bursts(settings["bursts"]);
+    return settings.issues().Count() == before;
 }

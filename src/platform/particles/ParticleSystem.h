@@ -7,12 +7,13 @@
 // Renderer: GetRenderParticles() appends world position, colour and size of every live particle (or read
 // positions()/colors()/sizes() directly: positions are in simulationSpace).
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+
+class ContentNode;
 
 enum class ParticleSimulationSpace { Local, World };
 enum class ParticleShape { Point, Sphere, Hemisphere, Cone };
@@ -72,8 +73,8 @@ public:
     void GetRenderParticles(std::vector<RenderParticle>& out) const;
 
     // Sets the scene data from JSON ({"duration": 1, "startColor": [1, 0.5, 0, 1], "bursts": [...], ...});
-    // problems go to `errors` as "<where>/<key>: <what>". Unknown keys are problems too.
-    bool Configure(const nlohmann::json& settings, const std::string& where, std::vector<std::string>& errors);
+    // every problem, unknown keys too, goes to the node's issues. False when there was any.
+    bool Configure(const ContentNode& settings);
 
     void Awake() override;
     void LateUpdate() override;

@@ -1,29 +1,69 @@
 #include "platform/physics/PhysicsSettings.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
-#include "platform/Log.h"
+#include "platform/content/ContentNode.h"
+#include "platform/content/ContentText.h"
 
 namespace {
-using json = nlohmann::json;
-
 std::optional<PhysicsSettings>& Installed() {
     static std::optional<PhysicsSettings> settings;
     return settings;
 }
 
-struct ParseError {
-    std::string path, what;
-};
+void ReadLayers(const ContentNode& layers, PhysicsSettings& s) {
+    if (!layers.Exists() || !layers.json()->is_object()) {
+        layers.Fail("expected an object of layer names and indices");
+        return;
+    }
+    for (const auto& [name, index] : layers.Members()) {
+        if (name.empty()) {
+            index.Fail("expected a layer name that is not empty");
+            continue;
+        }
+        const int i = index.Int(-1, 0, 31);
+        if (i < 0) continue;
+        if (!s.layerNames[i].empty()) index.Fail("expected a free index; layer " + std::to_string(i) + " is already " + Quoted(s.layerNames[i]));
+        else s.layerNames[i] = name;
+    }
+}
 
-int LayerIndex(const PhysicsSettings& s, const json& name, const std::string& path) {
-    if (!name.is_string()) throw ParseError{path, "expected a layer name"};
-    for (int i = 0; i < 32; ++i)
-        if (!s.layerNames[i].empty() && s.layerNames[i] == name.get<std::string>()) return i;
-    throw ParseError{path, "unknown layer \"" + name.get<std::string>() + "\""};
+int LayerIndex(const PhysicsSettings& s, const ContentNode& name) {
+    const std::string n = name.String();
+    for (int i = 0; i < 32 && !n.empty(); ++i)
+        if (s.layerNames[i] == n) return i;
+    name.Fail("expected a layer name from /layers, not " + Quoted(n));
+    return -1;
+}
+
+void ReadIgnoredPairs(const ContentNode& pairs, PhysicsSettings& s) {
+    for (const ContentNode& pair : pairs.Elements()) {
+        if (!pair.json()->is_array() || pair.json()->size() != 2) {
+            pair.Fail("expected a pair of layer names");
+            continue;
+        }
+        const std::vector<ContentNode> names = pair.Elements();
+        const int a = LayerIndex(s, names[0]), b = LayerIndex(s, names[1]);
+        if (a >= 0 && b >= 0) s.SetLayersCollide(a, b, false);
+    }
+}
+
+bool Build(const nlohmann::json& json, const std::string& file, PhysicsSettings& out, ContentIssues& issues) {
+    const size_t before = issues.Count();
+    const ContentNode root(&json, file, "", &issues);
+    if (!json.is_object()) {
+        root.Fail("expected an object");
+        return false;
+    }
+    root.AllowKeys({"gravity", "layers", "ignoreCollisions"});
+    PhysicsSettings s;
+    s.layerNames.fill("");
+    s.gravity = root["gravity"].Vector3(s.gravity);
+    ReadLayers(root["layers"], s);
+    ReadIgnoredPairs(root["ignoreCollisions"], s);
+    if (issues.Count() != before) return false;
+    out = s;
+    return true;
 }
 }  // namespace
 
@@ -48,61 +88,14 @@ void PhysicsSettings::SetLayersCollide(int a, int b, bool collide) {
     }
 }
 
-bool PhysicsSettings::Parse(std::string_view text, std::string_view source, PhysicsSettings& out, std::string& error) {
-    PhysicsSettings s;
-    s.layerNames.fill("");
-    try {
-        const json root = json::parse(text);
-        if (!root.is_object()) throw ParseError{"", "expected an object"};
-        if (root.contains("gravity")) {
-            const json& g = root["gravity"];
-            if (!g.is_array() || g.size() != 3 || !g[0].is_number() || !g[1].is_number() || !g[2].is_number())
-                throw ParseError{"/gravity", "expected an array of three numbers"};
-            s.gravity = Vec3(g[0].get<float>(), g[1].get<float>(), g[2].get<float>());
-        }
-        if (!root.contains("layers") || !root["layers"].is_object())
-            throw ParseError{"/layers", "expected an object of layer names and indices"};
-        for (const auto& [name, index] : root["layers"].items()) {
-            const std::string path = "/layers/" + name;
-            if (name.empty()) throw ParseError{path, "layer names must not be empty"};
-            if (!index.is_number_integer() || index.get<int>() < 0 || index.get<int>() > 31)
-                throw ParseError{path, "expected an integer from 0 to 31"};
-            std::string& slot = s.layerNames[index.get<int>()];
-            if (!slot.empty()) throw ParseError{path, "layer " + std::to_string(index.get<int>()) + " is already \"" + slot + "\""};
-            slot = name;
-        }
-        if (root.contains("ignoreCollisions")) {
-            const json& list = root["ignoreCollisions"];
-            if (!list.is_array()) throw ParseError{"/ignoreCollisions", "expected an array of layer name pairs"};
-            for (size_t i = 0; i < list.size(); ++i) {
-                const std::string path = "/ignoreCollisions/" + std::to_string(i);
-                if (!list[i].is_array() || list[i].size() != 2) throw ParseError{path, "expected a pair of layer names"};
-                s.SetLayersCollide(LayerIndex(s, list[i][0], path + "/0"), LayerIndex(s, list[i][1], path + "/1"), false);
-            }
-        }
-        for (const auto& [key, value] : root.items())
-            if (key != "gravity" && key != "layers" && key != "ignoreCollisions")
-                throw ParseError{"/" + key, "unknown key"};
-    } catch (const json::parse_error& e) {
-        error = std::string(source) + ": " + e.what();
-        return false;
-    } catch (const ParseError& e) {
-        error = std::string(source) + ": " + (e.path.empty() ? "/" : e.path) + ": " + e.what;
-        return false;
-    }
-    out = s;
-    return true;
+bool PhysicsSettings::Parse(std::string_view text, const std::string& file, PhysicsSettings& out, ContentIssues& issues) {
+    const std::optional<nlohmann::json> json = ContentText::Parse(text, file, issues);
+    return json && Build(*json, file, out, issues);
 }
 
-bool PhysicsSettings::LoadFile(const std::string& path, PhysicsSettings& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot open the file";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, out, error);
+bool PhysicsSettings::LoadFile(const std::string& path, const std::string& file, PhysicsSettings& out, ContentIssues& issues) {
+    const std::optional<nlohmann::json> json = ContentText::Read(path, file, issues);
+    return json && Build(*json, file, out, issues);
 }
 
 PhysicsSettings& PhysicsSettings::Current() {
@@ -110,11 +103,11 @@ PhysicsSettings& PhysicsSettings::Current() {
     if (!settings) {
         settings.emplace();
         PhysicsSettings loaded;
-        std::string error;
-        if (LoadFile(std::string(IRONHAUL_CONTENT_DIR) + "/physics.json", loaded, error))
+        ContentIssues issues;
+        if (LoadFile(std::string(IRONHAUL_CONTENT_DIR) + "/physics.json", "physics.json", loaded, issues))
             *settings = loaded;
         else
-            Log::Error("PHYSICS: " + error);
+            issues.Log("PHYSICS");
     }
     return *settings;
 }

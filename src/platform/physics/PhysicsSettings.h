@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/Math.h"
+#include "platform/content/ContentIssues.h"
 
 struct PhysicsSettings {
     Vec3 gravity{0.f, -9.81f, 0.f};
@@ -26,9 +27,10 @@ struct PhysicsSettings {
     bool LayersCollide(int a, int b) const;
     void SetLayersCollide(int a, int b, bool collide);
 
-    // Parses the JSON text; on failure returns false and sets `error` to "<source>: <json path>: <what>".
-    static bool Parse(std::string_view json, std::string_view source, PhysicsSettings& out, std::string& error);
-    static bool LoadFile(const std::string& path, PhysicsSettings& out, std::string& error);
+    // Parses the JSON text of `file`; on failure records every problem, returns false and leaves `out` alone.
+    static bool Parse(std::string_view json, const std::string& file, PhysicsSettings& out, ContentIssues& issues);
+    // Reads `path`, named `file` in issues.
+    static bool LoadFile(const std::string& path, const std::string& file, PhysicsSettings& out, ContentIssues& issues);
 
     // The settings in force. Loaded from IRONHAUL_CONTENT_DIR/physics.json on first use; a missing or
     // broken file logs a "PHYSICS: ..." error and leaves the defaults (one "Default" layer, all pairs interact).

@@ -1,0 +1,68 @@
+// The horde: the full game logic of N zombies (spawner, finder queries, state machines, boarding,
+// the fight on the deck, hits, deaths and pool reuse, collision, baked-animation sampling) around a
+// train with 20 crew targets and 8 guns firing, N = 100, 1,000 and 10,000. Prints the frame time,
+// the cost per zombie-frame, the slope of the frame time per added zombie from 1,000 to 10,000, and
+// heap allocations per frame in the steady state.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "AllocationCounter.h"
+#include "core/Updater.h"
+#include "enemies/EnemyManager.h"
+#include "platform/Engine.h"
+#include "platform/SceneBuild.h"
+#include "scenes/HordeScene.h"
+
+namespace {
+constexpr float Dt = 1.f / 60.f;
+
+struct Horde {
+    Engine engine;
+    Scene* scene;
+    explicit Horde(int zombies) {
+        scene = &engine.SetScene(std::make_unique<Scene>("Horde", 0));
+        {
+            SceneBuild build(*scene);
+            HordeScene::Build(*scene, zombies);
+        }
+        // Long enough for the horde to catch up with the train, wait behind it and start boarding.
+        for (int i = 0; i < 60 * 25; ++i) engine.Tick(Dt);
+    }
+    ~Horde() { Updater::Clear(); }
+};
+
+std::map<int, double>& FrameSeconds() {
+    static std::map<int, double> seconds;
+    return seconds;
+}
+
+void BM_Horde(benchmark::State& state) {
+    const int zombies = static_cast<int>(state.range(0));
+    Horde horde(zombies);
+    auto* manager = horde.scene->FindFirst<EnemyManager>();
+    const int killsBefore = manager->KillsCount();
+    long long frames = 0;
+    const AllocationCounter::Snapshot allocationsBefore = AllocationCounter::Now();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        horde.engine.Tick(Dt);
+        ++frames;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto allocations = AllocationCounter::Since(allocationsBefore).blocks;
+    const double perFrame = seconds / static_cast<double>(frames);
+    FrameSeconds()[zombies] = perFrame;
+    state.counters["ms_per_frame"] = perFrame * 1e3;
+    state.counters["us_per_zombie_frame"] = perFrame * 1e6 / zombies;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["alive"] = manager->AliveEnemiesCount();
+    state.counters["boarding"] = manager->AttackTrainCount();
+    state.counters["kills_per_s"] = (manager->KillsCount() - killsBefore) / (frames * Dt);
+    if (zombies == 10000 && FrameSeconds().count(1000))
+        state.counters["slope_us_per_zombie_1k_10k"] = (perFrame - FrameSeconds()[1000]) * 1e6 / 9000.0;
+}
+BENCHMARK(BM_Horde)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}  // namespace
