@@ -1,5 +1,7 @@
 #include "scenes/HordeScene.h"
 
+#include <algorithm>
+
 #include "characters/mechanics/MechanicController.h"
 #include "characters/soldiers/SoldierStateMachine.h"
 #include "characters/soldiers/SoldierUpgradeConfig.h"
@@ -141,10 +143,12 @@ void Build(Scene& scene, int zombies) {
     points->Fix();
     // The finder's volume rides with the train and reaches the whole horde.
     GameObject* finder = Object(scene, "DamageableFinder", train, {0.f, 0.f, -60.f});
-    Trigger(finder, {160.f, 40.f, 240.f}, Vec3(0.f), "Default");
+    // The horde keeps one density at every size: beyond 1,000 its spawn area widens with it.
+    const float width = 40.f * std::max(1.f, static_cast<float>(zombies) / 1000.f);
+    Trigger(finder, {std::max(160.f, width + 40.f), 40.f, 240.f}, Vec3(0.f), "Default");
     finder->AddComponent<GlobalDamageableTrigger>();
     GameObject* spawnArea = Object(scene, "SpawnerZone", train, {0.f, 0.f, -60.f});
-    spawnArea->AddComponent<SquareZone>()->_size = {40.f, 50.f};
+    spawnArea->AddComponent<SquareZone>()->_size = {width, 50.f};
 
     director->player = PlayerTarget(scene, train, {0.8f, 1.5f, 1.1f});
     ContentIssues content;

@@ -6,6 +6,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "ui/UpgradeScreenGUI.h"
 #include "ui/View.h"
 
 void StartTrainGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &StartTrainGUI::EnableButton); }
@@ -26,7 +27,10 @@ void StartTrainGUI::EnableButton(const StartTrainButtonData& data) {
     if (_startTrainButton) _startTrainButton->onClick.RemoveAllListeners();
 }
 
+// Space presses the offered start button, but never while an upgrade screen is open: a key meant
+// for the screen must not end the upgrade phase.
 void StartTrainGUI::Update() {
-    if (_view && _view->IsActive() && _startTrainButton && InputDevices::Current().keyboard.WasPressedThisFrame(Key::Space))
+    if (_view && _view->IsActive() && _startTrainButton && InputDevices::Current().keyboard.WasPressedThisFrame(Key::Space) &&
+        !UpgradeScreenGUI::AnyOpen(*scene()))
         _startTrainButton->Press();
 }

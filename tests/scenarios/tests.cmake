@@ -111,3 +111,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)
 set(NOBODY_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_nobody_defends)
 add_test(NAME scenario_level1_nobody_defends
   COMMAND sh -c "rm -rf '${NOBODY_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${NOBODY_SAVE}' set PlayerMoney 300 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${NOBODY_SAVE}' --script '${CMAKE_CURRENT_LIST_DIR}/level1_nobody_defends.scn'")
+
+# A mechanic's turret wrecked on level 4: he dies with it and the hire is lost.
+set(MECHANIC_DIES_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level4_mechanic_dies)
+add_test(NAME scenario_level4_mechanic_dies_with_turret
+  COMMAND sh -c "rm -rf '${MECHANIC_DIES_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${MECHANIC_DIES_SAVE}' set PlayerMoney 5000 >/dev/null && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${MECHANIC_DIES_SAVE}' set TotalFinishedScenes 4 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${MECHANIC_DIES_SAVE}' --scene 4 --script '${CMAKE_CURRENT_LIST_DIR}/level4_mechanic_dies_with_turret.scn'")

@@ -95,3 +95,27 @@ TEST(TrainJumpPoints, NothingIsAvailableBeforeDefenceAndItRegistersUnderItsInter
     EXPECT_EQ(t.points->GetJumpPoint(), nullptr);
     EXPECT_EQ(t.points->GetLastPoint(), nullptr);
 }
+
+// The spawner's first tick runs inside the defence start notification, possibly before the points
+// have heard it: whoever asks first still gets the rear carriage's points.
+TEST(TrainJumpPoints, AskedInTheDefenceStartBeforeTheyHeardItThePointsAreReady) {
+    struct EarlyAsker : IGameState {
+        TrainJumpPoints* points = nullptr;
+        TrainJumpPoint* jump = nullptr;
+        TrainLastPoint* last = nullptr;
+        void OnStartState(GameProgressionState s) override {
+            if (s != GameProgressionState::Defence) return;
+            jump = points->GetJumpPoint(Vec3(3.f, 0.f, -20.f));
+            last = points->GetLastPoint();
+        }
+        void OnStopState(GameProgressionState) override {}
+    } asker;
+    JumpTrain t(2);
+    asker.points = t.points;
+    GameStatesManager::Current()->Sub(&asker);  // ahead of the points, which subscribe at their first frame
+    t.Defence();
+    ASSERT_NE(asker.jump, nullptr);
+    EXPECT_TRUE(asker.jump->transform().IsChildOf(&t.wagons[1]->transform()));
+    ASSERT_NE(asker.last, nullptr);
+    EXPECT_TRUE(asker.last->transform().IsChildOf(&t.wagons[1]->transform()));
+}

@@ -19,6 +19,7 @@
 #include "ui/MoneyFlyOut.h"
 #include "ui/MoneyGUI.h"
 #include "ui/StartTrainGUI.h"
+#include "ui/UpgradeScreenGUI.h"
 #include "ui/View.h"
 #include "ui/WinGUI.h"
 
@@ -152,6 +153,21 @@ TEST(StartTrainGUI, SpacePressesTheButtonOnlyWhileThePanelIsShown) {
     Signal::Current()->Fire(StartTrainButtonData({}, false));
     tapSpace();  // the player left the zone
     EXPECT_EQ(starts, 1);
+    // Offered again, but an upgrade screen is open: Space is the screen's.
+    struct Screen : UpgradeScreenGUI {
+        void Refresh() override {}
+        std::string Placement() const override { return "Test"; }
+        void DeclareSignals(SignalHandlers&) override {}
+    };
+    auto* screen = h.Add<Screen>("Screen");
+    screen->_view = h.Panel("ScreenPanel");
+    screen->_view->Enable();
+    Signal::Current()->Fire(StartTrainButtonData([&] { ++starts; }, true));
+    tapSpace();
+    EXPECT_EQ(starts, 1);
+    screen->_view->Disable();
+    tapSpace();
+    EXPECT_EQ(starts, 2);
 }
 
 TEST(MoneyFlyOut, EachChangeFliesOutAndChangesDuringAFlightAddUp) {

@@ -1,5 +1,6 @@
 #include "characters/mechanics/MechanicController.h"
 
+#include "platform/EventStream.h"
 #include "platform/Scene.h"
 #include "platform/animation/Animator.h"
 
@@ -18,5 +19,7 @@ void MechanicController::OnWeaponDestroy() {
     _dead = true;
     if (_animator) _animator->SetTrigger("Death");
     scene()->Destroy(gameObject(), RemovalDelay);
+    // He has no health of his own: his death on the train's side is reported here.
+    if (EventStream::Active()) EventStream::Emit("death", {{"kind", "mechanic"}, {"side", "Player"}});
     OnDeath.Invoke();
 }
