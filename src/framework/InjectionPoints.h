@@ -8,7 +8,7 @@
 //       in.Get(_text);                 // from this component's own object
 //       in.GetChild(_slots);           // from its object and children (std::vector: active ones)
 //       in.Find(_camera);              // anywhere in the scene (active ones)
-//       in.Sub(&MoneyView::OnStart);   // a handler on the framework signal bus
+//       in.Sub(&SettingsHandler::OnStart);  // a handler on the framework signal bus
 //   }
 //
 // Field kinds: T* (one component or service), std::vector<T*> (an array: every match, in order),

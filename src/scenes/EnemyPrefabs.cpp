@@ -8,6 +8,7 @@
 #include "core/Sounds.h"
 #include "enemies/MeshEnemyAnimator.h"
 #include "enemies/PoolParticleEmit.h"
+#include "enemies/PoolParticlePlay.h"
 #include "enemies/TankStateMachine.h"
 #include "enemies/ZombieStateMachine.h"
 #include "level/AddMoneyOnDeath.h"
@@ -82,7 +83,10 @@ void Tank(Scene& scene, GameObject* go, const EnemyTemplateData& e) {
     tank->_attackDelay = ToRange(e.tankAttackDelay);
     tank->_damage = e.damage;
     tank->_radius = e.radius;
-    Burst(scene, go, "Smash", "explosion", Vec3(0.f), tank->_onDamage);
+    // The strike plays the whole authored explosion (its own burst), not a fixed-count splash.
+    auto* smash = Object(scene, "Smash", go, Vec3(0.f))->AddComponent<PoolParticlePlay>();
+    smash->_particleSystem = ParticleEffects::Template("explosion");
+    tank->_onDamage.AddCall(smash, "Play");
     SoundOn(go, tank->_onDamage, Sounds::TankLand);
     ShakeOn(go, tank->_onDamage, 0.55f, 0.6f, 70.f);
 }

@@ -146,6 +146,8 @@ void TutorialBuilder::Pointers(GameObject* root, LevelTutorial& guide) {
     captionImage->color = {0.10f, 0.10f, 0.12f, 0.82f};
     captionImage->raycastTarget = false;
     auto* captionGui = caption->gameObject()->AddComponent<TutorialCaption>();
+    captionGui->_upgradeY = 462.f;
+    captionGui->_driveY = 90.f;
     captionGui->_view = caption->gameObject()->AddComponent<View>();
     captionGui->_text = ui.Label(caption->gameObject(), "Text", {0.f, 0.f}, {1010.f, 92.f}, "", 46.f, Yellow);
     caption->gameObject()->SetActive(false);

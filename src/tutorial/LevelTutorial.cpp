@@ -30,7 +30,10 @@ void LevelTutorial::Update() {
     if (!IsActive) return;
     for (Button* button : _disableButtons) button->interactable = false;
     for (GameObject* object : _disableObjects) object->SetActive(false);
-    if (_caption) _caption->SetCovered(UpgradeScreenGUI::AnyOpen(*scene()));
+    if (!_caption) return;
+    _caption->SetCovered(UpgradeScreenGUI::AnyOpen(*scene()));
+    GameStatesManager* states = GameStatesManager::Current();
+    _caption->SetDriving(states && states->CurrentProgressionState() == GameProgressionState::Defence);
 }
 
 Routine LevelTutorial::Run() {

@@ -1,5 +1,7 @@
 #include "tutorial/TutorialCaption.h"
 
+#include "platform/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/View.h"
 
@@ -18,6 +20,10 @@ void TutorialCaption::SetCovered(bool covered) {
     if (_covered == covered) return;
     _covered = covered;
     Apply();
+}
+
+void TutorialCaption::SetDriving(bool driving) {
+    if (auto* rect = gameObject()->GetComponent<RectTransform>()) rect->anchoredPosition.y = driving ? _driveY : _upgradeY;
 }
 
 void TutorialCaption::Apply() {

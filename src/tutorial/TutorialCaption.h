@@ -1,7 +1,8 @@
 #pragma once
 // The short line of text that says what the current tutorial step asks ("Buy a carriage"). It
 // steps aside while an upgrade screen is open: the screen takes the middle of a landscape screen,
-// and the hand on its button says enough.
+// and the hand on its button says enough. During the drive it drops to the bottom edge, off the train
+// and the chase (there is no START button to keep clear of then).
 #include <string>
 
 #include "platform/Component.h"
@@ -14,10 +15,13 @@ public:
     // Scene data.
     View* _view = nullptr;
     Text* _text = nullptr;
+    float _upgradeY = 0.f;  // height above the bottom edge while the train stands, canvas units
+    float _driveY = 0.f;    // and while it drives
 
     void Show(const std::string& text);
     void Hide();
     void SetCovered(bool covered);
+    void SetDriving(bool driving);
 
 private:
     void Apply();

@@ -1,9 +1,9 @@
-// Animator event relay: when trigger behaviours announce, and how the manager routes ids.
+// Animator trigger behaviours: when they announce.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/AnimatorEventsManager.h"
+#include "core/AnimatorTriggerEvent.h"
 
 namespace {
 AnimatorStateInfo At(float normalizedTime) {
@@ -20,14 +20,6 @@ AnimatorTriggerEvent Trigger(AnimatorTriggerType type, AnimatorEventTriggerID id
     return e;
 }
 
-// Stands in for the animator: lists its state behaviours by type.
-struct FakeAnimator {
-    std::vector<AnimatorTriggerEvent*> events;
-    template <class T>
-    std::vector<T*> GetBehaviours() const {
-        return events;
-    }
-};
 }  // namespace
 
 TEST(AnimatorTriggerEventTest, AnnouncesAtItsPointOfThePlayback) {
@@ -77,56 +69,4 @@ TEST(AnimatorTriggerEventTest, ReenteringTheStateArmsNormalizedTimeAgain) {
     e.OnStateEnter(At(0), 0);
     e.OnStateUpdate(At(0.7f), 0);
     EXPECT_EQ(heard, 2);
-}
-
-TEST(AnimatorEventsManagerTest, RoutesEachIdToItsOneCallback) {
-    AnimatorTriggerEvent shoot = Trigger(AnimatorTriggerType::StateEnter, AnimatorEventTriggerID::Shoot);
-    AnimatorTriggerEvent reload = Trigger(AnimatorTriggerType::StateExit, AnimatorEventTriggerID::FinishReload);
-    FakeAnimator animator{{&shoot, &reload}};
-    AnimatorEventsManager events(animator);
-    std::vector<const char*> calls;
-    events.Sub(AnimatorEventTriggerID::Shoot, [&] { calls.push_back("first"); });
-    events.Sub(AnimatorEventTriggerID::Shoot, [&] { calls.push_back("second"); });  // replaces the first
-    events.Sub(
-        AnimatorEventTriggerID::FinishReload, [&] { calls.push_back("reloaded"); }, true);
-
-    for (int i = 0; i < 2; ++i) {
-        shoot.OnStateEnter(At(0), 0);
-        reload.OnStateEnter(At(0), 0);
-        reload.OnStateExit(At(1), 0);
-    }
-    // The auto-unsubscribing callback ran once; the id then has no callback until subscribed again.
-    EXPECT_EQ(calls, (std::vector<const char*>{"second", "reloaded", "second"}));
-    EXPECT_FALSE(events.HasSub(AnimatorEventTriggerID::FinishReload));
-
-    events.UnSub(AnimatorEventTriggerID::Shoot);
-    shoot.OnStateEnter(At(0), 0);
-    EXPECT_EQ(calls.size(), 3u);
-    events.Sub(AnimatorEventTriggerID::Shoot, nullptr);  // an empty callback is allowed
-    shoot.OnStateEnter(At(0), 0);
-    events.UnSubAll();
-    EXPECT_FALSE(events.HasSub(AnimatorEventTriggerID::Shoot));
-}
-
-TEST(AnimatorEventsManagerTest, AutoUnsubKeepsACallbackSubscribedFromInsideIt) {
-    AnimatorTriggerEvent shoot = Trigger(AnimatorTriggerType::StateEnter, AnimatorEventTriggerID::Shoot);
-    AnimatorEventsManager events(std::vector<AnimatorTriggerEvent*>{&shoot});
-    int again = 0;
-    events.Sub(
-        AnimatorEventTriggerID::Shoot, [&] { events.Sub(AnimatorEventTriggerID::Shoot, [&] { ++again; }); }, true);
-    shoot.OnStateEnter(At(0), 0);
-    shoot.OnStateEnter(At(0), 0);
-    EXPECT_EQ(again, 1);
-}
-
-TEST(AnimatorEventsManagerTest, BehavioursOutlivingTheManagerCallNothing) {
-    AnimatorTriggerEvent shoot = Trigger(AnimatorTriggerType::StateEnter, AnimatorEventTriggerID::Shoot);
-    int calls = 0;
-    {
-        AnimatorEventsManager events(std::vector<AnimatorTriggerEvent*>{&shoot});
-        events.Sub(AnimatorEventTriggerID::Shoot, [&] { ++calls; });
-        shoot.OnStateEnter(At(0), 0);
-    }
-    shoot.OnStateEnter(At(0), 0);
-    EXPECT_EQ(calls, 1);
 }

@@ -1,18 +1,17 @@
-// The animator event relay riding on a real Animator whose controller comes from JSON: trigger
-// behaviours made from their animation data announce through the manager in playback order.
+// Trigger behaviours made from a controller's animation data announce their ids in playback order
+// on a real Animator.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/AnimatorBehaviours.h"
-#include "core/AnimatorEventsManager.h"
 #include "core/AnimatorTriggerEvent.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
 #include "support/TestWorld.h"
 
-TEST(AnimatorRelayOnAnimator, TriggerEventsFromControllerDataReachTheManager) {
+TEST(AnimatorRelayOnAnimator, TriggerEventsFromControllerDataAnnounceInPlaybackOrder) {
     RegisterAnimatorBehaviours();
     ContentIssues issues;
     auto controller = AnimatorController::Parse(nlohmann::json::parse(R"({
@@ -32,17 +31,15 @@ TEST(AnimatorRelayOnAnimator, TriggerEventsFromControllerDataReachTheManager) {
     TestWorld w(0.1f);
     auto* animator = w.scene().CreateObject("Player")->AddComponent<Animator>();
     animator->SetController(controller);
-    AnimatorEventsManager events(*animator);
-    std::vector<std::string> heard;
-    events.Sub(AnimatorEventTriggerID::StartMeleeAttack, [&] { heard.push_back("start"); });
-    events.Sub(AnimatorEventTriggerID::Shoot, [&] { heard.push_back("shoot"); });
-    events.Sub(AnimatorEventTriggerID::EndMeleeAttack, [&] { heard.push_back("end"); }, true);
+    std::vector<AnimatorEventTriggerID> heard;
+    for (AnimatorTriggerEvent* e : animator->GetBehaviours<AnimatorTriggerEvent>())
+        e->Sub([&](AnimatorEventTriggerID id) { heard.push_back(id); });
+    using Id = AnimatorEventTriggerID;
     w.Frame();
     animator->SetTrigger("Hit");
     w.Frames(8);
-    EXPECT_EQ(heard, (std::vector<std::string>{"start", "shoot", "end"}));
+    EXPECT_EQ(heard, (std::vector<Id>{Id::StartMeleeAttack, Id::Shoot, Id::EndMeleeAttack}));
     animator->SetTrigger("Hit");
     w.Frames(8);
-    EXPECT_EQ(heard, (std::vector<std::string>{"start", "shoot", "end", "start", "shoot"}))
-        << "the auto-unsubscribed end callback ran once";
+    EXPECT_EQ(heard.size(), 6u) << "entering the state again arms every behaviour again";
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/CorePool.h"
+#include "enemies/ParticleEmitter.h"
 #include "enemies/TankStateMachine.h"
+#include "platform/particles/ParticleEffects.h"
+#include "platform/particles/ParticleSystem.h"
 #include "save/PlayerMoney.h"
 #include "EnemyWorld.h"
 
@@ -54,6 +57,11 @@ TEST(TankStateMachine, LeapsOntoACarriageSmashesTheTrainSideAroundItAndJumpsBack
     EXPECT_FLOAT_EQ(d.nearTurret->Health, 80.f);
     EXPECT_FLOAT_EQ(d.farTurret->Health, 100.f);
     EXPECT_FLOAT_EQ(d.otherZombie->Health, 100.f);
+    // The strike played the shared explosion where the tank landed.
+    const ParticleSystem* blast = d.manager->GetComponent<ParticleEmitter>()->Instance(*ParticleEffects::Template("explosion"));
+    ASSERT_NE(blast, nullptr);
+    EXPECT_TRUE(blast->isPlaying());
+    EXPECT_LT(glm::distance(blast->transform().position(), d.tank->transform().position()), 3.f);
     const float rear = d.RearZ();
     ASSERT_TRUE(d.RunToState(TankStates::GROUND_RUN, 2.f));
     // Back on the ground behind the train, at the x it was placed at, off the carriage.

@@ -6,11 +6,8 @@
 #include "ui/FinishLevelHandler.h"
 #include "ui/FinishView.h"
 #include "ui/LevelText.h"
-#include "ui/MoneyText.h"
-#include "ui/MoneyView.h"
 #include "platform/input/InputDevices.h"
 #include "ui/StartMenu.h"
-#include "ui/UiProgressView.h"
 #include "ui/View.h"
 #include "ui/FrameworkUiFixture.h"
 
@@ -212,66 +209,16 @@ TEST(ClickTutorialUi, TheAnimationStartsHalfASecondAfterTheLatestStart) {
     EXPECT_FALSE(animObject->activeSelf()) << "a stop cancels the pending start";
 }
 
-TEST(UiProgressView, ShowsThePanelAndScalesTheBarFromItsWidthAtCreation) {
-    FrameworkUiFixture f;
-    GameObject* canvas = UiFixture::Canvas(f.world.scene());
-    GameObject* panel = f.Object("Panel", canvas);
-    GameObject* barObject = UiFixture::Rect(f.world.scene(), "Bar", panel, {0, 0}, {400, 30});
-    auto* bar = f.Object("ViewBar", panel)->AddComponent<UiProgressViewBar>();
-    bar->_bar = barObject->GetComponent<RectTransform>();
-    bar->_currentLevelText = f.Object("Current", panel)->AddComponent<Text>();
-    bar->_nextLevelText = f.Object("Next", panel)->AddComponent<Text>();
-    auto* view = f.Object("Progress")->AddComponent<UiProgressView>();
-    view->_panel = panel;
-    view->_viewBar = bar;
-    f.world.Load();
-
-    UiProgressData d;
-    d.IsActiveView = true;
-    d.ProgressProc = 0.25f;
-    d.CurrentLevel = 3;
-    d.NextLevel = 4;
-    f.bus().Fire(d);
-    EXPECT_TRUE(panel->activeSelf());
-    EXPECT_FLOAT_EQ(bar->_bar->rect().width, 100.f);
-    EXPECT_FLOAT_EQ(bar->_bar->rect().height, 30.f);
-    EXPECT_EQ(bar->_currentLevelText->text, "3");
-    EXPECT_EQ(bar->_nextLevelText->text, "4");
-    d.IsActiveView = false;
-    d.ProgressProc = 1.f;
-    f.bus().Fire(d);
-    EXPECT_FALSE(panel->activeSelf());
-    EXPECT_FLOAT_EQ(bar->_bar->rect().width, 400.f);
-}
-
-TEST(LevelAndMoneyLabels, ShowTheLevelNumberWithOrWithoutPrefixAndTheBalance) {
+TEST(LevelText, ShowsTheLevelNumberWithOrWithoutPrefix) {
     FrameworkUiFixture f;
     PlayerPrefs::SetInt("TotalFinishedScenes", 7);
-    PlayerPrefs::SetInt("PlayerMoney", 1234);
     GameObject* a = f.Object("Prefixed");
     auto* textA = a->AddComponent<Text>();
     a->AddComponent<LevelText>();
     GameObject* b = f.Object("Bare");
     auto* textB = b->AddComponent<Text>();
     b->AddComponent<LevelText>()->_usePrefix = false;
-    GameObject* c = f.Object("Money");
-    auto* textC = c->AddComponent<Text>();
-    c->AddComponent<MoneyText>();
     f.world.Load();
     EXPECT_EQ(textA->text, "LEVEL 7");
     EXPECT_EQ(textB->text, "7");
-    EXPECT_EQ(textC->text, "1234");
-}
-
-TEST(MoneyView, IsShownFromTheLevelStartToItsFinish) {
-    FrameworkUiFixture f;
-    GameObject* root = f.Object("MoneyRoot");
-    auto* view = f.Object("MoneyView")->AddComponent<MoneyView>();
-    view->_root = root;
-    f.world.Load();
-    EXPECT_FALSE(root->activeSelf());
-    f.bus().Fire(StartMenu::OnStartLevel{});
-    EXPECT_TRUE(root->activeSelf());
-    f.bus().Fire(FinishLevelHandler::FinishSignal{});
-    EXPECT_FALSE(root->activeSelf());
 }
