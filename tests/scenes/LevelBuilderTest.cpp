@@ -13,6 +13,7 @@
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
 #include "core/GameStatesManager.h"
+#include "save/SaveManager.h"
 #include "train/TrainController.h"
 #include "train/TrainJumpPoints.h"
 #include "train/TrainPlatform.h"
@@ -206,6 +207,39 @@ TEST(LevelBuilder, LevelGatesAndPhaseEventsRunTheirActions) {
     EXPECT_TRUE(s.Find("Route/PreFinishPoint")->activeSelf());
     w.Seconds(10);  // the intro drive ends at the base and the upgrade phase starts
     EXPECT_FALSE(s.Find("Route/PreFinishPoint")->activeSelf());
+}
+
+// A purchase switch checks its bought flags when its phase starts: a missing purchase runs the negative
+// actions, and (when it waits) the positive ones as soon as the purchase is made.
+TEST(LevelBuilder, PurchaseSwitchesFollowThePurchasesOfTheLevel) {
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    nlohmann::json level = LevelOne();
+    level["purchaseSwitches"] = nlohmann::json::parse(R"([
+        {"phase": "Upgrade", "dependencies": ["Wagon_Bought_Wagon_2"],
+         "positive": [{"activate": "Route/PreFinishPoint"}], "negative": [{"deactivate": "Route/PreFinishPoint"}]},
+        {"phase": "Upgrade", "dependencies": ["Wagon_Bought_Wagon_2"], "waitForPurchase": false,
+         "positive": [{"deactivate": "Station/UpgradeZones/SoldierUpgradeZone"}]}])");
+    ContentIssues issues;
+    auto data = LevelParser::Parse(level, "levels/level_1.json", issues);
+    ASSERT_TRUE(data) << issues.All()[0].ToString();
+    TestWorld w;
+    ASSERT_TRUE(LevelBuilder::Build(w.scene(), *data, issues));
+    Scene& s = w.scene();
+    w.Frames(2);
+    EXPECT_TRUE(s.Find("Route/PreFinishPoint")->activeSelf()) << "nothing runs before the phase";
+    w.Seconds(10);  // the intro drive ends at the base and the upgrade phase starts
+    EXPECT_FALSE(s.Find("Route/PreFinishPoint")->activeSelf());
+    SaveManager::Current().SetValue("Wagon_Bought_Wagon_2", 1, SaveMode::Temporary);
+    EXPECT_TRUE(s.Find("Route/PreFinishPoint")->activeSelf());
+    EXPECT_TRUE(s.Find("Station/UpgradeZones/SoldierUpgradeZone")->activeSelf()) << "this one did not wait";
+
+    // A switch may only wait for a purchase the level has.
+    level["purchaseSwitches"] = nlohmann::json::parse(R"([{"phase": "Upgrade", "dependencies": ["Wagon_Bought_Wagon_4"]}])");
+    ContentIssues missing;
+    EXPECT_FALSE(LevelParser::Parse(level, "levels/level_1.json", missing));
+    ASSERT_FALSE(missing.Empty());
+    EXPECT_NE(missing.All()[0].ToString().find("/purchaseSwitches/0/dependencies/0"), std::string::npos)
+        << missing.All()[0].ToString();
 }
 
 // A problem found only while building (an authored action naming no object) still refuses the
