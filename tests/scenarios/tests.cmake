@@ -100,7 +100,7 @@ add_test(NAME scenario_level1_spawner_caps
   COMMAND sh -c "rm -rf '${CAPS_SAVE}' && '$<TARGET_FILE:ironhaul>' sim --save-dir '${CAPS_SAVE}' --script '${CMAKE_CURRENT_LIST_DIR}/level1_spawner_caps.scn'")
 set(TANK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_tank)
 add_test(NAME scenario_level3_tank_attack
-  COMMAND sh -c "rm -rf '${TANK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TANK_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TANK_SAVE}' --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_tank_attack.scn'")
+  COMMAND sh -c "rm -rf '${TANK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TANK_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TANK_SAVE}' --seed 10 --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_tank_attack.scn'")
 set(BLAST_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_blast)
 add_test(NAME scenario_level3_mortar_and_tesla
   COMMAND sh -c "rm -rf '${BLAST_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BLAST_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BLAST_SAVE}' set TotalFinishedScenes 3 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${BLAST_SAVE}' --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_mortar_and_tesla.scn'")

@@ -14,10 +14,11 @@ constexpr const char* BridgePath = "Station/Bridge";
 constexpr const char* StartZonePath = "Train/StartZone";
 constexpr const char* StartButton = "HUD/StartTrain/Panel/Button";
 constexpr const char* EndButtons[] = {"HUD/WinScreen/Panel/Button", "HUD/FailScreen/Panel/Button"};
-// The upgrade zones the greedy bot visits, the crew first.
-constexpr const char* UpgradeZones[] = {"Station/UpgradeZones/UnitsShopUpgradeZone",
+// The upgrade zones the greedy bot visits: the player's health first (a drive is lost when it runs
+// out), then the guns, the crew and the soldiers' upgrades.
+constexpr const char* UpgradeZones[] = {"Station/UpgradeZones/PlayerUpgradeZone",
                                         "Station/UpgradeZones/TrainWeaponUpgradeZone",
-                                        "Station/UpgradeZones/PlayerUpgradeZone",
+                                        "Station/UpgradeZones/UnitsShopUpgradeZone",
                                         "Station/UpgradeZones/SoldierUpgradeZone"};
 constexpr float ZoneRadius = 0.4f;
 constexpr float StartZoneReach = 1.5f;
@@ -47,6 +48,7 @@ void Autoplayer::ResetForLevel() {
     _buying.clear();
     _money.reset();
     _spent = 0;
+    _screensVisited = false;
     _endShown = -1.0;
     _defence.Reset();
     _controls.Key("space", false);
@@ -132,11 +134,14 @@ void Autoplayer::NoteSpending() {
 void Autoplayer::Shop() {
     if (!_target) {
         std::vector<ShopOffer> offers = ScreenReader::Offers();
-        std::erase_if(offers, [&](const ShopOffer& o) { return _refused.count(o.name) > 0; });
+        // Greedy: turrets and carriages first, then the upgrade screens, then platforms with what is left.
+        std::erase_if(offers, [&](const ShopOffer& o) {
+            return _refused.count(o.name) > 0 || (_policy == BotPolicy::Greedy && !_screensVisited && o.kind == OfferKind::Platform);
+        });
         _target = ChooseOffer(_policy, offers, ScreenReader::Money().value_or(0));
         _taskStart = Time::time();
         if (!_target) {
-            StartTask(_policy == BotPolicy::Greedy ? Task::Screens : Task::WalkAboard);
+            StartTask(_policy == BotPolicy::Greedy && !_screensVisited ? Task::Screens : Task::WalkAboard);
             return;
         }
     }
@@ -146,7 +151,7 @@ void Autoplayer::Shop() {
         _target.reset();
         return;
     }
-    if (Since(_taskStart) > WalkTimeout) {
+    if (Since(_taskStart) > WalkTimeout || _controls.Stuck(target.position)) {
         _refused.insert(target.name);
         _target.reset();
         _controls.Stop();
@@ -168,7 +173,8 @@ void Autoplayer::Shop() {
 
 void Autoplayer::VisitScreens() {
     if (_step >= std::size(UpgradeZones)) {
-        StartTask(Task::WalkAboard);
+        _screensVisited = true;
+        StartTask(Task::Shop);
         return;
     }
     const std::optional<Vec3> zone = ScreenReader::WorldPosition(UpgradeZones[_step]);
@@ -178,7 +184,7 @@ void Autoplayer::VisitScreens() {
         BuyOnScreen(*panel);
         return;
     }
-    const bool givenUp = !zone || Since(_taskStart) > WalkTimeout || (arrived && Since(_taskStart) > ScreenWait &&
+    const bool givenUp = !zone || Since(_taskStart) > WalkTimeout || (!arrived && _controls.Stuck(*zone)) || (arrived && Since(_taskStart) > ScreenWait &&
                                                                       Since(_lastTap) > ScreenWait);
     if (givenUp) {
         ++_step;
@@ -235,7 +241,7 @@ void Autoplayer::Board() {
     float radius = 0.f;
     const std::optional<Vec3> point = BoardingPoint(_step, radius);
     // A point that is not there or cannot be reached is passed over.
-    if (!point || _controls.WalkTo(*point, radius) || Since(_taskStart) > WalkTimeout) {
+    if (!point || _controls.WalkTo(*point, radius) || Since(_taskStart) > WalkTimeout || _controls.Stuck(*point)) {
         ++_step;
         _taskStart = Time::time();
     }

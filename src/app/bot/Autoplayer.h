@@ -65,6 +65,7 @@ private:
     std::string _buying;          // what the last buying tap was for
     std::optional<int> _money;    // the money shown last frame
     int _spent = 0;
+    bool _screensVisited = false;  // greedy: the upgrade screens are done, platforms may be bought
     size_t _step = 0;             // boarding point, or upgrade zone being visited
     size_t _tab = 0;              // tabs of the open screen already looked at
     double _taskStart = 0.0;      // when the current task, walk or visit began

@@ -2,6 +2,12 @@
 
 #include "app/bot/ScreenReader.h"
 #include "app/scenario/StickSteering.h"
+#include "platform/Time.h"
+
+namespace {
+constexpr float StuckProgress = 0.1f;  // metres a walk must gain ...
+constexpr double StuckTime = 2.0;      // ... in this time, or it is blocked
+}  // namespace
 
 bool BotControls::FinishTap() {
     if (!_tapped) return false;
@@ -28,7 +34,14 @@ bool BotControls::WalkTo(Vec3 target, float radius) {
     if (!at) return false;
     Vec3 delta = target - *at;
     delta.y = 0.f;
-    if (glm::length(delta) <= radius) {
+    const float distance = glm::length(delta);
+    const double now = Time::time();
+    if (glm::length(target - _walkTarget) > 0.01f || distance < _nearest - StuckProgress || distance <= radius) {
+        _walkTarget = target;
+        _nearest = distance;
+        _nearestAt = now;
+    }
+    if (distance <= radius) {
         Stop();
         return true;
     }
@@ -45,4 +58,8 @@ void BotControls::Hold(Vec2 screen) {
 void BotControls::Release() {
     if (_held) _input.PointerUp(*_held);
     _held.reset();
+}
+
+bool BotControls::Stuck(Vec3 target) const {
+    return glm::length(target - _walkTarget) <= 0.01f && Time::time() - _nearestAt > StuckTime;
 }

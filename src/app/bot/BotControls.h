@@ -19,6 +19,8 @@ public:
     // Steers towards the point; true once within radius (the stick then lets go).
     bool WalkTo(Vec3 target, float radius);
     void Stop() { _input.SetJoystick({0.f, 0.f}); }
+    // The walk to `target` has come no nearer for a while: something stands in the way.
+    bool Stuck(Vec3 target) const;
     // A finger held on the screen and dragged: the first call puts it down.
     void Hold(Vec2 screen);
     void Release();
@@ -30,4 +32,7 @@ private:
     ScenarioInput& _input;
     std::optional<Vec2> _tapped;
     std::optional<Vec2> _held;
+    Vec3 _walkTarget{0.f};
+    float _nearest = 0.f;     // nearest the walk to _walkTarget has come, and when
+    double _nearestAt = 0.0;
 };

@@ -34,8 +34,8 @@ std::optional<Vec3> Nearest(Vec3 from, bool onDeck) {
 
 void DefenceTactics::Reset() {
     _controls.Release();
-    _turretSince = -1.0;
-    _noTurret = false;
+    _turret.clear();
+    _givenUp.clear();
     _tapWait = 0;
 }
 
@@ -45,9 +45,30 @@ void DefenceTactics::Update() {
         return;
     }
     _controls.Release();
-    const std::vector<std::string> turrets = ScreenReader::InstalledTurrets();
-    if (!_noTurret && !turrets.empty()) TakeTurret(turrets.front());
+    if (const std::optional<std::string> turret = ChooseTurret()) TakeTurret(*turret);
     else FightOnDeck();
+}
+
+std::optional<std::string> DefenceTactics::ChooseTurret() {
+    const std::optional<Vec3> player = ScreenReader::PlayerPosition();
+    if (!player) return std::nullopt;
+    std::optional<std::string> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const std::string& turret : ScreenReader::FreeTurrets()) {
+        const std::optional<Vec3> at = ScreenReader::WorldPosition(turret);
+        if (!at || _givenUp.count(turret)) continue;
+        const float d = glm::length(*at - *player);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = turret;
+        }
+    }
+    // Keep to the turret set out for while it stays free.
+    if (best && *best != _turret) {
+        _turret = *best;
+        _turretSince = Time::time();
+    }
+    return best;
 }
 
 void DefenceTactics::Aim(Vec2 crosshair) {
@@ -72,9 +93,8 @@ void DefenceTactics::Aim(Vec2 crosshair) {
 }
 
 void DefenceTactics::TakeTurret(const std::string& turret) {
-    if (_turretSince < 0) _turretSince = Time::time();
     if (Time::time() - _turretSince > TurretTimeout) {
-        _noTurret = true;
+        _givenUp.insert(turret);
         _controls.Stop();
         return;
     }

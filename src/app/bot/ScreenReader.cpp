@@ -1,5 +1,6 @@
 #include "app/bot/ScreenReader.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/scenario/ScenarioRunner.h"
@@ -18,6 +19,8 @@ constexpr const char* InteractionPath = "HUD/Interaction";
 constexpr const char* CrosshairPath = "HUD/Aiming/Panel/Crosshair";
 constexpr const char* TrainPath = "Train";
 constexpr const char* TurretNames[] = {"Gatling", "Mortar", "Tesla"};
+constexpr const char* MechanicName = "Mechanic";
+constexpr float MannedReach = 1.2f;
 
 Scene* ActiveScene() {
     Engine* e = Engine::Current();
@@ -169,15 +172,25 @@ std::vector<std::string> ScreenTabs(const std::string& panel) {
     return out;
 }
 
-std::vector<std::string> InstalledTurrets() {
+std::vector<std::string> FreeTurrets() {
     std::vector<std::string> out;
+    std::vector<Vec3> mechanics;
     Scene* scene = ActiveScene();
     if (!scene) return out;
     scene->ForEachObject([&](GameObject& go) {
+        if (!go.activeInHierarchy()) return;
+        if (go.name().rfind(MechanicName, 0) == 0) mechanics.push_back(go.transform().position());
         const Transform* parent = go.transform().parent();
-        if (!go.activeInHierarchy() || !parent || parent->gameObject()->name().rfind("Container_", 0) != 0) return;
+        if (!parent || parent->gameObject()->name().rfind("Container_", 0) != 0) return;
         for (const char* name : TurretNames)
             if (go.name() == name) out.push_back(go.Path());
+    });
+    // A turret with a mechanic standing at it is manned.
+    std::erase_if(out, [&](const std::string& turret) {
+        const Vec3 at = Find(turret)->transform().position();
+        return std::any_of(mechanics.begin(), mechanics.end(), [&](Vec3 m) {
+            return glm::length(Vec2(m.x - at.x, m.z - at.z)) < MannedReach;
+        });
     });
     return out;
 }

@@ -42,8 +42,8 @@ std::optional<std::string> OpenScreen();
 // Buttons of the open screen's tab bar, in order.
 std::vector<std::string> ScreenTabs(const std::string& panel);
 
-// The turrets standing installed on the train.
-std::vector<std::string> InstalledTurrets();
+// The turrets standing installed on the train with no mechanic at them.
+std::vector<std::string> FreeTurrets();
 // The interaction button the HUD shows (a turret lends it to the player beside it), if any.
 std::optional<std::string> InteractionButton();
 // While the player sits at a turret: where the crosshair is on screen.

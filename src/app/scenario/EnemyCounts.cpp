@@ -25,6 +25,8 @@ void EnemyCounts::Record(const std::string& type, const nlohmann::json& line) {
     } else if (type == "strike") {
         Change("strikes", 1);
         Change("strike_hits", line.value("hits", 0));
+    } else if (type == "damage" && line.value("kind", "") == "Enemy" && line.value("health", 1.0) <= 0.0) {
+        Change("kills_by:" + line.value("source", ""), 1);
     } else if (type == "board") {
         Change("boarding", 1);
     } else if (type == "death" && line.value("side", "") == "Enemy") {

@@ -2,6 +2,7 @@
 // Counts the enemies of the current scene from the event stream, for `expect count KIND OP N`:
 //   enemies            living enemies (spawned, not yet killed)
 //   kills, kills:TEMPLATE   enemies killed, of one template
+//   kills_by:WEAPON    enemies killed by a blow of one weapon kind (gatling, mortar, tesla, melee)
 //   strikes, strike_hits    tank smashes, and the train-side targets they hurt
 //   reward:TEMPLATE    money the kills of one template paid
 //   boarding           zombies allowed to board that are boarding or aboard
