@@ -9,6 +9,8 @@
 #include "scenes/ContentFiles.h"
 #include "scenes/LevelParser.h"
 #include "platform/KeyValueStore.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
@@ -75,6 +77,21 @@ TEST(LevelBuilder, HealthBarsStartHiddenJustOverTheHead) {
                         WorldOf(w.scene(), "Player").y;
     EXPECT_GT(above, 1.8f);
     EXPECT_LT(above, 2.6f);
+}
+
+TEST(LevelBuilder, EveryCameraShotBringsBackTheLevelsLens) {
+    // A shot without its own lens would keep a turret camera's narrower one after the player gets off.
+    TestWorld w;
+    BuildLevel(w.scene(), "levels/level_1.json");
+    const float lens = w.scene().Find("MainCamera")->GetComponent<Camera>()->fieldOfView;
+    GameObject* shots = w.scene().Find("CameraShots");
+    ASSERT_NE(shots, nullptr);
+    int count = 0;
+    for (VirtualCamera* shot : shots->GetComponentsInChildren<VirtualCamera>(true)) {
+        EXPECT_FLOAT_EQ(shot->fieldOfView, lens) << shot->gameObject()->name();
+        ++count;
+    }
+    EXPECT_GE(count, 2);
 }
 
 TEST(LevelBuilder, LevelsDifferInLengthAndTrain) {
