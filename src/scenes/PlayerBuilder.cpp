@@ -76,6 +76,8 @@ VirtualCamera* PlayerBuilder::Shot(GameObject* parent, const char* name, GameObj
     shot->SetLookAt(&target->transform());
     shot->followOffset = offset;
     shot->priority = priority;
+    // Its own lens, so the view after a turret's narrower one is the level's again.
+    shot->fieldOfView = level.camera.fieldOfView;
     return shot;
 }
 

@@ -1,7 +1,11 @@
 #include "scenes/TrainBuilder.h"
 
+#include "characters/player/PlayerController.h"
 #include "characters/soldiers/SoldierPlace.h"
 #include "characters/soldiers/SoldierPlacesManager.h"
+#include "level/GameStateEvent.h"
+#include "props/GCPlayerTriggerEvent.h"
+#include "props/GCPlayerZoneOverlap.h"
 #include "props/Button3D.h"
 #include "props/Hologram.h"
 #include "props/PurchasePop.h"
@@ -130,6 +134,38 @@ void TrainBuilder::Wagon(GameObject* trainRoot, const WagonData& w, size_t index
     for (const WeaponContainerData& c : w.containers) Container(containers, c);
 }
 
+// During the drive a player who steps off the deck, onto the ground or the station's platform, lands in
+// a catch box and is put back on the locomotive at the start zone instead of being left behind. The
+// box around the train stays below deck level, where a player on the deck or a platform stands.
+void TrainBuilder::OffDeckCatches(GameObject* boarding) {
+    const TrainData& t = level.train;
+    const float front = t.wagons.front().z + t.wagons.front().length * 0.5f;
+    const float rear = t.wagons.back().z - t.wagons.back().length * 0.5f;
+    constexpr float Margin = 12.f;  // beyond the side platforms and either end
+    const float top = t.deckHeight * 0.5f;
+    const Vec3 ground{2.f * (t.deckHalfWidth + Margin), top + 1.f, front - rear + 2.f * Margin};
+    Catch(train, "OffDeckCatch", {0.f, top - ground.y * 0.5f, (front + rear) * 0.5f}, ground, boarding);
+    const StationData& st = level.station;
+    const Vec3 platform{st.size.x, 2.f, st.size.z};
+    Catch(nullptr, "StationCatch", st.position + Vec3(0.f, (st.size.y + platform.y) * 0.5f, 0.f), platform, boarding);
+}
+
+void TrainBuilder::Catch(GameObject* parent, const char* name, Vec3 centre, Vec3 size, GameObject* boarding) {
+    GameObject* zone = Object(scene, name, parent, centre);
+    Trigger(zone, size, Vec3(0.f), "Ignore Raycast");
+    auto* overlap = zone->AddComponent<GCPlayerZoneOverlap>();
+    overlap->_size = size;
+    overlap->_targetPoint = &boarding->transform();
+    zone->AddComponent<GCPlayerTriggerEvent>()->_onPlayerEnter.AddCall(overlap, "Overlap");
+    zone->SetActive(false);
+    for (bool onEnd : {false, true}) {
+        auto* e = Object(scene, std::string(name) + (onEnd ? "Off" : "On"), parent)->AddComponent<GameStateEvent>();
+        e->_state = GameProgressionState::Defence;
+        (onEnd ? e->_onEnd : e->_onStart) = true;
+        (onEnd ? e->_onEndState : e->_onStartState).AddSetActive(zone, !onEnd);
+    }
+}
+
 void TrainBuilder::Train() {
     const TrainData& t = level.train;
     train = Object(scene, "Train", nullptr, {0.f, 0.f, level.route.introStart});
@@ -150,6 +186,7 @@ void TrainBuilder::Train() {
     const float rearEnd = rear.z - rear.length * 0.5f;
     GameObject* spawnArea = Object(scene, "SpawnerZone", train, {0.f, 0.f, rearEnd - level.spawner.zoneBehind});
     spawnArea->AddComponent<SquareZone>()->_size = level.spawner.zoneSize;
+    OffDeckCatches(start);
     // The boarding markers and soldier places are gathered once everything below the train exists.
     train->AddComponent<TrainJumpPoints>()->Fix();
     train->AddComponent<SoldierPlacesManager>();
