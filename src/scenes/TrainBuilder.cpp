@@ -6,7 +6,6 @@
 #include "characters/player/PlayerController.h"
 #include "characters/soldiers/SoldierPlace.h"
 #include "characters/soldiers/SoldierPlacesManager.h"
-#include "level/GameStateEvent.h"
 #include "props/GCPlayerTriggerEvent.h"
 #include "props/GCPlayerZoneOverlap.h"
 #include "props/Button3D.h"
@@ -174,12 +173,8 @@ void TrainBuilder::Catch(const char* name, Vec3 centre, Vec3 size, GameObject* b
     overlap->_targetPoint = &boarding->transform();
     zone->AddComponent<GCPlayerTriggerEvent>()->_onPlayerEnter.AddCall(overlap, "Overlap");
     zone->SetActive(false);
-    for (bool onEnd : {false, true}) {
-        auto* e = Object(scene, std::string(name) + (onEnd ? "Off" : "On"), nullptr)->AddComponent<GameStateEvent>();
-        e->_state = GameProgressionState::Defence;
-        (onEnd ? e->_onEnd : e->_onStart) = true;
-        (onEnd ? e->_onEndState : e->_onStartState).AddSetActive(zone, !onEnd);
-    }
+    for (bool onEnd : {false, true})
+        OnPhase(scene, nullptr, std::string(name) + (onEnd ? "Off" : "On"), GameProgressionState::Defence, onEnd, zone, !onEnd);
 }
 
 void TrainBuilder::Train() {
