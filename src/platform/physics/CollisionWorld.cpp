@@ -17,6 +17,7 @@
 #include "platform/SlotMap.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/GridBroadphase.h"
 #include "platform/physics/PhysicsSettings.h"
 
 namespace {
@@ -29,8 +30,8 @@ btTransform Pose(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
 constexpr float kMinExtent = 1e-4f;
 constexpr float kBoxMargin = 0.04f;
 constexpr float kTouchTolerance = 1e-5f;
-constexpr float kWorldHalfSize = 20000.f;      // broadphase bounds, world units
-constexpr unsigned kMaxColliders = 65535;      // broadphase handles
+// Broadphase grid cell (world units): as wide as a character's bounds with the margin below.
+constexpr float kCellSize = 2.f;
 // The broadphase holds bounds grown by this much, so a collider that moves a little costs no
 // broadphase update; exact shape tests follow every broadphase answer.
 constexpr float kFatMargin = 0.3f;
@@ -94,23 +95,11 @@ struct CollisionWorld::Impl {
         bool operator==(const Pair& o) const { return Key() == o.Key(); }
     };
 
-    struct PairFilter : btOverlapFilterCallback {
-        Impl* impl = nullptr;
-        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-            const Proxy& a = impl->ProxyOf(p0);
-            const Proxy& b = impl->ProxyOf(p1);
-            return (a.trigger || b.trigger) && a.object != b.object;
-        }
-    };
-
     explicit Impl(Scene& s)
         : scene(s),
           dispatcher(&config),
-          broadphase(btVector3(-kWorldHalfSize, -kWorldHalfSize, -kWorldHalfSize),
-                     btVector3(kWorldHalfSize, kWorldHalfSize, kWorldHalfSize), kMaxColliders),
+          broadphase(kCellSize),
           world(&dispatcher, &broadphase, &config) {
-        filter.impl = this;
-        world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
     }
 
@@ -211,7 +200,9 @@ struct CollisionWorld::Impl {
         p.body->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
         p.syncStamp = 0;
         UpdateProxy(index);
-        world.addCollisionObject(p.body.get());
+        // The broadphase pairs only colliders where one is a trigger.
+        const int group = btBroadphaseProxy::DefaultFilter | (p.trigger ? btBroadphaseProxy::SensorTrigger : 0);
+        world.addCollisionObject(p.body.get(), group, btBroadphaseProxy::AllFilter);
         p.fatMin = p.aabbMin - Vec3(kFatMargin);
         p.fatMax = p.aabbMax + Vec3(kFatMargin);
         broadphase.setAabb(p.body->getBroadphaseHandle(), ToBt(p.fatMin), ToBt(p.fatMax), &dispatcher);
@@ -258,12 +249,8 @@ struct CollisionWorld::Impl {
     Scene& scene;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher;
-    // Sweep and prune: moving colliders cost only their own endpoint moves, and long-lived pairs
-    // (everything inside a large trigger volume) are not re-found every step. Its internal tree
-    // answers rays and box queries.
-    bt32BitAxisSweep3 broadphase;
+    GridBroadphase broadphase;
     btCollisionWorld world;
-    PairFilter filter;
     SlotMap<Proxy> proxies;
     std::vector<int> heads;
     std::vector<Handle<GameObject>> dirty, list;
@@ -322,7 +309,7 @@ void CollisionWorld::Remove(Collider& collider) {
 void CollisionWorld::ShapeChanged(Collider& collider) {
     if (collider._proxy < 0) return;
     if (_impl->At(collider._proxy).trigger != collider.isTrigger()) {
-        // The broadphase filter only sees a pair when it forms: re-enter so it forms again.
+        // The broadphase takes the trigger flag when the collider enters: re-enter.
         Remove(collider);
         Add(collider);
         return;
@@ -664,10 +651,9 @@ void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
     w.world.computeOverlappingPairs();
     const PhysicsSettings& settings = PhysicsSettings::Current();
     w.next.clear();
-    btBroadphasePairArray& pairs = w.world.getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        const int ia = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject)->getUserIndex();
-        const int ib = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject)->getUserIndex();
+    for (const auto& [p0, p1] : w.broadphase.pairs()) {
+        const int ia = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex();
+        const int ib = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex();
         const Impl::Proxy& a = w.At(ia);
         const Impl::Proxy& b = w.At(ib);
         if (!(a.trigger || b.trigger) || a.object == b.object) continue;

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's collision world (a scene module: scene.Module<CollisionWorld>(); game code usually goes
-// through Physics). Bullet's collision world sits behind it: its broadphase culls every query and the
-// trigger pass, so nothing here scans all colliders.
+// through Physics). Bullet's collision world sits behind it on a hash-grid broadphase (GridBroadphase)
+// that culls every query and the trigger pass, so nothing here scans all colliders.
 //
 // Colliders join when they are enabled and leave when disabled; moved transforms are synced lazily
 // (before each query, sweep and physics step), so queries always see the poses of this moment.
