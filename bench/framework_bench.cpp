@@ -8,7 +8,6 @@
 #include "framework/SignalBus.h"
 #include "platform/Engine.h"
 #include "platform/SceneBuild.h"
-#include "util/StringUtils.h"
 
 namespace {
 struct Tick : ISignal {
@@ -71,12 +70,4 @@ void BM_InjectComponent(benchmark::State& state) {
 }
 BENCHMARK(BM_InjectComponent);
 
-void BM_ToKMB(benchmark::State& state) {
-    int n = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(StringUtils::ToKMB(1500 + (n++ & 1023)));
-        benchmark::DoNotOptimize(StringUtils::ToKMB(5e11f));
-    }
-}
-BENCHMARK(BM_ToKMB);
 }  // namespace

@@ -83,8 +83,9 @@ void EnemyManager::Spawn(const Prefab& prefab) {
     const Vec3 p = _spawnerZone ? _spawnerZone->GetRandomPositionInside() : transform().position();
     auto* enemy = CorePool::Current()->Get<EnemyBehaviour>(prefab);
     Transform& t = enemy->transform();
+    // At the scene's root: a horde's every position read and collider update skips a parent.
+    t.SetParent(nullptr, true);
     t.SetPosition(p);
-    t.SetParent(&transform(), true);
     enemy->gameObject()->SetActive(true);
     Initialize(enemy);
     if (EventStream::Active())

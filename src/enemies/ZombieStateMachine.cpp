@@ -70,6 +70,7 @@ void ZombieStateMachine::TransitionToState(ZombieState toState) {
 }
 
 void ZombieStateMachine::OnStateEnter(ZombieState state) {
+    _heading = Vec3(0.f);  // other states turn the body their own way
     switch (state) {
         case ZombieState::IDLE: _animator->SetIdle(); break;
         case ZombieState::GROUND_RUN:
@@ -235,7 +236,10 @@ void ZombieStateMachine::RunInDirection(Vec3 direction, float speed) {
     Transform& t = transform();
     t.SetPosition(t.position() + direction * speed * DeltaTime);
     // Most runs keep one heading: turning only when it changes spares a rotation per zombie-frame.
-    if (glm::dot(t.forward(), direction) < 0.99999f) t.SetForward(direction);
+    if (direction != _heading) {
+        t.SetForward(direction);
+        _heading = direction;
+    }
 }
 
 void ZombieStateMachine::RunToPosition(Vec3 target, float speed) {

@@ -73,6 +73,7 @@ private:
     ZombieState _currentState = ZombieState::IDLE;
     TrainAttackState _attackTrainState = TrainAttackState::Run;
     bool _runBack = false;
+    Vec3 _heading{0.f};  // the direction of the last RunInDirection turn in this state
     float _currentTime = 0.f;
     float _lastAttackTime = 0.f;
     float _preFinishSpeed = 0.f;

@@ -3,7 +3,7 @@
 // order. Components declare their handlers (InjectedMono::DeclareInjection) and the container
 // subscribes them at injection and unsubscribes them at destruction.
 //
-//   bus.Fire(FinishSignal{true, 1500, true});
+//   bus.Fire(StartMenu::OnStartLevel{});
 //
 // A firing walks a copy of the list, so a handler may subscribe or unsubscribe during it; those
 // changes count from the next firing. A handler that raises is logged and the firing goes on.

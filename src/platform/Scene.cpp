@@ -180,15 +180,22 @@ void Scene::RunPass(FrameHooks::Mask hookBit, const char* hook, Fn&& fn) {
 
 void Scene::RunStarts() {
     MergeNewComponents();
+    auto before = [](const Handle<Component>& a, const Handle<Component>& b) {
+        const Component* ca = a.Get();
+        const Component* cb = b.Get();
+        if (!ca || !cb) return ca != nullptr && cb == nullptr;
+        return RunsBefore(ca, cb);
+    };
     while (!_pendingStart.empty()) {
-        auto batch = std::move(_pendingStart);
-        _pendingStart.clear();
-        std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-            const Component* ca = a.Get();
-            const Component* cb = b.Get();
-            if (!ca || !cb) return ca != nullptr && cb == nullptr;
-            return RunsBefore(ca, cb);
-        });
+        // Swapped with a kept batch, so both keep their capacity; a few late starts (a pooled object's
+        // parts shown for the first time) are ordered in place, without a sort's scratch buffer.
+        std::vector<Handle<Component>>& batch = _startBatch;
+        batch.clear();
+        batch.swap(_pendingStart);
+        if (batch.size() <= 16)
+            for (auto it = batch.begin(); it != batch.end(); ++it) std::rotate(std::upper_bound(batch.begin(), it, *it, before), it, it + 1);
+        else
+            std::stable_sort(batch.begin(), batch.end(), before);
         for (auto& h : batch) {
             Component* c = h.Get();
             if (!c || c->_started || c->_destroyed || !c->_enableCalled) continue;

@@ -182,6 +182,7 @@ private:
     std::vector<Component*> _newComponents;  // merged at the start of the next pass
     std::vector<Component*> _pendingWake;    // built but not yet awakened
     std::vector<Handle<Component>> _pendingStart;
+    std::vector<Handle<Component>> _startBatch;  // the batch RunStarts walks
     bool _hasNullComponents = false;
     struct PendingDestroy {
         Handle<GameObject> object;

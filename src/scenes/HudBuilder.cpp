@@ -71,24 +71,24 @@ struct Hud : UiNodes {
         Text* flyOut = Label(money->gameObject(), "FlyOut", {40.f, -90.f}, {240.f, 90.f}, "", 60.f, kYellow);
         money->gameObject()->AddComponent<MoneyFlyOut>()->_label = flyOut;
 
-        // The route to the finish during the drive, in the level caption's place (the caption hides),
-        // below the money fly-out.
+        // The route to the finish during the drive, in the top row between the money and the settings
+        // button: lower down it lay across the chase on the horizon in the turret view.
         GameObject* route = Fill("RouteProgress", hud)->gameObject();
-        RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {0.f, -255.f}, {640.f, 40.f});
+        RectTransform* bar = Node("Bar", route, {0.5f, 1.f}, {65.f, -80.f}, {350.f, 40.f});
         Picture(bar, kHudBox)->raycastTarget = false;
-        RectTransform* fillRect = Node("Fill", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 18.f});
+        RectTransform* fillRect = Node("Fill", bar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {310.f, 18.f});
         Image* fill = Picture(fillRect, kYellow);
         fill->type = ImageType::Filled;
         fill->raycastTarget = false;
         RectTransform* marker = Node("Train", bar->gameObject(), {0.f, 0.5f}, {20.f, 0.f}, {30.f, 50.f});
         Picture(marker, kOrange)->raycastTarget = false;
-        Label(bar->gameObject(), "Finish", {360.f, 0.f}, {90.f, 50.f}, "END", 34.f, kYellow);
+        Label(bar->gameObject(), "Finish", {130.f, -48.f}, {90.f, 44.f}, "END", 30.f, kYellow);
         auto* progress = route->AddComponent<RouteProgressGUI>();
         progress->_view = bar->gameObject();
         progress->_fill = fill;
         progress->_marker = marker;
         progress->_barStart = 20.f;
-        progress->_barWidth = 600.f;
+        progress->_barWidth = 310.f;
 
         // The joystick takes the lower half of the screen; its base appears under the finger.
         RectTransform* joystickArea = Stretch("Joystick", hud, {0.f, 0.f}, {1.f, 0.5f});

@@ -203,6 +203,14 @@ struct LevelGateData {
     std::vector<SceneActionData> positive, negative;
 };
 
+// Actions chosen by purchases when a phase starts (DependenciesInteractable).
+struct PurchaseSwitchData {
+    std::string phase;  // Intro, Upgrade, Defence, Win, Lose
+    std::vector<std::string> dependencies;  // bought flags that must all be set
+    bool waitForPurchase = true;  // a failed check runs `positive` once the flags are set
+    std::vector<SceneActionData> positive, negative;
+};
+
 struct BarrelData {
     Vec3 position{0.f};
     float health = 1.f;
@@ -237,6 +245,7 @@ struct LevelData {
     SceneryData scenery;
     std::vector<PhaseEventData> events;
     std::vector<LevelGateData> levelGates;
+    std::vector<PurchaseSwitchData> purchaseSwitches;
     std::vector<BarrelData> barrels;
     TutorialData tutorial;
     std::vector<LevelFilterData> moveHint;  // levels (build indices) that show the move hint

@@ -2,6 +2,7 @@
 
 #include "level/GameStateEvent.h"
 #include "level/LevelEnabler.h"
+#include "props/DependenciesInteractable.h"
 #include "platform/SceneAction.h"
 #include "platform/content/ContentNode.h"
 #include "scenes/SceneParts.h"
@@ -63,6 +64,15 @@ void LevelEventsBuilder::AuthoredEvents() {
         gate->_filters = EnableFilters(g.filters);
         Bind(gate->_positive, g.positive);
         Bind(gate->_negative, g.negative);
+    }
+    i = 1;
+    for (const PurchaseSwitchData& s : level.purchaseSwitches) {
+        auto* sw = Object(scene, "Switch_" + std::to_string(i++), root)->AddComponent<DependenciesInteractable>();
+        sw->_gamestate = PhaseOf(s.phase);
+        sw->_dependencies = Dependencies(s.dependencies);
+        sw->_useSub = s.waitForPurchase;
+        Bind(sw->_positive, s.positive);
+        Bind(sw->_negative, s.negative);
     }
 }
 

@@ -432,6 +432,22 @@ struct Parser {
         }
     }
 
+    void PurchaseSwitches(const ContentNode& n) {
+        for (const ContentNode& s : n.Elements()) {
+            PurchaseSwitchData d;
+            s.ExpectObject();
+            s.AllowKeys({"phase", "dependencies", "waitForPurchase", "positive", "negative"});
+            s["phase"].Require("expected a phase");
+            if (s["phase"].Choice({"Intro", "Upgrade", "Defence", "Win", "Lose"}, -1) >= 0) d.phase = s["phase"].String();
+            s["dependencies"].Require("expected a list of bought flags");
+            d.dependencies = Dependencies(s["dependencies"], {});
+            d.waitForPurchase = s["waitForPurchase"].Bool(d.waitForPurchase);
+            d.positive = Actions(s["positive"]);
+            d.negative = Actions(s["negative"]);
+            level.purchaseSwitches.push_back(std::move(d));
+        }
+    }
+
     void Camera(const ContentNode& n) {
         CameraData& c = level.camera;
         n.ExpectObject();
@@ -549,7 +565,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.level.file = file;
     ContentNode root(&json, file, "", &issues);
     if (!root.ExpectObject()) return std::nullopt;
-    root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner", "events", "levelGates", "props",
+    root.AllowKeys({"name", "rewards", "route", "station", "train", "player", "crew", "spawner", "events", "levelGates", "purchaseSwitches", "props",
                     "camera", "holograms", "scenery", "tutorial", "moveHint"});
     p.level.name = root["name"].String(file);
     p.level.rewards = root["rewards"].String(p.level.rewards);
@@ -561,6 +577,7 @@ std::optional<LevelData> Parse(const nlohmann::json& json, const std::string& fi
     p.Spawner(root["spawner"]);
     p.Events(root["events"]);
     p.LevelGates(root["levelGates"]);
+    p.PurchaseSwitches(root["purchaseSwitches"]);
     p.Props(root["props"]);
     p.Camera(root["camera"]);
     p.Holograms(root["holograms"]);

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the train: its controller, the carriages and platforms with their purchases, bodies and
-// holograms, weapon places, navigation points, soldier places, the start zone and the spawner area.
+// holograms, weapon places, navigation points, soldier places, the start zone, the
+// spawner area and the catch that puts a player who steps off during the drive back aboard.
 #include "scenes/LevelBuildStep.h"
 
 class Hologram;
@@ -20,5 +21,7 @@ private:
     void SoldierPlaces(GameObject* parent, const std::vector<SoldierPlaceData>& places);
     void Pop(GameObject* body, float radius);
     void Wagon(GameObject* trainRoot, const WagonData& w, size_t index);
+    void OffDeckCatches(GameObject* boarding);
+    void Catch(const char* name, Vec3 centre, Vec3 size, GameObject* boarding);
     void Train();
 };

@@ -85,7 +85,7 @@ TEST(EnemyManager, TheDeadGoBackToThePoolAndComeOutAgainWithoutStaleListeners) {
     EXPECT_EQ(again, first);
     EXPECT_TRUE(again->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(again->healthManager()->Health, again->_totalHealth);
-    EXPECT_EQ(again->transform().parent(), &e.manager->transform());
+    EXPECT_EQ(again->transform().parent(), nullptr);  // off its jump point, at the scene's root
     EXPECT_EQ(dynamic_cast<ZombieStateMachine*>(again)->AttackTrainState(), TrainAttackState::Run);
     EXPECT_EQ(CorePool::Current()->IdleCount(*again->SourcePrefab), 0u);
 }

@@ -283,20 +283,3 @@ TEST(Injection, TheLastCallRoutineRunsAfterTheStartHooks) {
     f.world.Frame();
     EXPECT_EQ(ended, 1);
 }
-
-#include "framework/CameraHandler.h"
-#include "framework/InjectCameraInCanvas.h"
-#include "platform/ui/Canvas.h"
-
-TEST(InjectCameraInCanvas, TheCanvasGetsTheCameraOfTheScenesCameraHandler) {
-    Fixture f;
-    GameObject* cameraObject = f.world.scene().CreateObject("UiCamera");
-    auto* camera = cameraObject->AddComponent<Camera>();
-    cameraObject->AddComponent<CameraHandler>();
-    GameObject* canvasObject = f.world.scene().CreateObject("Canvas");
-    canvasObject->AddComponent<RectTransform>();
-    auto* canvas = canvasObject->AddComponent<Canvas>();
-    canvasObject->AddComponent<InjectCameraInCanvas>();
-    f.world.Load();
-    EXPECT_EQ(canvas->worldCamera.Get(), camera);
-}

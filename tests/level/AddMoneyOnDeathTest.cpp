@@ -14,45 +14,47 @@ struct Refreshes : Component, SubSignal {
     void DeclareSignals(SignalHandlers& h) override { h.On(this, &Refreshes::On); }
     void On(const OnUpdateMoney&) { ++count; }
 };
+
+
+// A zombie with a kill reward in a loaded scene with the signal bus and the money display's listener.
+struct Kill {
+    TestWorld w;
+    HealthManager* health;
+    AddMoneyOnDeath* reward;
+    Refreshes* refreshes;
+    explicit Kill(PlayerMoney money = PlayerMoney()) {
+        PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+        SaveManager::Initialize();
+        auto* zombie = w.scene().CreateObject("Zombie");
+        health = zombie->AddComponent<HealthManager>();
+        reward = zombie->AddComponent<AddMoneyOnDeath>();
+        reward->_healthManager = health;
+        reward->_playerMoney = money;
+        refreshes = w.scene().CreateObject("Hud")->AddComponent<Refreshes>();
+        w.Load();
+        Signal::Initialize(w.scene());
+        w.Frame();
+    }
+};
 }  // namespace
 
 TEST(AddMoneyOnDeath, EachDeathPaysAndRefreshesTheMoneyDisplay) {
-    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
-    SaveManager::Initialize();
-    TestWorld w;
-    auto* zombie = w.scene().CreateObject("Zombie");
-    auto* health = zombie->AddComponent<HealthManager>();
-    auto* reward = zombie->AddComponent<AddMoneyOnDeath>();
-    reward->_healthManager = health;
-    auto* refreshes = w.scene().CreateObject("Hud")->AddComponent<Refreshes>();
-    w.Load();
-    Signal::Initialize(w.scene());
-    w.Frame();
+    Kill k;
     for (int life = 0; life < 2; ++life) {  // a pooled enemy dies again in a later spawn
-        health->SetHealth(10);
-        health->TakeDamage(10, Vec3(0));
-        health->TakeDamage(10, Vec3(0));
+        k.health->SetHealth(10);
+        k.health->TakeDamage(10, Vec3(0));
+        k.health->TakeDamage(10, Vec3(0));
     }
     EXPECT_EQ(SaveManager::Current().GetValue("PlayerMoney", SaveMode::Temporary), 2);
-    EXPECT_EQ(refreshes->count, 2);
+    EXPECT_EQ(k.refreshes->count, 2);
 }
 
 TEST(AddMoneyOnDeath, AKillRewardAskedToPayInstantlyStillPaysIntoTheTemporaryBalance) {
-    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
-    SaveManager::Initialize();
-    TestWorld w;
-    auto* zombie = w.scene().CreateObject("Zombie");
-    auto* health = zombie->AddComponent<HealthManager>();
-    auto* reward = zombie->AddComponent<AddMoneyOnDeath>();
-    reward->_healthManager = health;
-    reward->_moneyAmount = 5;
-    reward->_playerMoney = PlayerMoney(SaveMode::Instant);
-    w.Load();
-    Signal::Initialize(w.scene());
-    w.Frame();
-    health->SetHealth(1);
-    health->TakeDamage(1, Vec3(0));
+    Kill k(PlayerMoney(SaveMode::Instant));
+    k.reward->_moneyAmount = 5;
+    k.health->SetHealth(1);
+    k.health->TakeDamage(1, Vec3(0));
     EXPECT_EQ(SaveManager::Current().GetValue("PlayerMoney", SaveMode::Temporary), 5);
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney", 0), 0);  // nothing written to the store yet
-    EXPECT_TRUE(w.log().Contains(LogLevel::Warning, "kill rewards are paid in temporary mode"));
+    EXPECT_TRUE(k.w.log().Contains(LogLevel::Warning, "kill rewards are paid in temporary mode"));
 }

@@ -9,9 +9,13 @@
 #include "scenes/ContentFiles.h"
 #include "scenes/LevelParser.h"
 #include "platform/KeyValueStore.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
+#include "core/GameStatesManager.h"
+#include "save/SaveManager.h"
 #include "train/TrainController.h"
 #include "train/TrainJumpPoints.h"
 #include "train/TrainPlatform.h"
@@ -73,6 +77,21 @@ TEST(LevelBuilder, HealthBarsStartHiddenJustOverTheHead) {
                         WorldOf(w.scene(), "Player").y;
     EXPECT_GT(above, 1.8f);
     EXPECT_LT(above, 2.6f);
+}
+
+TEST(LevelBuilder, EveryCameraShotBringsBackTheLevelsLens) {
+    // A shot without its own lens would keep a turret camera's narrower one after the player gets off.
+    TestWorld w;
+    BuildLevel(w.scene(), "levels/level_1.json");
+    const float lens = w.scene().Find("MainCamera")->GetComponent<Camera>()->fieldOfView;
+    GameObject* shots = w.scene().Find("CameraShots");
+    ASSERT_NE(shots, nullptr);
+    int count = 0;
+    for (VirtualCamera* shot : shots->GetComponentsInChildren<VirtualCamera>(true)) {
+        EXPECT_FLOAT_EQ(shot->fieldOfView, lens) << shot->gameObject()->name();
+        ++count;
+    }
+    EXPECT_GE(count, 2);
 }
 
 TEST(LevelBuilder, LevelsDifferInLengthAndTrain) {
@@ -207,6 +226,39 @@ TEST(LevelBuilder, LevelGatesAndPhaseEventsRunTheirActions) {
     EXPECT_FALSE(s.Find("Route/PreFinishPoint")->activeSelf());
 }
 
+// A purchase switch checks its bought flags when its phase starts: a missing purchase runs the negative
+// actions, and (when it waits) the positive ones as soon as the purchase is made.
+TEST(LevelBuilder, PurchaseSwitchesFollowThePurchasesOfTheLevel) {
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    nlohmann::json level = LevelOne();
+    level["purchaseSwitches"] = nlohmann::json::parse(R"([
+        {"phase": "Upgrade", "dependencies": ["Wagon_Bought_Wagon_2"],
+         "positive": [{"activate": "Route/PreFinishPoint"}], "negative": [{"deactivate": "Route/PreFinishPoint"}]},
+        {"phase": "Upgrade", "dependencies": ["Wagon_Bought_Wagon_2"], "waitForPurchase": false,
+         "positive": [{"deactivate": "Station/UpgradeZones/SoldierUpgradeZone"}]}])");
+    ContentIssues issues;
+    auto data = LevelParser::Parse(level, "levels/level_1.json", issues);
+    ASSERT_TRUE(data) << issues.All()[0].ToString();
+    TestWorld w;
+    ASSERT_TRUE(LevelBuilder::Build(w.scene(), *data, issues));
+    Scene& s = w.scene();
+    w.Frames(2);
+    EXPECT_TRUE(s.Find("Route/PreFinishPoint")->activeSelf()) << "nothing runs before the phase";
+    w.Seconds(10);  // the intro drive ends at the base and the upgrade phase starts
+    EXPECT_FALSE(s.Find("Route/PreFinishPoint")->activeSelf());
+    SaveManager::Current().SetValue("Wagon_Bought_Wagon_2", 1, SaveMode::Temporary);
+    EXPECT_TRUE(s.Find("Route/PreFinishPoint")->activeSelf());
+    EXPECT_TRUE(s.Find("Station/UpgradeZones/SoldierUpgradeZone")->activeSelf()) << "this one did not wait";
+
+    // A switch may only wait for a purchase the level has.
+    level["purchaseSwitches"] = nlohmann::json::parse(R"([{"phase": "Upgrade", "dependencies": ["Wagon_Bought_Wagon_4"]}])");
+    ContentIssues missing;
+    EXPECT_FALSE(LevelParser::Parse(level, "levels/level_1.json", missing));
+    ASSERT_FALSE(missing.Empty());
+    EXPECT_NE(missing.All()[0].ToString().find("/purchaseSwitches/0/dependencies/0"), std::string::npos)
+        << missing.All()[0].ToString();
+}
+
 // A problem found only while building (an authored action naming no object) still refuses the
 // level: nothing of it awakens, and it is gone after the frame.
 TEST(LevelBuilder, LevelBrokenWhileBuildingDoesNotStart) {
@@ -226,4 +278,37 @@ TEST(LevelBuilder, LevelBrokenWhileBuildingDoesNotStart) {
     w.engine().Tick(w.dt());
     EXPECT_TRUE(w.engine().scene()->roots().empty());
     std::filesystem::remove(file);
+}
+
+// During the drive a player who steps off the deck is put back aboard at the start zone; before it
+// the station around the train is free to walk.
+TEST(LevelBuilder, APlayerOffTheDeckDuringTheDriveIsPutBackAboard) {
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    PlayerPrefs::SetInt("TotalFinishedScenes", 3);  // past the tutorials
+    PlayerPrefs::SetInt("Platform_Bought_Wagon_1_FR", 1);  // a platform on the station's side
+    TestWorld w;
+    BuildLevel(w.scene(), "levels/level_3.json");
+    Scene& s = w.scene();
+    w.Seconds(10);  // the intro ends; the upgrade phase runs
+    ASSERT_EQ(GameStatesManager::Current()->CurrentProgressionState(), GameProgressionState::Upgrade);
+    Transform& player = s.Find("Player")->transform();
+    const Vec3 station = WorldOf(s, "Station/Platform") + Vec3(0.f, 1.f, 0.f);
+    player.SetPosition(station);
+    w.Seconds(0.5f);
+    EXPECT_LT(glm::distance(player.position(), station), 1.f) << "the catches are off before the drive";
+
+    GameStatesManager::Current()->StopState();
+    GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+    w.Frame();
+    // Riding on the platform that hangs over the station's edge is not stepping off.
+    const Vec3 platform = WorldOf(s, "Train/Wagon_1/Platforms/Wagon_1_FR") + Vec3(0.3f, 0.1f, 0.f);
+    player.SetPosition(platform);
+    w.Seconds(0.5f);
+    EXPECT_LT(glm::distance(player.position(), platform), 0.5f);
+    // Stepped off onto the ground beside a carriage, or onto the station's platform.
+    for (Vec3 off : {WorldOf(s, "Train/Wagon_2") + Vec3(-5.f, 0.f, 0.f), station}) {
+        player.SetPosition(off);
+        w.Seconds(0.5f);
+        EXPECT_LT(glm::distance(player.position(), WorldOf(s, "Train/StartZone")), 1.f) << off.x << " " << off.z;
+    }
 }

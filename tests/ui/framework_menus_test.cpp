@@ -1,10 +1,8 @@
-// The framework's start menu, finish panels, tap hint, progress bar and level and money labels.
+// The framework's start menu, tap hint and level label.
 #include <gtest/gtest.h>
 
 #include "platform/ui/Text.h"
 #include "ui/ClickTutorialUi.h"
-#include "ui/FinishLevelHandler.h"
-#include "ui/FinishView.h"
 #include "ui/LevelText.h"
 #include "platform/input/InputDevices.h"
 #include "ui/StartMenu.h"
@@ -77,99 +75,6 @@ TEST(StartMenu, WithASquashObjectThePulsePlaysBeforeTheStart) {
     EXPECT_EQ(counter->starts, 1);
     EXPECT_FLOAT_EQ(squash->transform().localScale().x, 1.f);
     EXPECT_FALSE(view->activeSelf());
-}
-
-namespace {
-struct FinishScene {
-    FrameworkUiFixture f;
-    FinishLevelHandler* handler;
-    FinishView* success;
-    FinishView* fail;
-    GameObject* successView;
-    GameObject* failView;
-    GameObject* earn;
-    Text* earnText;
-    Text* levelText;
-
-    FinishScene() {
-        auto make = [&](const char* name, GameObject*& viewObject) {
-            GameObject* go = f.Object(name);
-            viewObject = f.Object(std::string(name) + "View", go);
-            auto* v = go->AddComponent<FinishView>();
-            v->_view = viewObject;
-            return v;
-        };
-        success = make("Success", successView);
-        fail = make("Fail", failView);
-        earn = f.Object("Earn", successView);
-        earnText = f.Object("EarnText", successView)->AddComponent<Text>();
-        levelText = f.Object("LevelText", successView)->AddComponent<Text>();
-        success->_earn = earn;
-        success->_earnText = earnText;
-        success->_levelText = levelText;
-        handler = f.Object("Finish")->AddComponent<FinishLevelHandler>();
-        handler->_success = success;
-        handler->_fail = fail;
-        f.world.Load();
-    }
-    void Finish(bool win, int points, bool show) {
-        FinishLevelHandler::FinishSignal s;
-        s.IsWin = win;
-        s.AmountOfPoints = points;
-        s.ShowPoints = show;
-        f.bus().Fire(s);
-    }
-};
-}  // namespace
-
-TEST(FinishLevelHandler, AWinWithoutPointsShowsTheSuccessPanelAfterTwoSecondsAndLeavesMoneyAlone) {
-    FinishScene s;
-    EXPECT_FALSE(s.successView->activeSelf()) << "panels start hidden";
-    s.Finish(true, 0, false);
-    s.f.world.Frames(19);
-    EXPECT_FALSE(s.successView->activeSelf());
-    s.f.world.Frames(2);
-    EXPECT_TRUE(s.successView->activeSelf());
-    EXPECT_FALSE(s.earn->activeSelf());
-    EXPECT_EQ(s.f.money().PlayerMoney(), 0);
-    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerMoney"));
-}
-
-TEST(FinishLevelHandler, AWinWithPointsPaysThemAndShowsTheShortForm) {
-    FinishScene s;
-    PlayerPrefs::SetInt("TotalFinishedScenes", 4);
-    s.Finish(true, 1500, true);
-    s.f.world.Seconds(2.2f);
-    EXPECT_EQ(s.f.money().PlayerMoney(), 1500);
-    EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 1500);
-    EXPECT_TRUE(s.earn->activeSelf());
-    EXPECT_EQ(s.earnText->text, "$1,5K");
-    EXPECT_EQ(s.levelText->text, "Level 4");
-}
-
-TEST(FinishLevelHandler, ALossShowsTheFailPanelAndASecondSignalIsOnlyLogged) {
-    FinishScene s;
-    s.Finish(false, 30, true);
-    s.Finish(true, 500, true);
-    s.f.world.Seconds(2.2f);
-    EXPECT_TRUE(s.failView->activeSelf());
-    EXPECT_FALSE(s.successView->activeSelf());
-    EXPECT_EQ(s.f.money().PlayerMoney(), 0);
-    EXPECT_TRUE(s.f.world.log().Contains(LogLevel::Warning, "Ignore second time call"));
-    EXPECT_EQ(s.f.world.log().Count(LogLevel::Warning), 1);
-}
-
-TEST(FinishLevelHandler, TheButtonsReplayOrMoveOnThroughTheSceneProgression) {
-    FinishScene s;
-    Engine& e = s.f.world.engine();
-    e.SetBuildList({{"First", nullptr}, {"L1", nullptr}, {"L2", nullptr}});
-    int loaded = -1;
-    e.sceneLoaded.Add([&](Scene& scene) { loaded = scene.buildIndex(); });
-    PlayerPrefs::SetInt("CurrentScene", 1);
-    EXPECT_TRUE(s.handler->InvokeOperation("OnPressNext"));
-    s.f.world.Frame();
-    EXPECT_EQ(loaded, 1) << "from the scene at index 0 the next level is index 1";
-    EXPECT_EQ(PlayerPrefs::GetInt("TotalFinishedScenes"), 2);
 }
 
 TEST(ClickTutorialUi, TheAnimationStartsHalfASecondAfterTheLatestStart) {

@@ -6,7 +6,7 @@
 //   in.keyboard.SetKey(Key::W, true);          // seen from the next frame on
 //   in.touchscreen.TouchDown(0, {540, 300});   // screen pixels, bottom-left origin (see Screen.h)
 // On-screen controls write the virtual "AndroidJoystick" with SendValue, which takes effect at once.
-// Readers: input actions (InputAction), the UI pointer dispatch (UiModule), InputNormalized.
+// Readers: input actions (InputAction) and the UI pointer dispatch (UiModule).
 #include <string_view>
 #include <vector>
 
