@@ -2,7 +2,7 @@
 
 #include "core/ServiceLocator.h"
 #include "core/TypeShortName.h"
-#include "enemies/IParticleEmitter.h"
+#include "combat/IParticleEmitter.h"
 
 namespace EffectBurst {
 void At(const Prefab* effect, Vec3 position) {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/IGameService.h"
-#include "enemies/IParticleEmitter.h"
+#include "combat/IParticleEmitter.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 

@@ -1,7 +1,7 @@
 #include "enemies/PoolParticlePlay.h"
 
 #include "core/ServiceLocator.h"
-#include "enemies/IParticleEmitter.h"
+#include "combat/IParticleEmitter.h"
 #include "platform/Transform.h"
 
 void PoolParticlePlay::Play() {

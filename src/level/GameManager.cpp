@@ -20,7 +20,6 @@
 #include "train/BasePoint.h"
 #include "train/FinishPoint.h"
 #include "train/ITrainController.h"
-#include "ui/UpgradeScreenGUI.h"
 
 namespace {
 template <class T>

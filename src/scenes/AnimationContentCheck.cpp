@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/AnimatorBehaviours.h"
+#include "scenes/AnimatorBehaviours.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/MeshBody.h"
 #include "platform/animation/MeshRig.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/AnimatorBehaviours.h"
+#include "scenes/AnimatorBehaviours.h"
 #include "scenes/FirstSceneBuilder.h"
 #include "scenes/LevelBuilder.h"
 

@@ -9,7 +9,7 @@
 #include "combat/HealthManager.h"
 #include "combat/TrainWeapon.h"
 #include "combat/TrainWeaponConfig.h"
-#include "core/AnimatorBehaviours.h"
+#include "scenes/AnimatorBehaviours.h"
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"

@@ -7,7 +7,6 @@
 #include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
 #include "core/Sounds.h"
-#include "level/GameStateEvent.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/physics/CharacterController.h"
@@ -81,15 +80,6 @@ VirtualCamera* PlayerBuilder::Shot(GameObject* parent, const char* name, GameObj
     return shot;
 }
 
-// Runs `action` when `state` starts (or stops, with onEnd).
-void PlayerBuilder::OnPhase(GameObject* parent, const char* name, GameProgressionState state, bool onEnd, GameObject* target,
-             bool activate) {
-    auto* e = Object(scene, name, parent)->AddComponent<GameStateEvent>();
-    e->_state = state;
-    (onEnd ? e->_onEnd : e->_onStart) = true;
-    (onEnd ? e->_onEndState : e->_onStartState).AddSetActive(target, activate);
-}
-
 void PlayerBuilder::CameraAndLight() {
     GameObject* camera = Object(scene, "MainCamera", nullptr, level.player.position + level.camera.station);
     camera->SetTag("MainCamera");
@@ -103,8 +93,8 @@ void PlayerBuilder::CameraAndLight() {
     Shot(shots, "Station", player, level.camera.station, 10);
     GameObject* drive = Shot(shots, "Drive", player, level.camera.drive, 20)->gameObject();
     drive->SetActive(false);
-    OnPhase(shots, "EndIntro", GameProgressionState::Intro, true, intro, false);
-    OnPhase(shots, "StartDrive", GameProgressionState::Defence, false, drive, true);
+    OnPhase(scene, shots, "EndIntro", GameProgressionState::Intro, true, intro, false);
+    OnPhase(scene, shots, "StartDrive", GameProgressionState::Defence, false, drive, true);
     GameObject* sun = Object(scene, "Sun", nullptr, {0.f, 30.f, 0.f});
     sun->transform().SetEulerAngles({50.f, 30.f, 0.f});
     sun->AddComponent<Light>();

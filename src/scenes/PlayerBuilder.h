@@ -1,7 +1,6 @@
 #pragma once
 // Builds the player (controller, movement, capsule, health and its bar, upgrades, direction arrow),
 // the main camera with its shots per phase, and the sun.
-#include "core/GameProgressionState.h"
 #include "scenes/LevelBuildStep.h"
 
 class VirtualCamera;
@@ -14,8 +13,5 @@ public:
 private:
     void Player();
     VirtualCamera* Shot(GameObject* parent, const char* name, GameObject* target, Vec3 offset, int priority);
-    // Sets `target` active or not when `state` starts (or stops, with onEnd).
-    void OnPhase(GameObject* parent, const char* name, GameProgressionState state, bool onEnd, GameObject* target,
-                 bool activate);
     void CameraAndLight();
 };

@@ -1,6 +1,7 @@
 #include "scenes/SceneParts.h"
 
 #include "combat/HealthBar.h"
+#include "level/GameStateEvent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/HealthBarRenderer.h"
@@ -35,6 +36,14 @@ GameObject* Solid(GameObject* go, Vec3 size, const std::string& layer, Vec3 cent
     box->SetCenter(center);
     SetLayer(go, layer);
     return go;
+}
+
+void OnPhase(Scene& scene, GameObject* parent, const std::string& name, GameProgressionState state, bool onEnd,
+             GameObject* target, bool activate) {
+    auto* e = Object(scene, name, parent)->AddComponent<GameStateEvent>();
+    e->_state = state;
+    (onEnd ? e->_onEnd : e->_onStart) = true;
+    (onEnd ? e->_onEndState : e->_onStartState).AddSetActive(target, activate);
 }
 
 Collider* Trigger(GameObject* go, Vec3 size, Vec3 center, const std::string& layer) {

@@ -2,6 +2,7 @@
 // Small helpers the level builders share: named objects at a local pose, meshes, prefab trees.
 #include <string>
 
+#include "core/GameProgressionState.h"
 #include "platform/Scene.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/PrefabData.h"
@@ -26,6 +27,10 @@ GameObject* Object(Scene& scene, const std::string& name, GameObject* parent, Ve
 MeshRenderer* Mesh(GameObject* go, MeshKind kind, Vec4 color, Vec3 size, Vec3 offset = Vec3(0.f));
 // A solid box collider (walkable, blocking) of `size` on the named physics layer.
 GameObject* Solid(GameObject* go, Vec3 size, const std::string& layer, Vec3 center = Vec3(0.f));
+// Sets `target` active or not when `state` starts (or stops, with onEnd), from a GameStateEvent
+// on a new object `name` under `parent`.
+void OnPhase(Scene& scene, GameObject* parent, const std::string& name, GameProgressionState state, bool onEnd,
+             GameObject* target, bool activate);
 // A trigger box (zones); returns the collider.
 Collider* Trigger(GameObject* go, Vec3 size, Vec3 center, const std::string& layer = "Zone");
 // A 3D buy button (Button3D) with its can-buy and cannot-buy looks showing `label`, and the sphere

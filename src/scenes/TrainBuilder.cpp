@@ -1,9 +1,11 @@
 #include "scenes/TrainBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "characters/player/PlayerController.h"
 #include "characters/soldiers/SoldierPlace.h"
 #include "characters/soldiers/SoldierPlacesManager.h"
-#include "level/GameStateEvent.h"
 #include "props/GCPlayerTriggerEvent.h"
 #include "props/GCPlayerZoneOverlap.h"
 #include "props/Button3D.h"
@@ -134,36 +136,45 @@ void TrainBuilder::Wagon(GameObject* trainRoot, const WagonData& w, size_t index
     for (const WeaponContainerData& c : w.containers) Container(containers, c);
 }
 
-// During the drive a player who steps off the deck, onto the ground or the station's platform, lands in
+// During the drive a player who steps off the train, onto the ground or the station's platform, lands in
 // a catch box and is put back on the locomotive at the start zone instead of being left behind. The
-// box around the train stays below deck level, where a player on the deck or a platform stands.
+// boxes stay clear of where a rider stands: the ground box below deck level along the whole route,
+// the station's beyond the train's outermost platforms. Their "Zone" layer ignores the enemies.
 void TrainBuilder::OffDeckCatches(GameObject* boarding) {
     const TrainData& t = level.train;
     const float front = t.wagons.front().z + t.wagons.front().length * 0.5f;
     const float rear = t.wagons.back().z - t.wagons.back().length * 0.5f;
-    constexpr float Margin = 12.f;  // beyond the side platforms and either end
+    constexpr float Margin = 12.f;
     const float top = t.deckHeight * 0.5f;
-    const Vec3 ground{2.f * (t.deckHalfWidth + Margin), top + 1.f, front - rear + 2.f * Margin};
-    Catch(train, "OffDeckCatch", {0.f, top - ground.y * 0.5f, (front + rear) * 0.5f}, ground, boarding);
+    const float from = level.route.introStart + rear - Margin, to = level.route.finish + front + Margin;
+    const Vec3 ground{2.f * (t.deckHalfWidth + Margin), top + 1.f, to - from};
+    Catch("OffTrainCatch", {0.f, top - ground.y * 0.5f, (from + to) * 0.5f}, ground, boarding);
+
+    constexpr float PlatformHalfWidth = 0.75f, Clearance = 0.6f;  // the platform prefab's floor; a body
+    float outer = t.deckHalfWidth;
+    for (const WagonData& w : t.wagons)
+        for (const PlatformData& p : w.platforms) outer = std::max(outer, std::abs(p.position.x) + PlatformHalfWidth);
+    outer += Clearance;
     const StationData& st = level.station;
-    const Vec3 platform{st.size.x, 2.f, st.size.z};
-    Catch(nullptr, "StationCatch", st.position + Vec3(0.f, (st.size.y + platform.y) * 0.5f, 0.f), platform, boarding);
+    const float side = st.position.x < 0.f ? -1.f : 1.f;
+    const float nearEdge = std::max(side * st.position.x - st.size.x * 0.5f, outer);
+    const float farEdge = side * st.position.x + st.size.x * 0.5f;
+    if (farEdge <= nearEdge) return;
+    const Vec3 slab{farEdge - nearEdge, 2.f, st.size.z};
+    const Vec3 centre{side * (nearEdge + farEdge) * 0.5f, st.position.y + (st.size.y + slab.y) * 0.5f, st.position.z};
+    Catch("StationCatch", centre, slab, boarding);
 }
 
-void TrainBuilder::Catch(GameObject* parent, const char* name, Vec3 centre, Vec3 size, GameObject* boarding) {
-    GameObject* zone = Object(scene, name, parent, centre);
-    Trigger(zone, size, Vec3(0.f), "Ignore Raycast");
+void TrainBuilder::Catch(const char* name, Vec3 centre, Vec3 size, GameObject* boarding) {
+    GameObject* zone = Object(scene, name, nullptr, centre);
+    Trigger(zone, size, Vec3(0.f));
     auto* overlap = zone->AddComponent<GCPlayerZoneOverlap>();
     overlap->_size = size;
     overlap->_targetPoint = &boarding->transform();
     zone->AddComponent<GCPlayerTriggerEvent>()->_onPlayerEnter.AddCall(overlap, "Overlap");
     zone->SetActive(false);
-    for (bool onEnd : {false, true}) {
-        auto* e = Object(scene, std::string(name) + (onEnd ? "Off" : "On"), parent)->AddComponent<GameStateEvent>();
-        e->_state = GameProgressionState::Defence;
-        (onEnd ? e->_onEnd : e->_onStart) = true;
-        (onEnd ? e->_onEndState : e->_onStartState).AddSetActive(zone, !onEnd);
-    }
+    for (bool onEnd : {false, true})
+        OnPhase(scene, nullptr, std::string(name) + (onEnd ? "Off" : "On"), GameProgressionState::Defence, onEnd, zone, !onEnd);
 }
 
 void TrainBuilder::Train() {

@@ -22,6 +22,6 @@ private:
     void Pop(GameObject* body, float radius);
     void Wagon(GameObject* trainRoot, const WagonData& w, size_t index);
     void OffDeckCatches(GameObject* boarding);
-    void Catch(GameObject* parent, const char* name, Vec3 centre, Vec3 size, GameObject* boarding);
+    void Catch(const char* name, Vec3 centre, Vec3 size, GameObject* boarding);
     void Train();
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AnimatorBehaviours.h"
+#include "scenes/AnimatorBehaviours.h"
 #include "core/AnimatorTriggerEvent.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"

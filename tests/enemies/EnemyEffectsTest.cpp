@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "core/AnimatorBehaviours.h"
+#include "scenes/AnimatorBehaviours.h"
 #include "core/ServiceLocator.h"
 #include "enemies/MeshEnemyAnimator.h"
 #include "enemies/ParticleEmitter.h"

@@ -7,7 +7,7 @@
 
 #include "combat/GlobalDamageableTrigger.h"
 #include "combat/HealthManager.h"
-#include "core/AnimatorBehaviours.h"
+#include "scenes/AnimatorBehaviours.h"
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AnimatorBehaviours.h"
+#include "scenes/AnimatorBehaviours.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/MeshAnimationPlayer.h"
 #include "support/TestWorld.h"

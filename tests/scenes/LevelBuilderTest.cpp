@@ -285,6 +285,7 @@ TEST(LevelBuilder, LevelBrokenWhileBuildingDoesNotStart) {
 TEST(LevelBuilder, APlayerOffTheDeckDuringTheDriveIsPutBackAboard) {
     PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
     PlayerPrefs::SetInt("TotalFinishedScenes", 3);  // past the tutorials
+    PlayerPrefs::SetInt("Platform_Bought_Wagon_1_FR", 1);  // a platform on the station's side
     TestWorld w;
     BuildLevel(w.scene(), "levels/level_3.json");
     Scene& s = w.scene();
@@ -299,6 +300,11 @@ TEST(LevelBuilder, APlayerOffTheDeckDuringTheDriveIsPutBackAboard) {
     GameStatesManager::Current()->StopState();
     GameStatesManager::Current()->StartState(GameProgressionState::Defence);
     w.Frame();
+    // Riding on the platform that hangs over the station's edge is not stepping off.
+    const Vec3 platform = WorldOf(s, "Train/Wagon_1/Platforms/Wagon_1_FR") + Vec3(0.3f, 0.1f, 0.f);
+    player.SetPosition(platform);
+    w.Seconds(0.5f);
+    EXPECT_LT(glm::distance(player.position(), platform), 0.5f);
     // Stepped off onto the ground beside a carriage, or onto the station's platform.
     for (Vec3 off : {WorldOf(s, "Train/Wagon_2") + Vec3(-5.f, 0.f, 0.f), station}) {
         player.SetPosition(off);

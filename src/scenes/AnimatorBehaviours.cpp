@@ -1,4 +1,4 @@
-#include "core/AnimatorBehaviours.h"
+#include "scenes/AnimatorBehaviours.h"
 
 #include "core/AnimatorTriggerEvent.h"
 #include "enemies/RandomAnimatorFloat.h"
