@@ -154,6 +154,16 @@ void TutorialBuilder::Pointers(GameObject* root, LevelTutorial& guide) {
     guide._caption = captionGui;
 }
 
+// Both guides' gun step: the container's zone, its first buy button and its installed-kind record.
+template <class Guide>
+TutorialBuilder::Purchase TutorialBuilder::WeaponStep(Guide& guide) {
+    Purchase weapon = ContainerOf(level.tutorial.container);
+    guide._buyWeaponZone = weapon.zone;
+    guide._buyWeaponButton = weapon.button;
+    guide._weaponInstalled = RecordOf<IntSaveData>(weapon.save, weapon.mode);
+    return weapon;
+}
+
 void TutorialBuilder::Guide1(GameObject* root) {
     auto* guide = root->AddComponent<TutorialLevel1>();
     Shared(root, *guide);
@@ -161,11 +171,7 @@ void TutorialBuilder::Guide1(GameObject* root) {
     guide->_buyWagonZone = wagon.zone;
     guide->_buyWagonButton = wagon.button;
     guide->_wagonDependencies = Dependencies({wagon.save});
-    const Purchase weapon = ContainerOf(level.tutorial.container);
-    guide->_buyWeaponZone = weapon.zone;
-    guide->_buyWeaponButton = weapon.button;
-    guide->_weaponInstalled = RecordOf<IntSaveData>(weapon.save, weapon.mode);
-    guide->_weaponContainer = weapon.container;
+    guide->_weaponContainer = WeaponStep(*guide).container;
     guide->_startWeaponInteractButton = Required("HUD/Interaction/Action_1", "container");
 }
 
@@ -176,10 +182,7 @@ void TutorialBuilder::Guide2(GameObject* root) {
     guide->_buyPlatformZone = platform.zone;
     guide->_buyPlatformButton = platform.button;
     guide->_platformDependencies = Dependencies({platform.save});
-    const Purchase weapon = ContainerOf(level.tutorial.container);
-    guide->_buyWeaponZone = weapon.zone;
-    guide->_buyWeaponButton = weapon.button;
-    guide->_weaponInstalled = RecordOf<IntSaveData>(weapon.save, weapon.mode);
+    WeaponStep(*guide);
     guide->_unitsShopZone = Required("Station/UpgradeZones/UnitsShopUpgradeZone", "guide");
     guide->_unitsShowGUIView = Required("UpgradeScreens/UnitsShop/Panel", "guide");
     guide->_buyMechanicButton = Required("UpgradeScreens/UnitsShop/Panel/Mechanic/Hire/Button", "guide");

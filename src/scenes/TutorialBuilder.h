@@ -30,4 +30,6 @@ private:
     };
     Purchase PurchaseOf(const std::string& id);
     Purchase ContainerOf(const std::string& name);
+    template <class Guide>
+    Purchase WeaponStep(Guide& guide);
 };

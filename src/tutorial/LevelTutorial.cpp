@@ -30,10 +30,14 @@ void LevelTutorial::Update() {
     if (!IsActive) return;
     for (Button* button : _disableButtons) button->interactable = false;
     for (GameObject* object : _disableObjects) object->SetActive(false);
-    if (!_caption) return;
-    _caption->SetCovered(UpgradeScreenGUI::AnyOpen(*scene()));
     GameStatesManager* states = GameStatesManager::Current();
-    _caption->SetDriving(states && states->CurrentProgressionState() == GameProgressionState::Defence);
+    const GameProgressionState phase = states ? states->CurrentProgressionState() : GameProgressionState::Default;
+    // The end screens take over from the step's text.
+    const bool ended = phase == GameProgressionState::Win || phase == GameProgressionState::Lose;
+    if (ended) StopPointing();
+    if (!_caption) return;
+    _caption->SetCovered(ended || UpgradeScreenGUI::AnyOpen(*scene()));
+    _caption->SetDriving(phase == GameProgressionState::Defence);
 }
 
 Routine LevelTutorial::Run() {

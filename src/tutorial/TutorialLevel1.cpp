@@ -28,11 +28,14 @@ Routine TutorialLevel1::TakeTurretStep() {
         if (_startTrainZone) _startTrainZone->SetActive(true);
         GameObject* zone = _weapon->_playerTrigger ? _weapon->_playerTrigger->gameObject() : _weapon->gameObject();
         _weaponTriggerzone = _weapon->_playerTrigger;
-        PointAt(zone, zone->transform().position() + Vec3(0.f, 1.f, 1.5f));
+        PointAt(zone, zone->transform().position() + Vec3(0.f, 0.3f, -1.f));
         // The arrow rides with the train from here on.
         _tutorialArrow->transform().SetParent(_weapon->transform().parent(), true);
-        co_await Wait::Until([this] { return Shown(_startWeaponInteractButton); });
+        // A gun wrecked before he gets there ends the step.
+        auto lost = [](const TrainWeapon* w) { return !w->gameObject()->activeInHierarchy(); };
+        co_await Wait::Until([this, lost] { return Shown(_startWeaponInteractButton) || lost(_weapon); });
         StopPointing();
+        if (lost(_weapon)) continue;
         _tutorialGUI->Enable(HandTarget(_startWeaponInteractButton), false);
         co_await Wait::Until([this, taken] { return !Shown(_startWeaponInteractButton) || taken(_weapon); });
         _tutorialGUI->Disable();

@@ -15,6 +15,10 @@ add_test(NAME bot_wins_level1_on_a_fresh_save
 set_tests_properties(bot_wins_level1_on_a_fresh_save PROPERTIES PASS_REGULAR_EXPRESSION "1 level played .* all won")
 # Record and replay a bot run of level 2.
 add_test(NAME bot_replay_reproduces_its_run COMMAND ${CMAKE_CURRENT_LIST_DIR}/replay_cli.sh $<TARGET_FILE:ironhaul>)
+# A bot run recorded in the window replays headless to the same hash.
+add_test(NAME window_replay_plays_headless
+  COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${CMAKE_CURRENT_LIST_DIR}/window_replay.sh $<TARGET_FILE:ironhaul>)
+set_tests_properties(window_replay_plays_headless PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 # The balance report: parallel bot runs, both tables, the plots and report.md.
 add_test(NAME balance_report_of_levels_1_2 COMMAND ${CMAKE_CURRENT_LIST_DIR}/balance_cli.sh $<TARGET_FILE:ironhaul>)
 

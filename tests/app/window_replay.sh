@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The bot plays level 1 in the real window, recorded to its turret fight; the recording plays back
+# headless to the hash the window run ended with.
+#   window_replay.sh GAME_BINARY      (needs a display: run it under xvfb-run)
+set -u
+BIN="$1"
+DIR="$(mktemp -d)"
+trap 'rm -rf "$DIR"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+hash_of() { sed -n 's/^state_hash \([0-9a-f]*\).*/\1/p' <<<"$1" | head -1; }
+
+out="$("$BIN" play --save-dir "$DIR/save" --autoplay --seed 3 --record "$DIR/window.replay" --events "$DIR/events.jsonl" \
+  --frames 2400 --screenshot "$DIR/last.png" 2>&1)" || fail "the window run: $out"
+recorded="$(hash_of "$out")"
+[ -n "$recorded" ] || fail "the window run prints its state hash: $out"
+grep -q '"type":"seat".*"user":"Player"' "$DIR/events.jsonl" || fail "the recording reaches the player's turret"
+out="$("$BIN" sim --replay "$DIR/window.replay" 2>&1)" || fail "the headless replay: $out"
+[ "$(hash_of "$out")" = "$recorded" ] || fail "headless replay ends with $(hash_of "$out"), the window run with $recorded"
+echo "window replay: $recorded reproduced headless"
