@@ -94,25 +94,40 @@ add_test(NAME scenario_level2_upgrade_screens
   COMMAND ironhaul sim --save-dir ${SCREENS_SAVE} --scene 2 --script ${CMAKE_CURRENT_LIST_DIR}/level2_upgrade_screens.scn)
 set_tests_properties(scenario_level2_upgrade_screens PROPERTIES FIXTURES_REQUIRED scenario_screens)
 
+# A scenario on a save of its own, made afresh with the given money and level number:
+#   seeded_scenario(TEST SAVE_NAME SCRIPT [MONEY m] [LEVEL n] [SCENE i] [SEED s])
+function(seeded_scenario test save script)
+  cmake_parse_arguments(S "" "MONEY;LEVEL;SCENE;SEED" "" ${ARGN})
+  set(dir "${CMAKE_BINARY_DIR}/scenario_saves/${save}")
+  set(bin "'$<TARGET_FILE:ironhaul>'")
+  set(cmd "rm -rf '${dir}'")
+  if(DEFINED S_MONEY)
+    string(APPEND cmd " && ${bin} prefs --save-dir '${dir}' set PlayerMoney ${S_MONEY} >/dev/null")
+  endif()
+  if(DEFINED S_LEVEL)
+    string(APPEND cmd " && ${bin} prefs --save-dir '${dir}' set TotalFinishedScenes ${S_LEVEL} >/dev/null")
+  endif()
+  string(APPEND cmd " && ${bin} sim --save-dir '${dir}'")
+  if(DEFINED S_SEED)
+    string(APPEND cmd " --seed ${S_SEED}")
+  endif()
+  if(DEFINED S_SCENE)
+    string(APPEND cmd " --scene ${S_SCENE}")
+  endif()
+  string(APPEND cmd " --script '${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${script}'")
+  add_test(NAME ${test} COMMAND sh -c "${cmd}")
+endfunction()
+
 # The enemies' spawner and the tank, each on a save of its own.
-set(CAPS_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_caps)
-add_test(NAME scenario_level1_spawner_caps
-  COMMAND sh -c "rm -rf '${CAPS_SAVE}' && '$<TARGET_FILE:ironhaul>' sim --save-dir '${CAPS_SAVE}' --script '${CMAKE_CURRENT_LIST_DIR}/level1_spawner_caps.scn'")
-set(TANK_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_tank)
-add_test(NAME scenario_level3_tank_attack
-  COMMAND sh -c "rm -rf '${TANK_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${TANK_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${TANK_SAVE}' --seed 10 --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_tank_attack.scn'")
-set(BLAST_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level3_blast)
-add_test(NAME scenario_level3_mortar_and_tesla
-  COMMAND sh -c "rm -rf '${BLAST_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BLAST_SAVE}' set PlayerMoney 2000 >/dev/null && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BLAST_SAVE}' set TotalFinishedScenes 3 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${BLAST_SAVE}' --scene 3 --script '${CMAKE_CURRENT_LIST_DIR}/level3_mortar_and_tesla.scn'")
+seeded_scenario(scenario_level1_spawner_caps level1_caps level1_spawner_caps.scn)
+seeded_scenario(scenario_level3_tank_attack level3_tank level3_tank_attack.scn MONEY 2000 SEED 10 SCENE 3)
+seeded_scenario(scenario_level3_mortar_and_tesla level3_blast level3_mortar_and_tesla.scn MONEY 2000 LEVEL 3 SCENE 3)
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)
 
 # Level 1 where nobody defends: the player dies, the fail screen names the level, and the retry
 # keeps the stored balance plus the drive's kill money without the level's purchases.
-set(NOBODY_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_nobody_defends)
-add_test(NAME scenario_level1_nobody_defends
-  COMMAND sh -c "rm -rf '${NOBODY_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${NOBODY_SAVE}' set PlayerMoney 300 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${NOBODY_SAVE}' --script '${CMAKE_CURRENT_LIST_DIR}/level1_nobody_defends.scn'")
+seeded_scenario(scenario_level1_nobody_defends level1_nobody_defends level1_nobody_defends.scn MONEY 300)
 
 # A mechanic's turret wrecked on level 4: he dies with it and the hire is lost.
-set(MECHANIC_DIES_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level4_mechanic_dies)
-add_test(NAME scenario_level4_mechanic_dies_with_turret
-  COMMAND sh -c "rm -rf '${MECHANIC_DIES_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${MECHANIC_DIES_SAVE}' set PlayerMoney 5000 >/dev/null && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${MECHANIC_DIES_SAVE}' set TotalFinishedScenes 4 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${MECHANIC_DIES_SAVE}' --scene 4 --script '${CMAKE_CURRENT_LIST_DIR}/level4_mechanic_dies_with_turret.scn'")
+seeded_scenario(scenario_level4_mechanic_dies_with_turret level4_mechanic_dies level4_mechanic_dies_with_turret.scn
+  MONEY 5000 LEVEL 4 SCENE 4)
