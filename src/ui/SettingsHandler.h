@@ -45,7 +45,7 @@ public:
     void OnMusicDown();
     void OnToggleMute();
     void OnStart(const StartMenu::OnStartLevel& signal);
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 
     bool isOpen() const { return _isOpen; }
 

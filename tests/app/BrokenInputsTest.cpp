@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/content/ContentFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_P(BrokenInputs, EndWithTheirExitCodeAndMessage) {
     const BrokenInput& c = GetParam();
     TempDir dir;
     const std::string env = "BIN='" + std::string(IRONHAUL_BINARY) + "' DIR='" + dir.str() + "' CONTENT='" +
-                            IRONHAUL_CONTENT_DIR + "' AS='" + AsUnprivileged() + "'";
+                            ContentFiles::Root() + "' AS='" + AsUnprivileged() + "'";
     const std::string script = std::string("chmod 755 \"$DIR\" && cd \"$DIR\" && { ") + (*c.setup ? c.setup : "true") +
                                "; } && " + c.command;
     const std::string shell = env + " sh -c '" + [&] {

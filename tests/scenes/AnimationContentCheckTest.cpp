@@ -7,7 +7,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/particles/ParticleEffects.h"
 #include "scenes/ContentCheck.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -26,7 +26,6 @@ TEST(AnimationContentCheck, ReportsEachKindOfFileAtItsPath) {
           R"({"parameters": [{"name": "Go", "type": "bool"}], "layers": [{"states": [{"name": "A"}],
               "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Go"}]}]}]})");
     const std::string previousRoot = ContentFiles::Root();
-    const std::string previousFolder = AnimatorController::ContentFolder();
     ContentFiles::SetRoot(dir.str());
     struct Case {
         const char* file;
@@ -45,6 +44,4 @@ TEST(AnimationContentCheck, ReportsEachKindOfFileAtItsPath) {
         EXPECT_TRUE(issues.Contains(c.expected)) << c.file << ": " << (issues.Empty() ? "no issue" : issues.All()[0].ToString());
     }
     ContentFiles::SetRoot(previousRoot);
-    AnimatorController::SetContentFolder(previousFolder);
-    ParticleEffects::SetContentFolder(previousRoot + "/particles");
 }

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "scenes/ContentCheck.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "scenes/ContentRanges.h"
 #include "scenes/LevelParser.h"
 #include "support/TempDir.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/Engine.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "scenes/LevelParser.h"
 #include "platform/KeyValueStore.h"
 #include "platform/camera/Camera.h"

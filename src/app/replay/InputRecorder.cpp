@@ -5,13 +5,14 @@
 #include "app/replay/StateHash.h"
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
+#include "platform/content/ContentFiles.h"
 
 InputRecorder::~InputRecorder() {
     if (_file) std::fclose(_file);
 }
 
 bool InputRecorder::Open(const std::string& path, ReplayHeader header, std::string& error) {
-    header.contentHash = ContentHash(IRONHAUL_CONTENT_DIR);
+    header.contentHash = ContentHash(ContentFiles::Root());
     header.prefs = PlayerPrefs::Current().All();
     _file = std::fopen(path.c_str(), "w");
     if (!_file) {

@@ -16,6 +16,7 @@
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/camera/Camera.h"
+#include "platform/content/ContentFiles.h"
 #include "scenes/BuildList.h"
 
 namespace {
@@ -61,7 +62,7 @@ int RunReplay(const std::string& path) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 2;
     }
-    const std::string content = ContentHash(IRONHAUL_CONTENT_DIR);
+    const std::string content = ContentHash(ContentFiles::Root());
     if (content != replay.header.contentHash) {
         std::fprintf(stderr,
                      "ironhaul: %s was recorded with other content (content hash %s; these content files hash to %s)\n",
