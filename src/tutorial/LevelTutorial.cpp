@@ -1,7 +1,7 @@
 #include "tutorial/LevelTutorial.h"
 
-#include "core/ServiceLocator.h"
 #include "core/GameStatesManager.h"
+#include "core/ServiceLocator.h"
 #include "core/Signal.h"
 #include "core/signals/OnUpdateMoney.h"
 #include "level/SceneProgression.h"
@@ -16,7 +16,7 @@
 #include "tutorial/TutorialCaption.h"
 #include "ui/DirectionIndicator.h"
 #include "ui/UpgradeScreenGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void LevelTutorial::Awake() {
     const SceneProgression* progression = scene()->FindFirst<SceneProgression>(true);

@@ -2,15 +2,15 @@
 
 #include "core/Signal.h"
 #include "core/Sounds.h"
-#include "platform/audio/Audio.h"
 #include "core/signals/OnUpdateMoney.h"
 #include "platform/EventStream.h"
 #include "platform/Scene.h"
+#include "platform/audio/Audio.h"
 #include "ui/UnitsShopSlotGUI.h"
 #include "ui/UpgradeLineText.h"
 #include "ui/UpgradeSlotGUI.h"
-#include "ui/View.h"
 #include "util/PublisherAdBridge.h"
+#include "util/View.h"
 
 void UpgradeScreenGUI::OnZoneSignal(bool enable) {
     if (enable)
