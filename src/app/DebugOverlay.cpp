@@ -8,6 +8,7 @@
 
 #include "combat/HealthManager.h"
 #include "core/GameStatesManager.h"
+#include "enemies/EnemyBehaviour.h"
 #include "level/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -20,8 +21,8 @@ constexpr float Margin = 8.f;  // points between the overlay and the screen's ed
 
 int LiveEnemies(const Scene& scene) {
     int n = 0;
-    for (const HealthManager* h : scene.FindAll<HealthManager>())
-        if (h->isActiveAndEnabled() && h->DamageableType() == DamageableType::Enemy && h->IsAlive()) ++n;
+    for (const EnemyBehaviour* e : scene.FindAll<EnemyBehaviour>())
+        if (EnemyBehaviour::IsLivingEnemy(*e->gameObject())) ++n;
     return n;
 }
 
