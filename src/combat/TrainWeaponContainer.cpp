@@ -6,8 +6,6 @@
 #include "combat/ISceneProgress.h"
 #include "combat/TrainWeapon.h"
 #include "core/GameStatesManager.h"
-#include "core/Signal.h"
-#include "core/signals/OnUpdateMoney.h"
 #include "platform/EventStream.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -96,7 +94,6 @@ void TrainWeaponContainer::OnBuy(TrainWeaponID weaponID) {
     HideButtons();
     OnStopUpgrade();
     _playerMoney.SaveValue(_playerMoney.GetValue() - _price);
-    Signal::Current()->Fire(OnUpdateMoney{});
     DisableWeapons();
     _installedWeaponSaveData.SetValue(static_cast<int>(weaponID));
     InstallWeapon();
