@@ -9,8 +9,6 @@
 #include "combat/HealthManager.h"
 #include "core/GameStatesManager.h"
 #include "enemies/EnemyBehaviour.h"
-#include "core/Signal.h"
-#include "core/signals/OnUpdateMoney.h"
 #include "level/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -36,10 +34,7 @@ void GameSection(Scene& scene) {
     ImGui::Text("phase %s, money %d, live enemies %d", GameProgressionStateName(phase).c_str(), money.GetValue(),
                 LiveEnemies(scene));
     // Cheats go through the game's own operations, as a button or the level would.
-    if (ImGui::Button("+1000 money")) {
-        money.AddMoney(CheatMoney);
-        if (Signal* s = Signal::Current()) s->Fire(OnUpdateMoney{});
-    }
+    if (ImGui::Button("+1000 money")) money.AddMoney(CheatMoney);
     GameManager* level = scene.FindFirst<GameManager>();
     if (!level) return;
     ImGui::SameLine();
