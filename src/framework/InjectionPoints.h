@@ -21,23 +21,8 @@
 #include "framework/SignalBus.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "util/SceneObjectUtils.h"
-#include "util/TypeHelperExtensions.h"
 
 class InjectedMono;
-
-// The kinds of field an injection point fills: an array of components, a list (refused), or one.
-template <class Field>
-inline constexpr bool IsArrayField = false;
-template <class T, class A>
-inline constexpr bool IsArrayField<std::vector<T, A>> = true;
-template <class Field>
-inline constexpr bool IsListField = false;
-template <class T, class A>
-inline constexpr bool IsListField<std::list<T, A>> = true;
-// The component type of a collection field's items.
-template <class Field>
-using FieldElement = std::remove_pointer_t<TypeHelperExtensions::EnumeratedType<Field>>;
 
 class InjectionPoints {
 public:
@@ -55,29 +40,44 @@ public:
             }
     }
 
-    template <class Field>
-    void Get(Field& field) {
-        if (_pass != Pass::Fields) return;
-        if constexpr (IsListField<Field>) LogNoListSupport();
-        else if constexpr (IsArrayField<Field>) field = Object().GetComponents<FieldElement<Field>>();
-        else field = Object().GetComponent<std::remove_pointer_t<Field>>();
+    template <class T>
+    void Get(T*& field) {
+        if (_pass == Pass::Fields) field = Object().GetComponent<T>();
+    }
+    template <class T>
+    void Get(std::vector<T*>& field) {
+        if (_pass == Pass::Fields) field = Object().GetComponents<T>();
+    }
+    template <class T>
+    void Get(std::list<T*>&) {
+        if (_pass == Pass::Fields) LogNoListSupport();
     }
 
     // A single field also finds a component on an inactive child; an array takes active ones only.
-    template <class Field>
-    void GetChild(Field& field) {
-        if (_pass != Pass::Fields) return;
-        if constexpr (IsListField<Field>) LogNotListSupport();
-        else if constexpr (IsArrayField<Field>) field = Object().GetComponentsInChildren<FieldElement<Field>>(false);
-        else field = Object().GetComponentInChildren<std::remove_pointer_t<Field>>(true);
+    template <class T>
+    void GetChild(T*& field) {
+        if (_pass == Pass::Fields) field = Object().GetComponentInChildren<T>(true);
+    }
+    template <class T>
+    void GetChild(std::vector<T*>& field) {
+        if (_pass == Pass::Fields) field = Object().GetComponentsInChildren<T>(false);
+    }
+    template <class T>
+    void GetChild(std::list<T*>&) {
+        if (_pass == Pass::Fields) LogNotListSupport();
     }
 
-    template <class Field>
-    void Find(Field& field) {
-        if (_pass != Pass::Fields) return;
-        if constexpr (IsListField<Field>) LogNoListSupport();
-        else if constexpr (IsArrayField<Field>) field = SceneObjectUtils::Find<FieldElement<Field>>(*Object().scene());
-        else field = Object().scene()->FindFirst<std::remove_pointer_t<Field>>(false);
+    template <class T>
+    void Find(T*& field) {
+        if (_pass == Pass::Fields) field = Object().scene()->FindFirst<T>(false);
+    }
+    template <class T>
+    void Find(std::vector<T*>& field) {
+        if (_pass == Pass::Fields) field = Object().scene()->FindAll<T>(false);
+    }
+    template <class T>
+    void Find(std::list<T*>&) {
+        if (_pass == Pass::Fields) LogNoListSupport();
     }
 
     // A handler `void C::Handler(const Record&)` (or taking the record by value).

@@ -4,18 +4,18 @@
 #include <set>
 
 #include "platform/Random.h"
+#include "platform/input/InputDevices.h"
 #include "platform/ui/Text.h"
 #include "ui/ClickTutorialUi.h"
 #include "ui/FinishLevelHandler.h"
 #include "ui/FinishView.h"
-#include "ui/LevelText.h"
 #include "ui/MoneyText.h"
 #include "ui/MoneyView.h"
-#include "platform/input/InputDevices.h"
-#include "ui/StartMenu.h"
 #include "ui/UiProgressView.h"
-#include "ui/View.h"
 #include "ui/FrameworkUiFixture.h"
+#include "ui/LevelText.h"
+#include "ui/StartMenu.h"
+#include "util/View.h"
 
 namespace {
 class StartCounter : public InjectedMono {
