@@ -19,6 +19,7 @@ void SettingsHandler::SetIsHaptic(bool value) { PlayerPrefs::SetInt(HapticId, va
 void SettingsHandler::DeclareInjection(InjectionPoints& in) {
     InjectedMono::DeclareInjection(in);
     in.Sub(&SettingsHandler::OnStart);
+    in.Sub(&SettingsHandler::OnFinishLevel);
 }
 
 void SettingsHandler::OnSyncStart() {
@@ -95,6 +96,7 @@ void SettingsHandler::CloseView() {
 void SettingsHandler::OpenPrivacyPolicy() { Browser::OpenURL(_url); }
 
 void SettingsHandler::OnStart(const StartMenu::OnStartLevel&) { Show(_root, true); }
+void SettingsHandler::OnFinishLevel(const FinishLevelHandler::FinishSignal&) { Show(_root, false); }
 
 bool SettingsHandler::Operation(std::string_view operation, bool run) {
     return Named(operation, run, {{"OpenView", [this] { OpenView(); }}, {"CloseView", [this] { CloseView(); }}, {"UpdateView", [this] { UpdateView(); }}, {"OnEnableHaptic", [this] { OnEnableHaptic(); }}, {"OnDisableHaptic", [this] { OnDisableHaptic(); }}, {"OpenPrivacyPolicy", [this] { OpenPrivacyPolicy(); }}, {"OnSoundUp", [this] { OnSoundUp(); }}, {"OnSoundDown", [this] { OnSoundDown(); }}, {"OnMusicUp", [this] { OnMusicUp(); }}, {"OnMusicDown", [this] { OnMusicDown(); }}, {"OnToggleMute", [this] { OnToggleMute(); }}});
