@@ -1,10 +1,13 @@
 #include "app/replay/InputRecorder.h"
 
+#include <algorithm>
+
 #include "app/replay/ContentHash.h"
 #include "app/replay/InputFrame.h"
 #include "app/replay/StateHash.h"
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Time.h"
 
 InputRecorder::~InputRecorder() {
     if (_file) std::fclose(_file);
@@ -13,6 +16,7 @@ InputRecorder::~InputRecorder() {
 bool InputRecorder::Open(const std::string& path, ReplayHeader header, std::string& error) {
     header.contentHash = ContentHash(IRONHAUL_CONTENT_DIR);
     header.prefs = PlayerPrefs::Current().All();
+    header.build = BuildInfo::Current();
     _file = std::fopen(path.c_str(), "w");
     if (!_file) {
         error = "cannot write the replay " + path;
@@ -23,7 +27,7 @@ bool InputRecorder::Open(const std::string& path, ReplayHeader header, std::stri
 }
 
 void InputRecorder::BeforeTick(float dt) {
-    _dt = dt;
+    _dt = std::clamp(dt, 0.f, Time::maximumDeltaTime());  // what the engine runs (a stalled window's frame is clamped)
     _stick = InputDevices::Current().androidJoystick.stick();
 }
 

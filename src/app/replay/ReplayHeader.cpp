@@ -1,8 +1,10 @@
 #include "app/replay/ReplayHeader.h"
 
 nlohmann::json ReplayHeader::ToJson() const {
-    return {{"replay", 1},          {"seed", seed},           {"content_hash", contentHash}, {"scene", scene},
+    nlohmann::json j = {{"replay", 1},          {"seed", seed},           {"content_hash", contentHash}, {"scene", scene},
             {"screen", {screenWidth, screenHeight}}, {"prefs", prefs}};
+    if (build) j["build"] = build->ToJson();
+    return j;
 }
 
 ReplayHeader ReplayHeader::FromJson(const nlohmann::json& j) {
@@ -14,5 +16,6 @@ ReplayHeader ReplayHeader::FromJson(const nlohmann::json& j) {
     h.screenWidth = j.at("screen").at(0).get<int>();
     h.screenHeight = j.at("screen").at(1).get<int>();
     h.prefs = j.at("prefs").get<std::map<std::string, int>>();
+    if (j.contains("build")) h.build = BuildInfo::FromJson(j.at("build"));
     return h;
 }
