@@ -5,8 +5,6 @@
 #include "combat/HealthManager.h"
 #include "combat/TrainWeapon.h"
 #include "core/GameStatesManager.h"
-#include "core/Signal.h"
-#include "core/signals/OnUpdateMoney.h"
 #include "level/SceneProgression.h"
 #include "platform/EventStream.h"
 #include "platform/Log.h"
@@ -96,7 +94,6 @@ void TrainWeaponContainer::OnBuy(TrainWeaponID weaponID) {
     HideButtons();
     OnStopUpgrade();
     _playerMoney.SaveValue(_playerMoney.GetValue() - _price);
-    Signal::Current()->Fire(OnUpdateMoney{});
     DisableWeapons();
     _installedWeaponSaveData.SetValue(static_cast<int>(weaponID));
     InstallWeapon();

@@ -24,8 +24,11 @@ awk -F, '$2 == "none" && ($13 != 0 || $15 ~ /(^|;)[^t]/) { bad = 1 } END { exit 
   || fail "the none policy buys nothing the tutorial does not point at and spends no money of its own"
 awk -F, '$3 == 1 && $15 !~ /tutorial:/ { bad = 1 } END { exit bad }' "$R/runs.csv" \
   || fail "both policies buy where the level 1 tutorial points"
-awk -F, '$2 == "greedy" && $13 > 0 && $15 ~ /(^|;)[^t]/ { n++ } END { exit n != 8 }' "$R/runs.csv" \
-  || fail "the greedy policy buys on its own on both levels: $(cat "$R/runs.csv")"
+# Level 1 on a new save leaves nothing beyond the tutorial's purchases; on level 2 greedy shops.
+awk -F, '$2 == "greedy" && $3 == 1 && $11 != 300 { bad = 1 } END { exit bad }' "$R/runs.csv" \
+  || fail "a fresh save starts level 1 with the tutorial's 300 alone: $(cat "$R/runs.csv")"
+awk -F, '$2 == "greedy" && $3 == 2 && $13 > 0 && $15 ~ /(^|;)[^t]/ { n++ } END { exit n != 4 }' "$R/runs.csv" \
+  || fail "the greedy policy buys on its own on level 2: $(cat "$R/runs.csv")"
 [ "$(head -1 "$R/timeline.csv")" = "seed,policy,level,attempt,t,money,health,zombies" ] || fail "timeline.csv header"
 [ "$(grep -c ',greedy,1,1,' "$R/timeline.csv")" -gt 100 ] || fail "a sample each second of the level 1 drives"
 for png in win_rate money zombies damage; do

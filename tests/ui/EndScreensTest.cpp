@@ -80,25 +80,25 @@ struct Hud {
 };
 }  // namespace
 
-TEST(WinGUI, ShowsTheRewardAndCreditsItBeforeTheNextStep) {
+TEST(WinGUI, ShowsTheRewardAndRunsTheLevelsContinueActionOnce) {
     Hud h(2);
     PlayerMoney().SaveValue(40);
-    int balanceSeenByNext = -1;
-    Signal::Current()->Fire(WonGUIData{[&] { balanceSeenByNext = PlayerMoney().GetValue(); }});
+    int continues = 0;
+    Signal::Current()->Fire(WonGUIData{[&] { ++continues; }});
     EXPECT_TRUE(h.win->_view->IsActive());
     EXPECT_EQ(h.rewardText->text, "150");
     h.winButton->Press();
-    EXPECT_EQ(balanceSeenByNext, 190);
-    h.winButton->Press();  // the level already ended: no second reward
-    EXPECT_EQ(PlayerMoney().GetValue(), 190);
+    h.winButton->Press();  // the level already ended: no second continue
+    EXPECT_EQ(continues, 1);
+    EXPECT_EQ(PlayerMoney().GetValue(), 40) << "the level pays its reward, not the screen";
 }
 
-TEST(WinGUI, LevelBeyondTheTablePaysTheLastEntry) {
+TEST(WinGUI, LevelBeyondTheTableShowsTheLastEntry) {
     Hud h(7);
     Signal::Current()->Fire(WonGUIData{});
     EXPECT_EQ(h.rewardText->text, "200");
-    h.winButton->Press();  // an empty action only credits
-    EXPECT_EQ(PlayerMoney().GetValue(), 200);
+    h.winButton->Press();  // an empty action does nothing
+    EXPECT_EQ(PlayerMoney().GetValue(), 0);
 }
 
 TEST(FailGUI, ShowsTheLevelNumberAndRunsTheRetryAction) {
@@ -115,10 +115,13 @@ TEST(FailGUI, ShowsTheLevelNumberAndRunsTheRetryAction) {
 TEST(MoneyGUI, ShowsTheBalanceAtStartAndAfterEachRefresh) {
     Hud h(1);
     EXPECT_EQ(h.moneyText->text, "0");
+    // Every write of the balance announces itself; a store change behind its back waits for the next one.
     PlayerMoney().SaveValue(275);
-    EXPECT_EQ(h.moneyText->text, "0");
-    Signal::Current()->Fire(OnUpdateMoney{});
     EXPECT_EQ(h.moneyText->text, "275");
+    SaveManager::Current().SetValue("PlayerMoney", 300, SaveMode::Temporary);
+    EXPECT_EQ(h.moneyText->text, "275");
+    Signal::Current()->Fire(OnUpdateMoney{});
+    EXPECT_EQ(h.moneyText->text, "300");
 }
 
 TEST(StartTrainGUI, EnterShowsLeaveHidesAndOneClickRunsTheActionOnce) {

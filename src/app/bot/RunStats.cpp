@@ -3,6 +3,7 @@
 #include "app/bot/Autoplayer.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "combat/HealthManager.h"
+#include "enemies/EnemyBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
 #include "platform/Time.h"
@@ -22,9 +23,7 @@ int ZombiesAlive() {
     int alive = 0;
     if (!scene) return 0;
     scene->ForEachObject([&](GameObject& go) {
-        if (!go.activeInHierarchy()) return;
-        if (auto* h = go.GetComponent<HealthManager>(); h && h->DamageableType() == DamageableType::Enemy && h->IsAlive())
-            ++alive;
+        if (EnemyBehaviour::IsLivingEnemy(go)) ++alive;
     });
     return alive;
 }
