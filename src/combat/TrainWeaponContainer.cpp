@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "combat/HealthManager.h"
+#include "combat/ISceneProgress.h"
 #include "combat/TrainWeapon.h"
 #include "core/GameStatesManager.h"
-#include "level/SceneProgression.h"
 #include "platform/EventStream.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -13,7 +13,7 @@
 #include "props/TriggerZone.h"
 #include "save/EnumNames.h"
 
-void TrainWeaponContainer::Awake() { _sceneProgression = scene()->FindFirst<SceneProgression>(); }
+void TrainWeaponContainer::Awake() { _sceneProgression = scene()->FindFirst<ISceneProgress>(); }
 
 void TrainWeaponContainer::Start() { Setup(); }
 

@@ -19,7 +19,7 @@
 #include "platform/render/HealthBarRenderer.h"
 #include "scenes/ConfigData.h"
 #include "scenes/SceneParts.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 using namespace SceneParts;
 

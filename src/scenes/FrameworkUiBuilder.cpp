@@ -1,22 +1,22 @@
 #include "scenes/FrameworkUiBuilder.h"
 
-#include "scenes/ConfigData.h"
 #include "core/Sounds.h"
-#include "platform/audio/Audio.h"
-#include "scenes/UiNodes.h"
 #include "platform/Scene.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/HapticHandler.h"
+#include "scenes/ConfigData.h"
+#include "scenes/UiNodes.h"
 #include "ui/ClickTutorialUi.h"
+#include "ui/HapticHandler.h"
 #include "ui/LevelText.h"
 #include "ui/RouteProgressGUI.h"
-#include "ui/View.h"
 #include "ui/SettingsHandler.h"
 #include "ui/StartMenu.h"
+#include "util/View.h"
 
 // Layout in canvas units; see UiNodes.h for the rules that keep it on screen at every shape.
 namespace {

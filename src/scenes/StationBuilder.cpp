@@ -17,7 +17,7 @@
 #include "train/BasePoint.h"
 #include "train/FinishPoint.h"
 #include "train/PreFinishPoint.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 using namespace SceneParts;
 

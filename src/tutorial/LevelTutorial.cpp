@@ -14,7 +14,7 @@
 #include "tutorial/TutorialCaption.h"
 #include "ui/DirectionIndicator.h"
 #include "ui/UpgradeScreenGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void LevelTutorial::Awake() {
     const SceneProgression* progression = scene()->FindFirst<SceneProgression>(true);

@@ -5,7 +5,7 @@
 #include "props/GCPlayerTriggerEvent.h"
 #include "tutorial/ITutorialGUI.h"
 #include "tutorial/WeaponGoal.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 Routine TutorialLevel1::Steps() {
     co_await GuidedPurchase(BuyWagon, "Buy a carriage", _buyWagonZone, _buyWagonButton,

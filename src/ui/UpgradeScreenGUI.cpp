@@ -7,7 +7,7 @@
 #include "ui/UnitsShopSlotGUI.h"
 #include "ui/UpgradeLineText.h"
 #include "ui/UpgradeSlotGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 #include "util/PublisherAdBridge.h"
 
 void UpgradeScreenGUI::OnZoneSignal(bool enable) {

@@ -9,7 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void WinGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &WinGUI::OnEnableWonGUI); }
 

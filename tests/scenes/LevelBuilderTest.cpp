@@ -5,24 +5,24 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/GameStatesManager.h"
 #include "platform/Engine.h"
-#include "scenes/ContentFiles.h"
-#include "scenes/LevelParser.h"
 #include "platform/KeyValueStore.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
-#include "core/GameStatesManager.h"
 #include "save/SaveManager.h"
+#include "scenes/ContentFiles.h"
+#include "scenes/LevelBuilder.h"
+#include "scenes/LevelParser.h"
+#include "support/TestWorld.h"
 #include "train/TrainController.h"
 #include "train/TrainJumpPoints.h"
 #include "train/TrainPlatform.h"
 #include "train/TrainWagon.h"
-#include "ui/View.h"
-#include "scenes/LevelBuilder.h"
-#include "support/TestWorld.h"
+#include "util/View.h"
 
 namespace {
 Vec3 WorldOf(Scene& s, const char* path) {

@@ -20,8 +20,8 @@
 #include "ui/MoneyGUI.h"
 #include "ui/StartTrainGUI.h"
 #include "ui/UpgradeScreenGUI.h"
-#include "ui/View.h"
 #include "ui/WinGUI.h"
+#include "util/View.h"
 
 namespace {
 // A HUD with the win and fail screens (hidden panels), the money counter and the start panel.

@@ -1,13 +1,13 @@
 // The framework's start menu, tap hint and level label.
 #include <gtest/gtest.h>
 
+#include "platform/input/InputDevices.h"
 #include "platform/ui/Text.h"
 #include "ui/ClickTutorialUi.h"
-#include "ui/LevelText.h"
-#include "platform/input/InputDevices.h"
-#include "ui/StartMenu.h"
-#include "ui/View.h"
 #include "ui/FrameworkUiFixture.h"
+#include "ui/LevelText.h"
+#include "ui/StartMenu.h"
+#include "util/View.h"
 
 namespace {
 class StartCounter : public InjectedMono {

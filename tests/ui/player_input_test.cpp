@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TestWorld.h"
 #include "platform/input/InputDevices.h"
-#include "ui/PlayerInput.h"
+#include "support/TestWorld.h"
+#include "util/PlayerInput.h"
 
 namespace {
 void ExpectNear(Vec2 a, Vec2 b, const std::string& what) {
