@@ -178,7 +178,9 @@ void TankStateMachine::JumpBack() {
 }
 
 void TankStateMachine::HandBack() {
-    if (_deathEventDelay <= 0.f) {
+    // Summed frame times fall short of the delay by rounding: a few microseconds left count as none,
+    // so the body stays its delay plus at most one frame.
+    if (_deathEventDelay <= 1e-4f) {
         OnDeathEvent.Invoke(this);
         gameObject()->SetActive(false);
     }
