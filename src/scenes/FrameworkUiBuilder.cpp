@@ -8,6 +8,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "framework/CameraHandler.h"
+#include "framework/InjectCameraInCanvas.h"
+#include "platform/camera/Camera.h"
 #include "scenes/ConfigData.h"
 #include "scenes/UiNodes.h"
 #include "ui/ClickTutorialUi.h"
@@ -125,4 +128,12 @@ void FrameworkUiBuilder::Build(Scene& scene) {
     auto settings = ConfigFiles::LoadFrameworkSettings(ConfigFile, issues);
     if (!issues.Empty()) issues.Log("CONTENT");
     Ui{{scene}}.Build(settings ? settings->privacyPolicyUrl : std::string());
+}
+
+void FrameworkUiBuilder::LinkCanvasCameras(Scene& scene) {
+    ::Camera* main = scene.FindFirstWhere<::Camera>([](const ::Camera& c) { return c.gameObject()->CompareTag("MainCamera"); });
+    if (!main) return;
+    // Made before the canvases' links, so it holds its camera when they are injected.
+    main->gameObject()->AddComponent<CameraHandler>();
+    for (Canvas* canvas : scene.FindAll<Canvas>(true)) canvas->gameObject()->AddComponent<InjectCameraInCanvas>();
 }
