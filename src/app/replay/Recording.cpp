@@ -4,9 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/RegularFile.h"
 #include "platform/Time.h"
 
 namespace {
+// Recordings of long soaks run to hundreds of megabytes; more than this is not a recording.
+constexpr uint64_t MaxReplayBytes = 1ull << 30;
+
 std::string Incomplete(const std::string& path, const Recording& r, int lastLine, const std::string& why) {
     std::ostringstream s;
     s << path << ": incomplete recording (" << why << "); the last frame it holds is frame " << r.frames.size();
@@ -18,6 +22,10 @@ std::string Incomplete(const std::string& path, const Recording& r, int lastLine
 
 namespace RecordingFile {
 std::optional<Recording> Load(const std::string& path, std::string& error) {
+    if (const std::string problem = RegularFile::Problem(path, MaxReplayBytes); !problem.empty()) {
+        error = "the replay " + path + " " + problem;
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the replay " + path;
