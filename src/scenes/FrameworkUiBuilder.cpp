@@ -17,6 +17,7 @@
 #include "ui/HapticHandler.h"
 #include "ui/LevelText.h"
 #include "ui/RouteProgressGUI.h"
+#include "ui/PlayerNoticeGUI.h"
 #include "ui/SettingsHandler.h"
 #include "ui/StartMenu.h"
 #include "util/View.h"
@@ -118,6 +119,15 @@ struct Ui : UiNodes {
         handler->_root = rootButton->gameObject();
         handler->_hapticOn = on;
         handler->_hapticOff = off;
+
+        // Messages about the save (damaged and recovered, cannot be written, disk full): on a canvas of
+        // their own over every screen, just below the top row.
+        GameObject* notices = ScreenCanvas("NoticeUI", 30)->gameObject();
+        RectTransform* noticePanel = Node("Notice", notices, {0.5f, 1.f}, {0.f, -StatusBand - 85.f}, {1040.f, 150.f});
+        Picture(noticePanel, kPanel)->raycastTarget = false;
+        auto* notice = notices->AddComponent<PlayerNoticeGUI>();
+        notice->_panel = noticePanel->gameObject();
+        notice->_text = Label(noticePanel->gameObject(), "Text", {0.f, 0.f}, {1000.f, 140.f}, "", 34.f, Vec4(1.f, 0.84f, 0.2f, 1.f));
     }
 };
 }  // namespace
