@@ -131,3 +131,8 @@ seeded_scenario(scenario_level1_nobody_defends level1_nobody_defends level1_nobo
 # A mechanic's turret wrecked on level 4: he dies with it and the hire is lost.
 seeded_scenario(scenario_level4_mechanic_dies_with_turret level4_mechanic_dies level4_mechanic_dies_with_turret.scn
   MONEY 5000 LEVEL 4 SCENE 4)
+
+# The walk that once left the world through the gap by the locomotive's cab, on a fresh save.
+set(EDGE_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/walk_off_cab_gap)
+add_test(NAME scenario_walk_off_cab_gap
+  COMMAND sh -c "rm -rf '${EDGE_SAVE}' && '$<TARGET_FILE:ironhaul>' sim --save-dir '${EDGE_SAVE}' --script '${CMAKE_CURRENT_LIST_DIR}/walk_off_cab_gap.scn'")
