@@ -117,16 +117,16 @@ TEST(GCPlayerTriggerEvent, RemembersOnePlayerAndClearsOnAnyPlayerLeaving) {
     auto* secondController = second->AddComponent<PlayerController>();
     auto* ev = g.Box("Seat", {0, 0, 0}, {3, 2, 3}, true)->AddComponent<GCPlayerTriggerEvent>();
     int enters = 0;
-    std::vector<PlayerController*> exits;
-    ev->OnPlayerEnter.Add([&](PlayerController*) { ++enters; });
-    ev->OnPlayerExit.Add([&](PlayerController* p) { exits.push_back(p); });
+    std::vector<IPlayerBody*> exits;
+    ev->OnPlayerEnter.Add([&](IPlayerBody*) { ++enters; });
+    ev->OnPlayerExit.Add([&](IPlayerBody* p) { exits.push_back(p); });
     g.w.Frame();
     g.Move(g.player, {0, 0, 0});
     g.Move(second, {0, 0, 0});
     EXPECT_EQ(enters, 1);
-    EXPECT_EQ(ev->Player(), g.player->GetComponent<PlayerController>());
+    EXPECT_EQ(ev->Player(), g.player->GetComponent<IPlayerBody>());
     g.Move(second, {0, 0, -70});
-    EXPECT_EQ(exits, (std::vector<PlayerController*>{secondController}));
+    EXPECT_EQ(exits, (std::vector<IPlayerBody*>{secondController}));
     EXPECT_EQ(ev->Player(), nullptr);
 }
 
@@ -183,4 +183,29 @@ TEST(DependenciesInteractable, NegativeFirstThenPositiveWhenThePurchaseIsMade) {
         SaveManager::Current().SetValue("Wagon_Bought_Wagon_2", 1, SaveMode::Temporary);
         EXPECT_EQ(counter->positive, useSub ? 1 : 0) << "useSub " << useSub;
     }
+}
+
+#include "platform/SceneAction.h"
+#include "props/Bucket.h"
+#include "util/View.h"
+
+TEST(Bucket, SceneActionsShowAndHideItsView) {
+    TestWorld w;
+    GameObject* shown = w.scene().CreateObject("Crate");
+    shown->SetActive(false);
+    auto* view = shown->AddComponent<View>();
+    auto* bucket = w.scene().CreateObject("Bucket")->AddComponent<Bucket>();
+    bucket->_view = view;
+    auto* empty = w.scene().CreateObject("EmptyBucket")->AddComponent<Bucket>();
+    w.Load();
+    SceneAction show, hide;
+    show.AddCall(bucket, "Enable");
+    show.AddCall(empty, "Enable");  // no view: nothing happens, nothing fails
+    hide.AddCall(bucket, "Disable");
+    show.Invoke();
+    EXPECT_TRUE(shown->activeSelf());
+    hide.Invoke();
+    EXPECT_FALSE(shown->activeSelf());
+    EXPECT_FALSE(bucket->InvokeOperation("Open"));
+    EXPECT_EQ(w.log().Count(LogLevel::Error), 0);
 }
