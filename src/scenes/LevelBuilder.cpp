@@ -72,6 +72,7 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     FrameworkUiBuilder::Build(scene);
     LevelEventsBuilder(scene, level, issues, state).Build();
     TutorialBuilder(scene, level, issues, state).Build();
+    FrameworkUiBuilder::LinkCanvasCameras(scene);
     bootstrapper->FindAllServices();
     return issues.Count() == before;
 }

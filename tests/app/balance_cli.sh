@@ -7,7 +7,8 @@ DIR="$(mktemp -d)"
 trap 'rm -rf "$DIR"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-out="$("$BIN" balance --runs 4 --levels 1-2 --policy greedy,none --jobs 4 --out "$DIR/report" 2>&1)" || fail "balance: $out"
+out="$("$BIN" balance --save-dir "$DIR/save" --runs 4 --levels 1-2 --policy greedy,none --jobs 4 --out "$DIR/report" 2>&1)" || fail "balance: $out"
+[ ! -e "$DIR/save/prefs.sqlite" ] || fail "balance runs on fresh saves and leaves the --save-dir save alone"
 R="$DIR/report"
 [ "$(head -1 "$R/runs.csv")" = \
   "seed,policy,level,attempt,result,drive_time,kills_gatling,kills_mortar,kills_tesla,kills_soldier,kills_melee,money_start,money_end,spent,damage_taken,purchases" ] \

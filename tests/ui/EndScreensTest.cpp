@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/GameBootstrapper.h"
 #include "core/Signal.h"
 #include "core/signals/FailGUIData.h"
@@ -201,4 +203,31 @@ TEST(MoneyFlyOut, EachChangeFliesOutAndChangesDuringAFlightAddUp) {
     Signal::Current()->Fire(OnUpdateMoney{});
     EXPECT_EQ(label->text, "+2");
     EXPECT_GT(label->color.y, 0.8f) << "earnings are yellow";
+}
+
+// The balance wraps at the 32-bit edge by design; the fly-out takes its changes the same way and adds
+// them up without overflow.
+TEST(MoneyFlyOut, ChangesAtThe32BitEdgeShowWithoutOverflow) {
+    TestWorld w;
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    PlayerPrefs::SetInt("PlayerMoney", 0);
+    w.scene().CreateObject("System")->AddComponent<GameBootstrapper>();
+    auto* flyOut = w.scene().CreateObject("Money")->AddComponent<MoneyFlyOut>();
+    Text* label = flyOut->_label = w.scene().CreateObject("FlyOut", &flyOut->transform())->AddComponent<Text>();
+    w.Frame();
+    struct Step {
+        int money;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {INT_MIN, "-2147483648"},  // a change of INT_MIN, shown without negating it in 32 bits
+        {INT_MAX, "-2147483649"},  // one less wraps to the top: the sum passes 32 bits
+        {INT_MIN, "-2147483648"},  // one more wraps back
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.money);
+        PlayerPrefs::SetInt("PlayerMoney", step.money);
+        Signal::Current()->Fire(OnUpdateMoney{});
+        EXPECT_EQ(label->text, step.shown);
+    }
 }
