@@ -144,3 +144,6 @@ seeded_scenario(scenario_level2_broken_upgrade_levels level2_broken_levels level
 seeded_scenario(scenario_level3_soldiers_fight level3_soldiers_fight level3_soldiers_fight.scn LEVEL 3 SCENE 3
   PREFS CurrentScene=3 Wagon_Bought_Wagon_2=1 Platform_Bought_Wagon_1_FR=1 Platform_Bought_Wagon_1_FL=1
         Unit_Number_Soldier=6 TrainWrapon_Installed_Wagon_1=1 Unit_Number_Mechanic=1)
+
+# The walk that once left the world through the gap by the locomotive's cab, on a fresh save.
+seeded_scenario(scenario_walk_off_cab_gap walk_off_cab_gap walk_off_cab_gap.scn)
