@@ -3,6 +3,7 @@
 #include "characters/player/AnyDetector.h"
 #include "characters/player/PlayerController.h"
 #include "characters/player/PlayerMovement.h"
+#include "characters/player/PlayerSafetyNet.h"
 #include "characters/player/PlayerUpgradeManager.h"
 #include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
@@ -58,6 +59,10 @@ void PlayerBuilder::Player() {
     indicator->_arrowRenderer = arrowSprite;
     player->AddComponent<PlayerController>();
     player->AddComponent<PlayerMovement>()->_speed = level.player.speed;
+    // The station, its bridge and the decks are walkable; the ground along the track is not.
+    auto* net = player->AddComponent<PlayerSafetyNet>();
+    net->_safeLayers = LayerMask::GetMask({"Train", "Ground"});
+    if (GameObject* floor = scene.Find("Ground")) net->_floor = floor->GetComponent<Collider>();
     GameObject* detector = Object(scene, "Detector", player, {0.f, 1.f, 0.f});
     auto* near = detector->AddComponent<AnyDetector>();
     near->_layerMask = LayerMask::GetMask({"Enemy"});

@@ -139,3 +139,6 @@ seeded_scenario(scenario_level4_mechanic_dies_with_turret level4_mechanic_dies l
 # Upgrade levels out of their tables in the store are read clamped.
 seeded_scenario(scenario_level2_broken_upgrade_levels level2_broken_levels level2_broken_upgrade_levels.scn
   MONEY 3000 LEVEL 3 SCENE 2 PREFS Unit_Health_Player=-2 Unit_Damage_Player=99)
+
+# The walk that once left the world through the gap by the locomotive's cab, on a fresh save.
+seeded_scenario(scenario_walk_off_cab_gap walk_off_cab_gap walk_off_cab_gap.scn)
