@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/FightEvents.h"
 #include "combat/IDamageable.h"
 #include "combat/IDamageableFinder.h"
 #include "core/ServiceLocator.h"
@@ -65,6 +66,7 @@ void ZombieStateMachine::OnFinish() {
 
 void ZombieStateMachine::TransitionToState(ZombieState toState) {
     OnStateExit(_currentState);
+    ReportState(EnumName(_currentState), EnumName(toState));
     _currentState = toState;
     OnStateEnter(toState);
 }
@@ -169,6 +171,7 @@ void ZombieStateMachine::Scan() {
                          : nullptr;
     if (!target || !target->CanDamage()) return;
     _currentTarget = target;
+    FightEvents::Target("zombie", gameObject()->name(), target);
     TransitionToState(ZombieState::MOVE_TO_TARGET);
 }
 
