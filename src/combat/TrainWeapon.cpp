@@ -195,7 +195,7 @@ Routine TrainWeapon::MechanicRoutine() {
             if (_damageableFinder)
                 _currentTarget = _damageableFinder->GetInRang(DamageableType::Enemy, Position(), Range, true, false);
             if (_currentTarget && _currentTarget != reported)
-                FightEvents::Target(EnumName(_weaponID), gameObject()->Path(), reported = _currentTarget);
+                FightEvents::Target(EnumName(_weaponID), gameObject()->Path(), reported = _currentTarget.Get());
             co_await Wait::NextFrame();
             if (IsFree()) co_return;
         }
