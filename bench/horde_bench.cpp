@@ -35,6 +35,13 @@ struct Horde {
         }
         // Long enough for the horde to catch up with the train, wait behind it and start boarding.
         for (int i = 0; i < 60 * 25; ++i) engine.Tick(Dt);
+        // Then until the pools have grown to what the fight keeps in flight: ten seconds without a
+        // heap block (a minute at most), so the measured frames are the steady state.
+        for (int quiet = 0, i = 0; quiet < 60 * 10 && i < 60 * 60; ++i) {
+            const AllocationCounter::Snapshot before = AllocationCounter::Now();
+            engine.Tick(Dt);
+            quiet = AllocationCounter::Since(before).blocks == 0 ? quiet + 1 : 0;
+        }
     }
     ~Horde() { Updater::Clear(); }
 };
