@@ -4,9 +4,13 @@
 #include <time.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -297,6 +301,17 @@ public:
     int screenWidth() const { return _w; }
     int screenHeight() const { return _h; }
 
+#if defined(__EMSCRIPTEN__)
+    // The browser owns the loop: one frame per animation frame, for as long as the page lives.
+    void RunInBrowser() {
+        _previous = Clock::now();
+        emscripten_set_main_loop_arg([](void* self) { static_cast<FrameLoop*>(self)->BrowserFrame(); }, this, 0, false);
+    }
+    void BrowserFrame() {
+        if (!Frame(++_browserFrame)) emscripten_cancel_main_loop();
+    }
+#endif
+
     int Run() {
         _previous = Clock::now();
         for (int frame = 1; Frame(frame); ++frame) {
@@ -319,7 +334,9 @@ private:
         if (_game.host.lifecycle().hidden() && !_offline) {
             // In the background: nothing to draw on, nothing to run; wait for the way back.
             if (!running) return false;
+#if !defined(__EMSCRIPTEN__)  // a browser sends no frames to a hidden tab: nothing to wait for
             SDL_WaitEventTimeout(nullptr, 100);
+#endif
             _previous = Clock::now();
             return true;
         }
@@ -389,6 +406,9 @@ private:
     // Caps the frame rate when the display does not pace the loop.
     void Pace() const {
         const double budget = 1000.0 / _game.settings.frameRate;
+#if defined(__EMSCRIPTEN__)
+        return;  // the browser paces the frames
+#endif
         if (!_offline && _lastTimes.frame < budget - 0.5) SDL_Delay(static_cast<Uint32>(budget - _lastTimes.frame));
     }
 
@@ -403,6 +423,7 @@ private:
     FrameTimes _lastTimes;
     BenchLog _bench;
     int _exitCode = 0;
+    int _browserFrame = 0;
 };
 }  // namespace
 
@@ -413,15 +434,24 @@ int RunWindowed(const PlayOptions& o) {
     // Closed on every way out, so the last lines reach the file.
     struct EventsCloser {
         ~EventsCloser() { EventStream::Close(); }
-    } eventsCloser;
-    Display display;
+    };
+    auto eventsCloser = std::make_unique<EventsCloser>();
+    auto display = std::make_unique<Display>();
     std::string error;
-    if (!display.Open(o, error)) {
+    if (!display->Open(o, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 1;
     }
-    Game game(o, display.renderer);
-    FrameLoop loop(o, display, game);
-    if (const int status = game.Start(o, loop.screenWidth(), loop.screenHeight())) return status;
-    return loop.Run();
+    auto game = std::make_unique<Game>(o, display->renderer);
+    auto loop = std::make_unique<FrameLoop>(o, *display, *game);
+    if (const int status = game->Start(o, loop->screenWidth(), loop->screenHeight())) return status;
+#if defined(__EMSCRIPTEN__)
+    // The frames run after this returns, for the page's lifetime: the game and its window stay.
+    eventsCloser.release();
+    display.release();
+    game.release();
+    loop.release()->RunInBrowser();
+    return 0;
+#endif
+    return loop->Run();
 }
