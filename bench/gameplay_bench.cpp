@@ -15,7 +15,7 @@
 #include "platform/render/HealthBarRenderer.h"
 #include "train/TrainJumpPoint.h"
 #include "train/TrainJumpPoints.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 constexpr int kDamageables = 1000;

@@ -13,6 +13,8 @@ struct CommonOptions {
     uint64_t seed = 1;
 };
 void AddCommonOptions(CLI::App& sub, CommonOptions& options);
+// --save-dir alone (balance, which has a seed option of its own).
+void AddSaveDirOption(CLI::App& sub, std::string& saveDir);
 
 CommandRun AddSimCommand(CLI::App& app);
 CommandRun AddPlayCommand(CLI::App& app);

@@ -8,8 +8,7 @@
 
 #include "combat/HealthManager.h"
 #include "core/GameStatesManager.h"
-#include "core/Signal.h"
-#include "core/signals/OnUpdateMoney.h"
+#include "enemies/EnemyBehaviour.h"
 #include "level/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -22,8 +21,8 @@ constexpr float Margin = 8.f;  // points between the overlay and the screen's ed
 
 int LiveEnemies(const Scene& scene) {
     int n = 0;
-    for (const HealthManager* h : scene.FindAll<HealthManager>())
-        if (h->isActiveAndEnabled() && h->DamageableType() == DamageableType::Enemy && h->IsAlive()) ++n;
+    for (const EnemyBehaviour* e : scene.FindAll<EnemyBehaviour>())
+        if (EnemyBehaviour::IsLivingEnemy(*e->gameObject())) ++n;
     return n;
 }
 
@@ -35,10 +34,7 @@ void GameSection(Scene& scene) {
     ImGui::Text("phase %s, money %d, live enemies %d", GameProgressionStateName(phase).c_str(), money.GetValue(),
                 LiveEnemies(scene));
     // Cheats go through the game's own operations, as a button or the level would.
-    if (ImGui::Button("+1000 money")) {
-        money.AddMoney(CheatMoney);
-        if (Signal* s = Signal::Current()) s->Fire(OnUpdateMoney{});
-    }
+    if (ImGui::Button("+1000 money")) money.AddMoney(CheatMoney);
     GameManager* level = scene.FindFirst<GameManager>();
     if (!level) return;
     ImGui::SameLine();

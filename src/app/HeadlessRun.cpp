@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
+#include "platform/SqliteKeyValueStore.h"
 #include "scenes/BuildList.h"
 
 namespace {
@@ -65,6 +66,16 @@ int StartIndex(const HeadlessOptions& o) {
 }
 }  // namespace
 
+// The run's progress reached the save: the last commit (retried once more now) went through, and the
+// save was not one that can only be read.
+bool SaveKept(SqliteKeyValueStore& store) {
+    store.Flush();
+    if (!store.WritesLost()) return true;
+    std::fprintf(stderr, "ironhaul: the progress of this run could not be saved in %s (see the error above)\n",
+                 store.Path().c_str());
+    return false;
+}
+
 int RunHeadless(const HeadlessOptions& o) {
     if (!ContentPreflight::Passes()) return ContentPreflight::RefusedStatus;
     if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
@@ -74,10 +85,11 @@ int RunHeadless(const HeadlessOptions& o) {
         return result;
     }
     Random::InitState(o.common.seed);
+    SqliteKeyValueStore* saveStore = nullptr;
     if (o.scratchSave) {
         InstallScratchPlayerPrefs();
     } else {
-        InstallPlayerPrefs(o.common);
+        saveStore = &InstallPlayerPrefs(o.common);
     }
     int result = 0;
     {
@@ -110,10 +122,19 @@ int RunHeadless(const HeadlessOptions& o) {
             std::fprintf(stderr, "ironhaul: scene %d could not be built (see the log above)\n", engine.scene()->buildIndex());
             result = 2;
         }
-        if (recorder.open()) std::printf("state_hash %s (recorded in %s)\n", recorder.Finish(engine).c_str(), o.recordPath.c_str());
+        if (recorder.open()) {
+            const std::string hash = recorder.Finish(engine);
+            if (recorder.writeError().empty()) {
+                std::printf("state_hash %s (recorded in %s)\n", hash.c_str(), o.recordPath.c_str());
+            } else {
+                std::fprintf(stderr, "ironhaul: %s\n", recorder.writeError().c_str());
+                if (result == 0) result = 1;
+            }
+        }
         if (o.listObjects) PrintObjects(engine);
     }
-    EventStream::Close();
+    if (!EventStream::Close() && result == 0) result = 1;
+    if (saveStore && !SaveKept(*saveStore) && result == 0) result = 1;
     return result;
 }
 
@@ -131,11 +152,13 @@ CommandRun AddSimCommand(CLI::App& app) {
     auto* seconds = sub->add_option("--seconds", o->seconds, "Seconds of game time to run (overrides --frames)")
                         ->check(OptionChecks::NumberIn(0, MaxSeconds));
     sub->add_option("--dt", o->dt, "Fixed frame delta time in seconds")->check(OptionChecks::NumberIn(1e-4, 0.333));
-    sub->add_option("--events", o->eventsPath, "Write one JSON object per line of what happens ('-' for stdout)");
+    sub->add_option("--events", o->eventsPath, "Write one JSON object per line of what happens ('-' for stdout)")
+        ->check(OptionChecks::NonEmpty());
     sub->add_option("--scene", o->scene, "Build index of the scene to start from")->check(OptionChecks::IntegerIn(0, 9999));
     auto* script = sub->add_option("--script", o->scriptPath, "Play a scenario file through the input devices (see docs/content.md)")
-                       ->check(CLI::ExistingFile);
-    sub->add_option("--until", o->until, "Run until this event: a type, or type:value (level_end:win, scene_load:2)");
+                       ->check(OptionChecks::NonEmpty() & CLI::ExistingFile);
+    sub->add_option("--until", o->until, "Run until this event: a type, or type:value (level_end:win, scene_load:2)")
+        ->check(OptionChecks::NonEmpty());
     sub->add_flag("--list-objects", o->listObjects, "Print the scene path of every object when the run ends");
     auto* autoplay = sub->add_flag("--autoplay", o->autoplay, "Let the bot play (see docs/balance.md)")->excludes(script);
     sub->add_option("--policy", o->policy, "How the bot spends money: " + BotPolicyNames())
@@ -145,8 +168,11 @@ CommandRun AddSimCommand(CLI::App& app) {
         ->check(CheckLevelRange)
         ->needs(autoplay);
     sub->add_flag("--fresh-save", o->scratchSave, "Play on a new in-memory save (the player's progress is untouched)");
-    sub->add_option("--stats", o->statsPath, "Write the bot run's measurements as JSON lines (balance report)")->needs(autoplay);
-    auto* record = sub->add_option("--record", o->recordPath, "Record the seed, content hash and every frame's input to FILE");
+    sub->add_option("--stats", o->statsPath, "Write the bot run's measurements as JSON lines (balance report)")
+        ->check(OptionChecks::NonEmpty())
+        ->needs(autoplay);
+    auto* record = sub->add_option("--record", o->recordPath, "Record the seed, content hash and every frame's input to FILE")
+                       ->check(OptionChecks::NonEmpty());
     sub->add_option("--replay", o->replayPath, "Play a recording back headless and print its state hash")
         ->check(CLI::ExistingFile)
         ->excludes(script, autoplay, record);

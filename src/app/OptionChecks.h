@@ -6,4 +6,8 @@
 namespace OptionChecks {
 CLI::Validator NumberIn(double min, double max);
 CLI::Validator IntegerIn(long long min, long long max);
+// A seed: a whole number in 0..2^64-1, written in digits (no sign, no wrap-around).
+CLI::Validator Seed();
+// A text that must not be empty (a folder, an event name).
+CLI::Validator NonEmpty();
 }  // namespace OptionChecks

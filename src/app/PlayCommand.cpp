@@ -73,12 +73,14 @@ CommandRun AddPlayCommand(CLI::App& app) {
     sub->add_option("--script", o->script, "Play a scenario (docs/content.md); with --screenshot, shoot the frame it ends")
         ->check(CLI::ExistingFile);
     sub->add_flag("--touch", o->touch, "Play the --script as finger events through the window's event handling (no keys)");
-    sub->add_option("--events", o->eventsPath, "Write one JSON object per line of what happens ('-' for stdout)");
+    sub->add_option("--events", o->eventsPath, "Write one JSON object per line of what happens ('-' for stdout)")
+        ->check(OptionChecks::NonEmpty());
     auto* autoplay = sub->add_flag("--autoplay", o->autoplay, "Let the bot play (a demo; see docs/balance.md)");
     sub->add_option("--policy", o->policy, "How the bot spends money: " + BotPolicyNames())
         ->check(CheckBotPolicy)
         ->needs(autoplay);
-    sub->add_option("--record", o->record, "Record the seed, content hash and every frame's input (sim --replay plays it)");
+    sub->add_option("--record", o->record, "Record the seed, content hash and every frame's input (sim --replay plays it)")
+        ->check(OptionChecks::NonEmpty());
     sub->add_option("--bench-frames", o->benchFrames, "Time this many frames without vsync and print the medians")
         ->check(OptionChecks::IntegerIn(1, 1000000));
     return [o] { return RunWindowed(*o); };

@@ -25,7 +25,5 @@ SqliteKeyValueStore& InstallPlayerPrefs(const CommonOptions& options) {
 }
 
 void InstallScratchPlayerPrefs() {
-    auto scratch = std::make_unique<InMemoryKeyValueStore>();
-    scratch->SetInt("PlayerMoney", 300);
-    PlayerPrefs::Install(std::move(scratch));
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
 }

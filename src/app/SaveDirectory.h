@@ -10,6 +10,6 @@ class SqliteKeyValueStore;
 std::string SaveDirectory(const CommonOptions& options);
 // Opens prefs.sqlite in SaveDirectory(options) and installs it as PlayerPrefs::Current().
 SqliteKeyValueStore& InstallPlayerPrefs(const CommonOptions& options);
-// Installs a new in-memory save holding the money the level 1 tutorial hands a new player, so a
-// demo or a bot run on it can buy a carriage; the player's progress is untouched.
+// Installs a new, empty in-memory save: exactly what a new player starts with (the level 1 tutorial
+// then gives the money for the first carriage); the player's progress is untouched.
 void InstallScratchPlayerPrefs();

@@ -317,8 +317,15 @@ public:
         for (int frame = 1; Frame(frame); ++frame) {
         }
         if (_o.listObjects) PrintObjects(_game.engine);
-        if (_game.recorder.open())
-            std::printf("state_hash %s (recorded in %s)\n", _game.recorder.Finish(_game.engine).c_str(), _o.record.c_str());
+        if (_game.recorder.open()) {
+            const std::string hash = _game.recorder.Finish(_game.engine);
+            if (_game.recorder.writeError().empty()) {
+                std::printf("state_hash %s (recorded in %s)\n", hash.c_str(), _o.record.c_str());
+            } else {
+                std::fprintf(stderr, "ironhaul: %s\n", _game.recorder.writeError().c_str());
+                if (_exitCode == 0) _exitCode = 1;
+            }
+        }
         if (_o.benchFrames > 0) _bench.Print(_o.scene, _w, _h, _last.drawCalls());
         return _exitCode;
     }
@@ -453,5 +460,6 @@ int RunWindowed(const PlayOptions& o) {
     loop.release()->RunInBrowser();
     return 0;
 #endif
-    return loop->Run();
+    const int status = loop->Run();
+    return !EventStream::Close() && status == 0 ? 1 : status;
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/Command.h"
+#include "app/OptionChecks.h"
 // On Android, SDL's activity calls SDL_main: this header renames main so; elsewhere it changes nothing.
 #include <SDL_main.h>
 
@@ -22,9 +23,14 @@
 }
 #endif
 
+void AddSaveDirOption(CLI::App& sub, std::string& saveDir) {
+    sub.add_option("--save-dir", saveDir, "Directory of the saved progress (default: the per-user data folder)")
+        ->check(OptionChecks::NonEmpty());
+}
+
 void AddCommonOptions(CLI::App& sub, CommonOptions& options) {
-    sub.add_option("--save-dir", options.saveDir, "Directory of the saved progress (default: the per-user data folder)");
-    sub.add_option("--seed", options.seed, "Seed of the game's random source");
+    AddSaveDirOption(sub, options.saveDir);
+    sub.add_option("--seed", options.seed, "Seed of the game's random source")->check(OptionChecks::Seed());
 }
 
 int main(int argc, char** argv) {

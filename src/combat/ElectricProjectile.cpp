@@ -21,7 +21,7 @@ void ElectricProjectile::PlainFlight(float deltaTime) {
     if (DistanceToTarget() >= PlainArrivalDistance) return;
     _isFly = false;
     _onHit.Invoke();
-    RaiseStuck();
+    RaiseStuck(DamageKindOr("tesla"), nullptr);
     ReturnToPool();
 }
 
@@ -30,9 +30,10 @@ void ElectricProjectile::HomingFlight(float deltaTime) {
     Face(_targetPosition);
     Step(deltaTime);
     if (DistanceToTarget() >= ArrivalDistance) return;
-    RaiseStuck();
-    if (_damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy) {
-        DamageSource source("tesla");
+    const bool strikes = _damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy;
+    RaiseStuck(DamageKindOr("tesla"), strikes ? _damageable : nullptr);
+    if (strikes) {
+        DamageSource source(DamageKindOr("tesla"));
         _damageable->TakeDamage(_damage, Vec3(0.f));
     }
     _damaged.insert(_damageable);

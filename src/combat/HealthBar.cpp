@@ -5,7 +5,7 @@
 #include "platform/Time.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/HealthBarRenderer.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void HealthBar::Awake() {
     _camera = Camera::main();

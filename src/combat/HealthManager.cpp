@@ -18,6 +18,11 @@ std::string KindOf(const std::string& name) {
 }
 }  // namespace
 
+const char* HealthManager::SideName() const {
+    if (_damageableType != ::DamageableType::Enemy) return "Player";
+    return _gnoreGlobalObjectFinder ? "Prop" : "Enemy";
+}
+
 Vec3 HealthManager::AimPosition() const {
     return _damagePoint ? _damagePoint->position() : transform().position();
 }
@@ -40,7 +45,7 @@ void HealthManager::TakeDamage(float damage, Vec3 impulse) {
     if (!(Health > 0)) return;
     Health = std::max(Health - damage, 0.f);
     if (EventStream::Active())
-        EventStream::Emit("damage", {{"kind", _damageableType == ::DamageableType::Enemy ? "Enemy" : "Player"},
+        EventStream::Emit("damage", {{"kind", SideName()},
                                      {"object", gameObject()->name()},
                                      {"amount", damage},
                                      {"health", Health},

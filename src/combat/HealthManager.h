@@ -32,6 +32,9 @@ public:
     void TakeDamage(float damage, Vec3 impulse) override;
 
     bool IsAlive() const { return Health > 0; }
+    // "Player", "Enemy", or "Prop" for an enemy-side thing no finder offers (a barrel): the event
+    // stream's name of the side, so counts of enemies and kills leave props out.
+    const char* SideName() const;
     // Sets full and current health and raises OnUpdateHealth; also revives a dead damageable.
     void SetHealth(float health);
     void GlobalUpdate(float deltaTime) override;

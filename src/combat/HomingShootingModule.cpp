@@ -13,6 +13,7 @@ void HomingShootingModule::Shoot(Vec3 direction, Vec3, float damage) {
     const Vec3 muzzle = MuzzlePosition();
     Flash();
     projectile->transform().SetPosition(muzzle);
+    projectile->DamageKind = _damageKind;
     RaycastHit hit;
     const bool hitSomething = Physics::Raycast(muzzle, direction, hit, MaxDistance, LayerMask);
     if (hitSomething && hit.collider->gameObject()->CompareTag("Enemy")) {

@@ -12,7 +12,7 @@ void LinearProjectile::PlainFlight(float deltaTime) {
     Face(_targetPosition);
     if (DistanceToTarget() >= ArrivalDistance) return;
     _isFly = false;
-    RaiseStuck();
+    RaiseStuck(DamageKindOr("gatling"), nullptr);
     ReturnToPool();
 }
 
@@ -22,10 +22,11 @@ void LinearProjectile::HomingFlight(float deltaTime) {
     Step(deltaTime);
     if (DistanceToTarget() >= ArrivalDistance) return;
     _isFly = false;
-    if (_damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy) {
-        DamageSource source("gatling");  // tracer rounds: Gatlings and soldiers' rifles
+    const bool strikes = _damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy;
+    if (strikes) {
+        DamageSource source(DamageKindOr("gatling"));  // tracer rounds: Gatlings and soldiers' guns
         _damageable->TakeDamage(_damage, Vec3(0.f));
     }
-    RaiseStuck();
+    RaiseStuck(DamageKindOr("gatling"), strikes ? _damageable : nullptr);
     ReturnToPool();
 }

@@ -5,7 +5,7 @@
 
 #include "platform/SceneAction.h"
 #include "save/CharacterWeaponID.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 class IDamageable;
 

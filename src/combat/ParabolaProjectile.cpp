@@ -37,10 +37,10 @@ void ParabolaProjectile::Land(float damage) {
         if (!d || !d->CanDamage() || d->DamageableType() != DamageableType::Enemy) continue;
         const Vec3 toTarget = d->AimPosition() - origin;
         const float length = glm::length(toTarget);
-        DamageSource source("mortar");
+        DamageSource source(DamageKindOr("mortar"));
         d->TakeDamage(damage, length > 0.00001f ? toTarget / length : Vec3(0.f));
     }
-    RaiseStuck();
+    RaiseStuck(DamageKindOr("mortar"), nullptr);
     ReturnToPool();
 }
 

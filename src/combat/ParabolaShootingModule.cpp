@@ -8,6 +8,7 @@ void ParabolaShootingModule::Shoot(Vec3 direction, Vec3 finalPosition, float dam
     if (!_projectile || !CorePool::Current()) return;
     auto* shell = CorePool::Current()->Get<ParabolaProjectile>(*_projectile);
     shell->transform().SetPosition(MuzzlePosition());
+    shell->DamageKind = _damageKind;
     Flash();
     shell->Launch(direction, finalPosition, damage);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Base of the pooled projectiles: speed, the launch and end-of-flight scene events, an optional
 // impact effect burst through the shared particle emitter, and the hand-back to the pool.
+#include <string>
+
 #include "core/CorePoolElement.h"
 #include "platform/Math.h"
 #include "platform/SceneAction.h"
+
+class IDamageable;
 
 class Projectile : public CorePoolElement {
 public:
@@ -14,11 +18,17 @@ public:
     const Prefab* _stuckEffect = nullptr;  // burst where the flight ends, may be empty
 
     void OnPoolSpawn() override;
+    // The weapon kind its hits count as in the event stream; set by the module that fires it.
+    std::string DamageKind;
 
 protected:
+    // DamageKind, or the projectile's own kind when the module named none.
+    const char* DamageKindOr(const char* own) const { return DamageKind.empty() ? own : DamageKind.c_str(); }
     void Activate();
     void RaiseLaunch();
-    void RaiseStuck();
+    // The flight ends here: the impact effect, and a "hit" on the event stream with the weapon kind,
+    // the point and what was struck (none for a shot that went wide).
+    void RaiseStuck(const char* kind, const IDamageable* struck);
     // Deactivates and goes back to the pool (or just deactivates when it did not come from one).
     void ReturnToPool();
 

@@ -4,7 +4,7 @@
 #include "platform/Math.h"
 #include "platform/SceneAction.h"
 #include "save/CharacterWeaponID.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 class ParticleSystem;
 class WeaponShooting;

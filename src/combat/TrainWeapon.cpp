@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/player/PlayerController.h"
 #include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
+#include "combat/IAimingGUI.h"
 #include "combat/IDamageableFinder.h"
 #include "combat/TrainWeaponConfig.h"
 #include "combat/WeaponShooting.h"
@@ -18,11 +18,11 @@
 #include "platform/Transform.h"
 #include "platform/camera/Camera.h"
 #include "props/GCPlayerTriggerEvent.h"
+#include "props/IPlayerBody.h"
 #include "save/EnumNames.h"
-#include "ui/IAimingGUI.h"
-#include "ui/PlayerInput.h"
-#include "ui/View.h"
 #include "util/LookAtMyTarget.h"
+#include "util/PlayerInput.h"
+#include "util/View.h"
 
 namespace {
 // A mechanic fires only when the barrel points within this many degrees of the target.
@@ -43,8 +43,8 @@ int TrainWeapon::ActivationLevel() const { return _config ? _config->ActivationL
 
 void TrainWeapon::Awake() {
     if (_playerTrigger) {
-        _playerTrigger->OnPlayerEnter.Add([this](PlayerController* p) { OnPlayerEnterZone(p); });
-        _playerTrigger->OnPlayerExit.Add([this](PlayerController* p) { OnPlayerExitZone(p); });
+        _playerTrigger->OnPlayerEnter.Add([this](IPlayerBody* p) { OnPlayerEnterZone(p); });
+        _playerTrigger->OnPlayerExit.Add([this](IPlayerBody*) { OnPlayerExitZone(); });
     }
     _plane = Plane(Vec3(0.f, 1.f, 0.f), Vec3(0.f));
 }
@@ -106,17 +106,19 @@ void TrainWeapon::HideButton() {
     if (Signal* signal = Signal::Current()) signal->Fire(InteractData{gameObject(), "", false, {}});
 }
 
-void TrainWeapon::OnPlayerEnterZone(PlayerController* player) {
+void TrainWeapon::OnPlayerEnterZone(IPlayerBody* body) {
+    // The player takes the seat like any other user, through the seat protocol it implements.
+    IWeaponInteractable* player = dynamic_cast<IWeaponInteractable*>(body);
     if (!IsFree() || !HasAllFlags(_userID, WeaponTrainUserType::Player) || !player) return;
     if (_healthManager && !_healthManager->IsAlive()) return;
     ShowButton(_config ? _config->StartInteractIcon() : "", [this, player] { OnStartPlayerInteract(player); });
 }
 
-void TrainWeapon::OnPlayerExitZone(PlayerController*) {
+void TrainWeapon::OnPlayerExitZone() {
     if (IsFree()) HideButton();
 }
 
-void TrainWeapon::OnStartPlayerInteract(PlayerController* player) {
+void TrainWeapon::OnStartPlayerInteract(IWeaponInteractable* player) {
     if (!IsFree()) return;  // a stale button press after somebody else took the seat
     HideButton();
     ShowButton(_config ? _config->StopInteractIcon() : "", [this, player] { OnStopPlayerInteract(player); });
@@ -141,7 +143,7 @@ Routine TrainWeapon::PlayerRoutine() {
     if (_aiming) _aiming->Disable();
 }
 
-void TrainWeapon::OnStopPlayerInteract(PlayerController* player) {
+void TrainWeapon::OnStopPlayerInteract(IWeaponInteractable* player) {
     HideButton();
     const bool alive = !_healthManager || _healthManager->IsAlive();
     if (_playerTrigger && _playerTrigger->Player() && alive)
@@ -166,7 +168,7 @@ void TrainWeapon::StartMechanicInteract(IWeaponInteractable& user) {
     t.SetPosition(seat.position());
     t.SetForward(seat.forward());
     EventStream::Emit("seat", {{"turret", gameObject()->Path()},
-                               {"user", dynamic_cast<PlayerController*>(&user) ? "Player" : "Bot"}});
+                               {"user", dynamic_cast<IPlayerBody*>(&user) ? "Player" : "Bot"}});
 }
 
 void TrainWeapon::StopMechanicInteract() {
@@ -248,7 +250,7 @@ Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const {
 void TrainWeapon::OnDeath() {
     if (IWeaponInteractable* user = _activeMechanic) {
         user->OnWeaponDestroy();
-        if (_isPlayer) OnStopPlayerInteract(dynamic_cast<PlayerController*>(user));
+        if (_isPlayer) OnStopPlayerInteract(user);
         else StopMechanicInteract();
     }
     Disable();

@@ -19,7 +19,7 @@ class HealthManager;
 class IAimingGUI;
 class IDamageable;
 class IDamageableFinder;
-class PlayerController;
+class IPlayerBody;
 class PlayerInput;
 class TrainWeaponConfig;
 class View;
@@ -84,10 +84,10 @@ public:
 
 private:
     void Resolve();
-    void OnPlayerEnterZone(PlayerController* player);
-    void OnPlayerExitZone(PlayerController* player);
-    void OnStartPlayerInteract(PlayerController* player);
-    void OnStopPlayerInteract(PlayerController* player);
+    void OnPlayerEnterZone(IPlayerBody* body);
+    void OnPlayerExitZone();
+    void OnStartPlayerInteract(IWeaponInteractable* player);
+    void OnStopPlayerInteract(IWeaponInteractable* player);
     void ShowButton(const std::string& sprite, std::function<void()> onClick);
     void HideButton();
     void StartMechanicInteract(IWeaponInteractable& user);

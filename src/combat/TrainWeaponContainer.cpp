@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "combat/HealthManager.h"
+#include "combat/ISceneProgress.h"
 #include "combat/TrainWeapon.h"
 #include "core/GameStatesManager.h"
-#include "core/Signal.h"
-#include "core/signals/OnUpdateMoney.h"
-#include "level/SceneProgression.h"
 #include "platform/EventStream.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -15,7 +13,7 @@
 #include "props/TriggerZone.h"
 #include "save/EnumNames.h"
 
-void TrainWeaponContainer::Awake() { _sceneProgression = scene()->FindFirst<SceneProgression>(); }
+void TrainWeaponContainer::Awake() { _sceneProgression = scene()->FindFirst<ISceneProgress>(); }
 
 void TrainWeaponContainer::Start() { Setup(); }
 
@@ -96,7 +94,6 @@ void TrainWeaponContainer::OnBuy(TrainWeaponID weaponID) {
     HideButtons();
     OnStopUpgrade();
     _playerMoney.SaveValue(_playerMoney.GetValue() - _price);
-    Signal::Current()->Fire(OnUpdateMoney{});
     DisableWeapons();
     _installedWeaponSaveData.SetValue(static_cast<int>(weaponID));
     InstallWeapon();

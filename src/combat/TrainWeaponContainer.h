@@ -14,7 +14,7 @@
 #include "save/PlayerMoney.h"
 #include "save/SaveDataDependencies.h"
 
-class SceneProgression;
+class ISceneProgress;
 class TrainWeapon;
 class TriggerZone;
 
@@ -56,7 +56,7 @@ private:
     void HideButtons();
 
     PlayerMoney _playerMoney;
-    SceneProgression* _sceneProgression = nullptr;
+    ISceneProgress* _sceneProgression = nullptr;
     std::vector<TrainWeapon*> _deathSubscribed;
     bool _subscribed = false;
     bool _warnedUnknownKind = false;

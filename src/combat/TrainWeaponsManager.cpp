@@ -33,17 +33,21 @@ TrainWeapon* TrainWeaponsManager::GetFreeWeapon(WeaponTrainUserType userType) co
     return found;
 }
 
+int32_t TrainWeaponsManager::Level(const Config& config, const IntSaveData& level) {
+    return config ? config->LevelOf(level.GetValue()) : 0;
+}
+
 bool TrainWeaponsManager::CanUpgrade(const Config& config, const IntSaveData& level) {
-    return config && level.GetValue() < config->TotalLevels();
+    return config && Level(config, level) < config->TotalLevels();
 }
 
 int32_t TrainWeaponsManager::Price(const Config& config, const IntSaveData& level) {
-    return config ? config->Price(level.GetValue() + 1) : 0;
+    return config ? config->Price(Level(config, level) + 1) : 0;
 }
 
 void TrainWeaponsManager::Upgrade(const Config& config, const IntSaveData& level) {
     if (!CanUpgrade(config, level)) return;
-    level.IncrementValue(1);
+    level.SetValue(Level(config, level) + 1);
     RefreshTurrets();
 }
 

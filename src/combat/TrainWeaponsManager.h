@@ -32,32 +32,34 @@ public:
     const std::vector<TrainWeaponContainer*>& Containers() const { return _weaponContainers; }
 
     bool CanUpgrade_Gatling_Damage() const override { return CanUpgrade(_gatlingConfig, _gatlingDamageLevelData); }
-    int32_t UpgradeLevel_Gatling_Damage() const override { return _gatlingDamageLevelData.GetValue(); }
+    int32_t UpgradeLevel_Gatling_Damage() const override { return Level(_gatlingConfig, _gatlingDamageLevelData); }
     int32_t UpgradePrice_Gatling_Damage() const override { return Price(_gatlingConfig, _gatlingDamageLevelData); }
     void Upgrade_Gatling_Damage() override { Upgrade(_gatlingConfig, _gatlingDamageLevelData); }
     bool CanUpgrade_Gatling_RateOfFire() const override { return CanUpgrade(_gatlingConfig, _gatlingRateOfFireLevelData); }
-    int32_t UpgradeLevel_Gatling_RateOfFire() const override { return _gatlingRateOfFireLevelData.GetValue(); }
+    int32_t UpgradeLevel_Gatling_RateOfFire() const override { return Level(_gatlingConfig, _gatlingRateOfFireLevelData); }
     int32_t UpgradePrice_Gatling_RateOfFire() const override { return Price(_gatlingConfig, _gatlingRateOfFireLevelData); }
     void Upgrade_Gatling_RateOfFire() override { Upgrade(_gatlingConfig, _gatlingRateOfFireLevelData); }
     bool CanUpgrade_Mortar_Damage() const override { return CanUpgrade(_mortarConfig, _mortarDamageLevelData); }
-    int32_t UpgradeLevel_Mortar_Damage() const override { return _mortarDamageLevelData.GetValue(); }
+    int32_t UpgradeLevel_Mortar_Damage() const override { return Level(_mortarConfig, _mortarDamageLevelData); }
     int32_t UpgradePrice_Mortar_Damage() const override { return Price(_mortarConfig, _mortarDamageLevelData); }
     void Upgrade_Mortar_Damage() override { Upgrade(_mortarConfig, _mortarDamageLevelData); }
     bool CanUpgrade_Mortar_RateOfFire() const override { return CanUpgrade(_mortarConfig, _mortarRateOfFireLevelData); }
-    int32_t UpgradeLevel_Mortar_RateOfFire() const override { return _mortarRateOfFireLevelData.GetValue(); }
+    int32_t UpgradeLevel_Mortar_RateOfFire() const override { return Level(_mortarConfig, _mortarRateOfFireLevelData); }
     int32_t UpgradePrice_Mortar_RateOfFire() const override { return Price(_mortarConfig, _mortarRateOfFireLevelData); }
     void Upgrade_Mortar_RateOfFire() override { Upgrade(_mortarConfig, _mortarRateOfFireLevelData); }
     bool CanUpgrade_Tesla_Damage() const override { return CanUpgrade(_teslaConfig, _teslaDamageLevelData); }
-    int32_t UpgradeLevel_Tesla_Damage() const override { return _teslaDamageLevelData.GetValue(); }
+    int32_t UpgradeLevel_Tesla_Damage() const override { return Level(_teslaConfig, _teslaDamageLevelData); }
     int32_t UpgradePrice_Tesla_Damage() const override { return Price(_teslaConfig, _teslaDamageLevelData); }
     void Upgrade_Tesla_Damage() override { Upgrade(_teslaConfig, _teslaDamageLevelData); }
     bool CanUpgrade_Tesla_RateOfFire() const override { return CanUpgrade(_teslaConfig, _teslaRateOfFireLevelData); }
-    int32_t UpgradeLevel_Tesla_RateOfFire() const override { return _teslaRateOfFireLevelData.GetValue(); }
+    int32_t UpgradeLevel_Tesla_RateOfFire() const override { return Level(_teslaConfig, _teslaRateOfFireLevelData); }
     int32_t UpgradePrice_Tesla_RateOfFire() const override { return Price(_teslaConfig, _teslaRateOfFireLevelData); }
     void Upgrade_Tesla_RateOfFire() override { Upgrade(_teslaConfig, _teslaRateOfFireLevelData); }
 
 private:
     using Config = std::shared_ptr<const TrainWeaponConfig>;
+    // The saved level clamped into the table; 0 without a table.
+    static int32_t Level(const Config& config, const IntSaveData& level);
     static bool CanUpgrade(const Config& config, const IntSaveData& level);
     static int32_t Price(const Config& config, const IntSaveData& level);
     void Upgrade(const Config& config, const IntSaveData& level);

@@ -1,6 +1,8 @@
 #pragma once
 // Base of the shooting modules at a gun's muzzle: each takes a projectile of its kind from the
 // pool and launches it (linear homing, parabola with area damage, electric hopping).
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/physics/LayerMask.h"
@@ -14,6 +16,9 @@ public:
     float MaxDistance = 60.f;      // length of the muzzle ray
     ::LayerMask LayerMask = LayerMask::DefaultRaycastLayers();
     const Prefab* _muzzleFlash = nullptr;  // burst at the muzzle on every shot, may be empty
+    // What the hits of its projectiles count as ("gatling", "soldier"...); empty: the projectile's
+    // own kind.
+    std::string _damageKind;
 
     Vec3 MuzzlePosition() const;
     Vec3 MuzzleForward() const;

@@ -12,8 +12,8 @@
 
 #include "core/CoreExceptions.h"
 #include "core/CorePoolElement.h"
+#include "core/RingQueue.h"
 #include "core/TypeShortName.h"
-#include "util/RingQueue.h"
 #include "platform/Handle.h"
 
 struct Prefab;

@@ -37,3 +37,10 @@ void EnemyBehaviour::GlobalUpdate(float deltaTime) {
     DeltaTime = deltaTime;
     OnUpdate();
 }
+
+bool EnemyBehaviour::IsLivingEnemy(const GameObject& go) {
+    if (!go.activeInHierarchy()) return false;
+    const auto* enemy = go.GetComponent<EnemyBehaviour>();
+    const HealthManager* health = enemy ? enemy->healthManager() : nullptr;
+    return health && health->IsAlive();
+}

@@ -36,6 +36,9 @@ public:
     virtual void OnFinish() = 0;
     // True from the killing hit until the enemy is handed back: finish and pre-finish leave it alone.
     virtual bool IsDying() const = 0;
+    // Whether the object is an enemy that is out and alive. Enemy-side props (barrels) are no
+    // enemies: they can be hit but nobody counts or hunts them.
+    static bool IsLivingEnemy(const GameObject& go);
 
     void Awake() override;
     void OnEnable() override;

@@ -15,6 +15,7 @@
 #include "train/ITrainJumpPositions.h"
 #include "train/TrainCenterPoint.h"
 #include "train/TrainLastPoint.h"
+#include "util/VectorExtensionMethods.h"
 
 namespace {
 constexpr Vec3 Forward{0.f, 0.f, 1.f};
@@ -124,7 +125,9 @@ void TankStateMachine::SetUp() {
     SetRun(true);
 }
 
-float TankStateMachine::RearZ() const { return _lastPoint ? _lastPoint->Position().z : transform().position().z; }
+Vec3 TankStateMachine::RearPosition() const { return _lastPoint ? _lastPoint->Position() : transform().position(); }
+
+float TankStateMachine::RearZ() const { return RearPosition().z; }
 
 void TankStateMachine::Follow() {
     RunForward(_isRunBack ? _groundRunBackSpeed.GetSavedValue() : _groundRunSpeed.GetSavedValue());
@@ -168,7 +171,9 @@ void TankStateMachine::Strike() {
 
 void TankStateMachine::JumpBack() {
     if (_animator) _animator->SetTrigger("BackJump");
-    const Vec3 target{_startLateralPosition, 0.f, RearZ() - LandBehind};
+    // Behind the rear of the train, on the ground, at the x the tank was placed at.
+    const Vec3 rear = VectorExtensionMethods::AddZ(VectorExtensionMethods::SetY(RearPosition(), 0.f), -LandBehind);
+    const Vec3 target = VectorExtensionMethods::SetX(rear, _startLateralPosition);
     transform().SetParent(nullptr, true);
     _tween = Tween::Jump(transform(), target, JumpH, 1, _backJumpTime).OnComplete([this] {
         if (_currentState == TankStates::DEATH) return;
@@ -178,7 +183,9 @@ void TankStateMachine::JumpBack() {
 }
 
 void TankStateMachine::HandBack() {
-    if (_deathEventDelay <= 0.f) {
+    // Summed frame times fall short of the delay by rounding: a few microseconds left count as none,
+    // so the body stays its delay plus at most one frame.
+    if (_deathEventDelay <= 1e-4f) {
         OnDeathEvent.Invoke(this);
         gameObject()->SetActive(false);
     }

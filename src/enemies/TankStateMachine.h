@@ -59,6 +59,7 @@ private:
     void HandBack();
     void SlowDown();
     void RunForward(float speed);
+    Vec3 RearPosition() const;  // the last point of the train, or the tank itself without one
     float RearZ() const;
     void SetRun(bool value);
 

@@ -14,6 +14,7 @@
 #include "train/ITrainJumpPositions.h"
 #include "train/TrainJumpPoint.h"
 #include "train/TrainLastPoint.h"
+#include "util/VectorExtensionMethods.h"
 
 namespace {
 constexpr Vec3 Forward{0.f, 0.f, 1.f};
@@ -148,9 +149,7 @@ void ZombieStateMachine::Approach() {
     if (glm::distance(transform().position(), takeOff) >= TakeOffDistance) return;
     Transform& t = transform();
     t.SetParent(&_jumpPoint->transform(), true);
-    Vec3 landing = _jumpPoint->EndJumpPosition();
-    landing.y = t.position().y;
-    t.LookAt(landing);
+    t.LookAt(VectorExtensionMethods::SetY(_jumpPoint->EndJumpPosition(), t.position().y));
     _tween = Tween::LocalJump(t, Vec3(0.f), JumpH, 1, _jumpTime).OnComplete([this] {
         if (_currentState != ZombieState::JUMP) return;
         TransitionToState(ZombieState::SCAN);
@@ -180,8 +179,7 @@ void ZombieStateMachine::Chase() {
         TransitionToState(ZombieState::SCAN);
         return;
     }
-    Vec3 goal = _currentTarget->AimPosition();
-    goal.y = transform().position().y;
+    const Vec3 goal = VectorExtensionMethods::SetY(_currentTarget->AimPosition(), transform().position().y);
     if (MoveOnTrain(goal + _offset) < ArriveDistance) TransitionToState(ZombieState::ATTACK_TARGET);
 }
 
@@ -214,7 +212,7 @@ void ZombieStateMachine::StartDeath() {
         FinishDeath();
         return;
     }
-    Vec3 d{LastDamageNormal.x, 0.f, LastDamageNormal.z};
+    Vec3 d = VectorExtensionMethods::SetY(LastDamageNormal, 0.f);
     const float length = glm::length(d);
     d = length > 1e-5f ? d / length : Vec3(0.f);
     const Vec3 p = transform().position();
@@ -249,7 +247,7 @@ void ZombieStateMachine::RunToPosition(Vec3 target, float speed) {
 }
 
 float ZombieStateMachine::MoveOnTrain(Vec3 goal) {
-    goal.x = std::clamp(goal.x, -_deckHalfWidth, _deckHalfWidth);
+    goal = VectorExtensionMethods::SetX(goal, std::clamp(goal.x, -_deckHalfWidth, _deckHalfWidth));
     Transform& t = transform();
     const Vec3 next = Math::MoveTowards(t.position(), goal, _trainRunSpeed.GetSavedValue() * DeltaTime);
     t.SetPosition(next);

@@ -1,8 +1,6 @@
 #include "level/AddMoneyOnDeath.h"
 
 #include "combat/HealthManager.h"
-#include "core/Signal.h"
-#include "core/signals/OnUpdateMoney.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -17,7 +15,4 @@ void AddMoneyOnDeath::Start() {
     if (_healthManager) _healthManager->OnDeath.Add([this] { OnCollect(); });
 }
 
-void AddMoneyOnDeath::OnCollect() {
-    _playerMoney.AddMoney(_moneyAmount);
-    Signal::Current()->Fire(OnUpdateMoney{});
-}
+void AddMoneyOnDeath::OnCollect() { _playerMoney.AddMoney(_moneyAmount); }

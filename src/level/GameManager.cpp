@@ -126,10 +126,18 @@ SceneProgression& GameManager::Progression() const {
     return *progression;
 }
 
+void GameManager::PayReward() {
+    // Once per level, however often the win screen's button is pressed.
+    if (_rewardPaid || !_rewardsConfigs) return;
+    _rewardPaid = true;
+    _playerMoney.AddMoney(_rewardsConfigs->GetMoney(Progression().TotalFinishedScenes()));
+}
+
 void GameManager::LoadNextScene() {
     // The level's money (its reward included) and the next level's place are one transaction, so
     // a crash can never pay the reward while leaving the player on the won level.
     const PlayerPrefs::Batch batch;
+    PayReward();
     SaveManager::Current().SaveTemporaryData();
     StopPhase();
     Progression().LoadNextScene(false);

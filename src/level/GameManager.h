@@ -3,12 +3,16 @@
 // crew, drives the train into the base (Intro), waits for the player to start it (Upgrade), runs the
 // drive to the finish (Defence) and ends in Win or Lose. Every phase is announced through the
 // GameStatesManager. At the end the win or fail screen's button hands over to the SceneProgression
-// on this object. It also owns the frame updater: cleared at creation, ticked every frame.
+// on this object; leaving a won level pays the level's money reward first. It also owns the frame
+// updater: cleared at creation, ticked every frame.
+#include <memory>
+
 #include "level/GameState.h"
 #include "platform/Component.h"
 #include "core/GameBootstrapper.h"
 #include "core/GameProgressionState.h"
 #include "core/SubSignal.h"
+#include "level/LevelMoneyReward.h"
 #include "save/PlayerMoney.h"
 
 class ITrainController;
@@ -22,6 +26,9 @@ struct StartTrainPressed;
 
 class GameManager : public Component, public SubSignal {
 public:
+    // Scene data: the money paid for winning each level (none: a win pays nothing).
+    std::shared_ptr<const LevelMoneyReward> _rewardsConfigs;
+
     // The player died: the drive ends as lost unless the finish was reached first.
     void OnLose();
     // The start button was pressed: ends the upgrade phase.
@@ -48,6 +55,7 @@ private:
     void StopPhase();
     void LoseState();
     void LoadNextScene();
+    void PayReward();
     void ReloadScene();
     SceneProgression& Progression() const;
 
@@ -59,4 +67,5 @@ private:
     GameState _currentGameState = GameState::Play;
     PlayerMoney _playerMoney{SaveMode::Temporary};
     int _startDefenceMoney = 0;
+    bool _rewardPaid = false;
 };

@@ -4,30 +4,34 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/KeyValueStore.h"
-
-void MoneySystem::OnInit() { _playerMoney = PlayerPrefs::GetInt(PlayerMoneyPrefsId, 0); }
-
-void MoneySystem::SetPlayerMoney(int value) {
-    _playerMoney = value < 0 ? 0 : value;
-    PlayerPrefs::SetInt(PlayerMoneyPrefsId, _playerMoney);
-}
+#include "save/PlayerMoney.h"
+#include "save/SaveManager.h"
 
 namespace {
-// Saturates instead of wrapping round into a wrong balance.
-int Saturated(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+// Saturates instead of wrapping round into a wrong balance; a negative result is 0.
+int Clamped(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max())); }
 }  // namespace
+
+int MoneySystem::PlayerMoney() const { return ::PlayerMoney(SaveMode::Temporary).GetValue(); }
+
+void MoneySystem::Change(int delta) {
+    const bool shadowed = SaveManager::Current().TemporaryData().count(::PlayerMoney::Key) != 0;
+    const ::PlayerMoney stored(SaveMode::Instant);
+    stored.SaveValue(Clamped(int64_t{stored.GetValue()} + delta));
+    if (shadowed) {
+        const ::PlayerMoney shown(SaveMode::Temporary);
+        shown.SaveValue(Clamped(int64_t{shown.GetValue()} + delta));
+    }
+}
 
 bool MoneySystem::Add(int money) {
     if (money <= 0) return false;
-    SetPlayerMoney(Saturated(int64_t{_playerMoney} + money));
+    Change(money);
     return true;
 }
 
 bool MoneySystem::Decrement(int money) {
-    if (_playerMoney < money) return false;
-    SetPlayerMoney(Saturated(int64_t{_playerMoney} - money));
+    if (PlayerMoney() < money) return false;
+    Change(-money);
     return true;
 }

@@ -11,19 +11,20 @@
 // level state machine, which calls it at the end of each level.
 #include <chrono>
 
+#include "combat/ISceneProgress.h"
 #include "framework/InjectedMono.h"
 #include "framework/InjectionPoints.h"
 
 class AnalyticsHandler;
 
-class SceneProgression : public InjectedMono {
+class SceneProgression : public InjectedMono, public ISceneProgress {
 public:
     static constexpr const char* CurrentSceneKey = "CurrentScene";
     static constexpr const char* TotalFinishedScenesKey = "TotalFinishedScenes";
     static constexpr const char* LastLoadedRandomKey = "LastLoadedRandom";
 
     int CurrentScene() const;
-    int TotalFinishedScenes() const;
+    int TotalFinishedScenes() const override;
 
     void DeclareInjection(InjectionPoints& in) override;
     // In a level scene: reports the level start and starts the level clock.

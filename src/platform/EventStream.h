@@ -16,6 +16,7 @@
 //                  X11 and SDL mouse events count}: a buy button (again whenever it moves on screen)
 //                  or the start button offered to the player, so a test driving the real window
 //                  knows where to click
+//   notice      {"text": the message} shown to the player (platform/PlayerNotice.h)
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,7 +25,9 @@
 namespace EventStream {
 // "-" writes to stdout. Returns false (and logs) when the file cannot be opened.
 bool Open(const std::string& path);
-void Close();
+// Closes the file; false (and an error naming the file and the reason is logged) when a line of it
+// could not be written (a full disk): the stream is then incomplete.
+bool Close();
 bool IsOpen();
 // True when an event would go anywhere (a file or a listener): lets hot paths skip building fields.
 bool Active();

@@ -8,12 +8,16 @@
 //   value is on disk. Inside a batch (BeginBatch .. EndBatch, nested) the writes wait in memory and
 //   the outermost EndBatch commits them all in one transaction: after a crash the file holds all
 //   of them or none.
-// - A file that is not a database or fails the integrity check is moved aside to
-//   prefs.sqlite.corrupt-<UTC timestamp> (an error names both paths) and a fresh store starts.
-// - A failed write (disk full, locked) is logged once with SQLite's reason; the in-memory value is
-//   kept and written again at the next commit, so play goes on. A file that can only be read
-//   (read-only folder) is loaded and the run goes on in memory; if it cannot be opened at all
-//   the store runs in memory from nothing.
+// - A file that fails the integrity check, is not a database, is another program's database or has a
+//   prefs table that refuses our writes is moved aside to prefs.sqlite.corrupt-<UTC timestamp> (an
+//   error names both paths); every row that can still be read from it is carried into a fresh store.
+//   The player is told on screen (PlayerNotice) as well as in the log.
+// - Values stored as another type are read when they convert without loss ('42', 3.0); others are
+//   left in the file, and a write that replaces one says so.
+// - A failed write (disk full, locked) is logged and shown to the player once; the in-memory value
+//   is kept and written again at the next commit, so play goes on. A file that can only be read
+//   (read-only folder or file) is loaded and the run goes on in memory; if it cannot be opened at
+//   all (or is not a regular file) the store runs in memory from nothing.
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +29,9 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+namespace SqlitePrefsRows {
+struct Rows;
+}
 
 class SqliteKeyValueStore : public IKeyValueStore {
 public:
@@ -54,17 +61,27 @@ public:
     const std::string& Path() const { return _path; }
     // Milliseconds a write waits for another process's lock before it fails (default 250).
     void SetBusyTimeout(int milliseconds);
+    // True while the last commit was refused: its values are only in memory.
+    bool LastCommitFailed() const { return _lastCommitFailed; }
+    // True when a write of this run is not in the file: the last commit failed, or the store runs in
+    // memory (read-only or unopened save) and something was written.
+    bool WritesLost() const { return _lastCommitFailed || _writtenInMemoryOnly; }
+    // Rows carried over from a damaged file at open (0 when the file was sound).
+    size_t SalvagedRows() const { return _salvaged; }
 
 private:
     explicit SqliteKeyValueStore(std::string path);
-    // Corrupt files are moved aside; other failures leave the file alone and run in memory.
-    enum class OpenResult { Ok, Corrupt, Failed };
+    // Unusable files (damaged, not ours) are salvaged and moved aside; other failures leave the file
+    // alone and run in memory.
+    enum class OpenResult { Ok, Unusable, Failed };
     bool OpenDatabase();
     std::pair<OpenResult, std::string> CheckFile();
+    std::pair<OpenResult, std::string> ProbeWrite();
     bool PrepareSchemaAndLoad(bool writable = true);
     bool LoadReadOnly(const std::string& reason);
     void CloseDatabase();
-    bool MoveAsideCorrupt(const std::string& reason);
+    bool MoveAsideCorrupt(const std::string& reason, size_t rowsRead);
+    void CarryOver(SqlitePrefsRows::Rows& rows);
     void LogWriteFailure(std::string_view what, int rc);
     // Commits the pending writes in one transaction; on failure they stay pending for the next commit.
     void CommitPending();
@@ -76,9 +93,15 @@ private:
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
     std::map<std::string, int, std::less<>> _values;
+    // Keys whose stored value is not a 32-bit integer, with that value as shown in messages.
+    std::map<std::string, std::string, std::less<>> _odd;
     // Writes not yet committed: the value, or nothing for a delete.
     std::map<std::string, std::optional<int>, std::less<>> _pending;
     int _batchDepth = 0;
+    // Writes came since the last commit attempt: a batch without new writes does not retry a failed one.
+    bool _dirty = false;
     bool _readOnly = false;
     bool _lastCommitFailed = false;
+    bool _writtenInMemoryOnly = false;
+    size_t _salvaged = 0;
 };

@@ -8,7 +8,9 @@
 
 namespace {
 long g_killAt = 0;
+long g_fullAt = 0;
 long g_writePoints = 0;
+bool g_installed = false;
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
 sqlite3_io_methods g_methods;
@@ -20,18 +22,20 @@ struct FaultFile {
 };
 sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<FaultFile*>(f)->Real(); }
 
-void WritePoint() {
+// True when the operation must fail as on a full disk.
+bool WritePoint() {
     if (++g_writePoints == g_killAt) std::raise(SIGKILL);
+    return g_fullAt > 0 && g_writePoints >= g_fullAt;
 }
 
 int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
 int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), p, n, o); }
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
-    WritePoint();
+    if (WritePoint()) return SQLITE_FULL;
     return Real(f)->pMethods->xWrite(Real(f), p, n, o);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
-    WritePoint();
+    if (WritePoint()) return SQLITE_FULL;
     return Real(f)->pMethods->xTruncate(Real(f), size);
 }
 int Sync(sqlite3_file* f, int flags) {
@@ -70,6 +74,8 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* out) { return g_real-
 int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) { return g_real->xFullPathname(g_real, name, n, out); }
 
 void Install() {
+    if (g_installed) return;
+    g_installed = true;
     g_real = sqlite3_vfs_find(nullptr);
     if (!g_real || g_real->iVersion < 1) return;
     // Everything not overridden here (dlopen, randomness, time, system calls) is the real layer's.
@@ -91,13 +97,19 @@ void Install() {
 namespace SqliteKeyValueStoreFaults {
 void InstallFromEnvironment() {
     static const bool installed = [] {
-        const char* text = std::getenv(EnvironmentVariable);
-        if (!text || !*text) return false;
-        g_killAt = std::strtol(text, nullptr, 10);
-        if (g_killAt <= 0) return false;
+        const char* kill = std::getenv(EnvironmentVariable);
+        const char* full = std::getenv(DiskFullVariable);
+        g_killAt = kill ? std::strtol(kill, nullptr, 10) : 0;
+        g_fullAt = full ? std::strtol(full, nullptr, 10) : 0;
+        if (g_killAt <= 0 && g_fullAt <= 0) return false;
         Install();
         return true;
     }();
     (void)installed;
+}
+
+void SetDiskFullAfter(long writePoints) {
+    Install();
+    g_fullAt = writePoints > 0 ? g_writePoints + writePoints : 0;
 }
 }  // namespace SqliteKeyValueStoreFaults

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "core/Sounds.h"
-#include "platform/audio/Audio.h"
-#include "platform/camera/Camera.h"
-#include "platform/input/InputDevices.h"
 #include "platform/EventStream.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/InputDevices.h"
 #include "platform/physics/Collider.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void Button3D::Awake() {
     _collider = GetComponent<Collider>();

@@ -4,7 +4,7 @@
 #include "platform/Event.h"
 #include "platform/SceneAction.h"
 
-class PlayerController;
+class IPlayerBody;
 
 class GCPlayerTriggerEvent : public Component {
 public:
@@ -12,16 +12,16 @@ public:
     SceneAction _onPlayerEnter;
     SceneAction _onPlayerExit;
 
-    Event<PlayerController*> OnPlayerEnter;
-    Event<PlayerController*> OnPlayerExit;
+    Event<IPlayerBody*> OnPlayerEnter;
+    Event<IPlayerBody*> OnPlayerExit;
 
-    // The player currently inside, or null.
-    PlayerController* Player() const { return _player.Get(); }
+    // The player currently inside, or null (also once the player's object is gone).
+    IPlayerBody* Player() const;
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
 private:
-    Handle<PlayerController> _player;
+    Handle<GameObject> _player;
     bool _hasPlayer = false;
 };

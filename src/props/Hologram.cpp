@@ -5,7 +5,7 @@
 
 #include "platform/Time.h"
 #include "platform/render/MeshRenderer.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 const int Color1 = MaterialPropertyBlock::PropertyToID("_Color");

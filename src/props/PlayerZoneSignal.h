@@ -1,9 +1,9 @@
 #pragma once
 // A zone that publishes a payload { Enable } on the signal bus when the player enters (true) and
 // leaves (false) it. The four upgrade zones are such zones; other colliders are ignored.
-#include "characters/player/PlayerController.h"
 #include "core/Signal.h"
 #include "platform/Component.h"
+#include "props/IPlayerBody.h"
 
 template <class Payload>
 class PlayerZoneSignal : public Component {
@@ -13,7 +13,7 @@ public:
 
 private:
     void Publish(Collider& other, bool enable) {
-        if (!PlayerController::Of(other)) return;
+        if (!IPlayerBody::Of(other)) return;
         Payload payload;
         payload.Enable = enable;
         Signal::Current()->Fire(payload);

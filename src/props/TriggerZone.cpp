@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "characters/player/PlayerController.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "props/IPlayerBody.h"
 
 void TriggerZone::Enable(const std::string& icon, int price, std::function<void()> onPlayerEnter,
                          std::function<void()> onPlayerExit) {
@@ -21,9 +21,9 @@ void TriggerZone::Disable() {
 }
 
 void TriggerZone::OnTriggerEnter(Collider& other) {
-    if (PlayerController::Of(other) && OnPlayerEnter) OnPlayerEnter();
+    if (IPlayerBody::Of(other) && OnPlayerEnter) OnPlayerEnter();
 }
 
 void TriggerZone::OnTriggerExit(Collider& other) {
-    if (PlayerController::Of(other) && OnPlayerExit) OnPlayerExit();
+    if (IPlayerBody::Of(other) && OnPlayerExit) OnPlayerExit();
 }

@@ -1,5 +1,7 @@
 #include "save/PlayerMoney.h"
 
+#include "core/Signal.h"
+#include "core/signals/OnUpdateMoney.h"
 #include "save/SaveManager.h"
 
 namespace {
@@ -10,7 +12,10 @@ int WrappingSub(int a, int b) { return static_cast<int>(static_cast<unsigned>(a)
 
 int PlayerMoney::GetValue() const { return SaveManager::Current().GetValue(Key, SaveMode); }
 
-void PlayerMoney::SaveValue(int value) const { SaveManager::Current().SetValue(Key, value, SaveMode); }
+void PlayerMoney::SaveValue(int value) const {
+    SaveManager::Current().SetValue(Key, value, SaveMode);
+    if (Signal* bus = Signal::Current()) bus->Fire(OnUpdateMoney{});
+}
 
 void PlayerMoney::AddMoney(int value) const { SaveValue(WrappingAdd(value, GetValue())); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The player's balance under the key "PlayerMoney". Nothing here clamps or fires OnUpdateMoney:
-// callers that change money send it themselves.
+// The player's balance under the key "PlayerMoney". Every write sends OnUpdateMoney, so whoever
+// changes the balance needs no signal of its own and the money display can never miss a change.
+// Nothing here clamps.
 #include <string_view>
 
 #include "save/SaveMode.h"
@@ -16,6 +17,7 @@ public:
     explicit PlayerMoney(::SaveMode mode) : SaveMode(mode) {}
 
     int GetValue() const;
+    // Writes the balance in this record's mode, then sends OnUpdateMoney (when a bus exists).
     void SaveValue(int value) const;
     void AddMoney(int value) const;
     void DecrementMoney(int value) const;

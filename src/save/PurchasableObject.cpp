@@ -30,9 +30,8 @@ bool PurchasableObject::IsPurchasable() const { return PlayerMoney(SaveMode).Get
 
 void PurchasableObject::OnPurchase() {
     SetValue(true);
-    PlayerMoney(SaveMode).DecrementMoney(Price);
+    PlayerMoney(SaveMode).DecrementMoney(Price);  // sends OnUpdateMoney
     Fire(OnUpdateUpgrade{});
-    Fire(OnUpdateMoney{});
 }
 
 void PurchasableObject::SubOnUpdateDependencies(std::function<void()> callBack) {

@@ -22,8 +22,8 @@ public:
     bool CanBePurchased() const;
     // The balance (in this record's mode) covers the price.
     bool IsPurchasable() const;
-    // Sets the flag (waking what waits on it), takes the price, fires OnUpdateUpgrade then
-    // OnUpdateMoney. The caller checks IsPurchasable first.
+    // Sets the flag (waking what waits on it), takes the price (the balance sends OnUpdateMoney),
+    // then fires OnUpdateUpgrade. The caller checks IsPurchasable first.
     void OnPurchase();
     // `callBack` runs once when every prerequisite becomes set.
     void SubOnUpdateDependencies(std::function<void()> callBack);

@@ -19,7 +19,7 @@
 #include "platform/render/HealthBarRenderer.h"
 #include "scenes/ConfigData.h"
 #include "scenes/SceneParts.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 using namespace SceneParts;
 
@@ -59,6 +59,7 @@ void Gun(Scene& scene, GameObject* hand, const std::string& id, const Prefab* bu
     auto* module = gun->AddComponent<LinearShootingModule>();
     module->_muzzle = &Object(scene, "Muzzle", gun, {0.f, 0.f, 0.4f})->transform();
     module->_projectile = bullet;
+    module->_damageKind = "soldier";  // its kills are the soldiers', not the Gatling's
     // Only enemies stop the muzzle ray: the deck and the carriages must not.
     module->LayerMask = LayerMask::GetMask({"Enemy"});
     weapon->_shootingModule = module;

@@ -12,14 +12,14 @@
 #include "enemies/TankStateMachine.h"
 #include "enemies/ZombieStateMachine.h"
 #include "level/AddMoneyOnDeath.h"
-#include "props/HitFlash.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/MeshAnimationPlayer.h"
 #include "platform/particles/ParticleEffects.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/HealthBarRenderer.h"
+#include "props/HitFlash.h"
 #include "scenes/SceneParts.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 using namespace SceneParts;
 

@@ -1,22 +1,26 @@
 #include "scenes/FrameworkUiBuilder.h"
 
-#include "scenes/ConfigData.h"
 #include "core/Sounds.h"
-#include "platform/audio/Audio.h"
-#include "scenes/UiNodes.h"
 #include "platform/Scene.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/HapticHandler.h"
+#include "framework/CameraHandler.h"
+#include "framework/InjectCameraInCanvas.h"
+#include "platform/camera/Camera.h"
+#include "scenes/ConfigData.h"
+#include "scenes/UiNodes.h"
 #include "ui/ClickTutorialUi.h"
+#include "ui/HapticHandler.h"
 #include "ui/LevelText.h"
 #include "ui/RouteProgressGUI.h"
-#include "ui/View.h"
+#include "ui/PlayerNoticeGUI.h"
 #include "ui/SettingsHandler.h"
 #include "ui/StartMenu.h"
+#include "util/View.h"
 
 // Layout in canvas units; see UiNodes.h for the rules that keep it on screen at every shape.
 namespace {
@@ -115,6 +119,15 @@ struct Ui : UiNodes {
         handler->_root = rootButton->gameObject();
         handler->_hapticOn = on;
         handler->_hapticOff = off;
+
+        // Messages about the save (damaged and recovered, cannot be written, disk full): on a canvas of
+        // their own over every screen, just below the top row.
+        GameObject* notices = ScreenCanvas("NoticeUI", 30)->gameObject();
+        RectTransform* noticePanel = Node("Notice", notices, {0.5f, 1.f}, {0.f, -StatusBand - 85.f}, {1040.f, 150.f});
+        Picture(noticePanel, kPanel)->raycastTarget = false;
+        auto* notice = notices->AddComponent<PlayerNoticeGUI>();
+        notice->_panel = noticePanel->gameObject();
+        notice->_text = Label(noticePanel->gameObject(), "Text", {0.f, 0.f}, {1000.f, 140.f}, "", 34.f, Vec4(1.f, 0.84f, 0.2f, 1.f));
     }
 };
 }  // namespace
@@ -125,4 +138,12 @@ void FrameworkUiBuilder::Build(Scene& scene) {
     auto settings = ConfigFiles::LoadFrameworkSettings(ConfigFile, issues);
     if (!issues.Empty()) issues.Log("CONTENT");
     Ui{{scene}}.Build(settings ? settings->privacyPolicyUrl : std::string());
+}
+
+void FrameworkUiBuilder::LinkCanvasCameras(Scene& scene) {
+    ::Camera* main = scene.FindFirstWhere<::Camera>([](const ::Camera& c) { return c.gameObject()->CompareTag("MainCamera"); });
+    if (!main) return;
+    // Made before the canvases' links, so it holds its camera when they are injected.
+    main->gameObject()->AddComponent<CameraHandler>();
+    for (Canvas* canvas : scene.FindAll<Canvas>(true)) canvas->gameObject()->AddComponent<InjectCameraInCanvas>();
 }

@@ -13,4 +13,7 @@ public:
     static constexpr const char* ConfigFile = "config/framework.json";
 
     static void Build(Scene& scene);
+    // The main camera serves as the scene's CameraHandler and every canvas takes it as its world
+    // camera, so a canvas set to render through a camera has one. Run after every canvas is built.
+    static void LinkCanvasCameras(Scene& scene);
 };

@@ -21,9 +21,9 @@
 #include "ui/MoneyGUI.h"
 #include "ui/RouteProgressGUI.h"
 #include "ui/StartTrainGUI.h"
-#include "ui/View.h"
 #include "ui/VirtualJoystick.h"
 #include "ui/WinGUI.h"
+#include "util/View.h"
 
 // Layout in canvas units; see UiNodes.h for the rules that keep it on screen at every shape.
 namespace {

@@ -51,7 +51,8 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     GameObject* bootstrap = SceneParts::Object(scene, "Bootstrap", nullptr);
     auto* bootstrapper = bootstrap->AddComponent<GameBootstrapper>();
     GameObject* system = FrameworkSystemBuilder::Build(scene);
-    system->AddComponent<GameManager>();
+    auto rewards = ConfigFiles::ToAsset(level.rewardTable);
+    system->AddComponent<GameManager>()->_rewardsConfigs = rewards;
     system->AddComponent<PhaseSounds>();
     RenderSettings& look = scene.Module<RenderSettings>();
     look.fogStart = 30.f;
@@ -66,11 +67,12 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     PlayerWeaponsBuilder(scene, level, issues, state).Build();
     CrewBuilder(scene, level, issues, state).Build();
     EnemyBuilder(scene, level, issues, state).Build();
-    HudBuilder::Build(scene, ConfigFiles::ToAsset(level.rewardTable));
+    HudBuilder::Build(scene, rewards);
     UpgradeScreensBuilder::Build(scene, level);
     FrameworkUiBuilder::Build(scene);
     LevelEventsBuilder(scene, level, issues, state).Build();
     TutorialBuilder(scene, level, issues, state).Build();
+    FrameworkUiBuilder::LinkCanvasCameras(scene);
     bootstrapper->FindAllServices();
     return issues.Count() == before;
 }

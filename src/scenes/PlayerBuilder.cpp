@@ -15,7 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/SceneParts.h"
 #include "ui/DirectionIndicator.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 using namespace SceneParts;
 

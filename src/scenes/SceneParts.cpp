@@ -2,16 +2,16 @@
 
 #include "combat/HealthBar.h"
 #include "level/GameStateEvent.h"
+#include "platform/SceneAction.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "platform/render/TextRenderer.h"
-#include "platform/SceneAction.h"
 #include "props/Button3D.h"
 #include "props/CameraShake.h"
 #include "props/SoundEffect.h"
-#include "ui/View.h"
-#include "platform/physics/LayerMask.h"
+#include "util/View.h"
 
 namespace SceneParts {
 GameObject* Object(Scene& scene, const std::string& name, GameObject* parent, Vec3 localPosition) {

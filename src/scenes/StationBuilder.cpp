@@ -17,7 +17,7 @@
 #include "train/BasePoint.h"
 #include "train/FinishPoint.h"
 #include "train/PreFinishPoint.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 using namespace SceneParts;
 
@@ -127,7 +127,10 @@ void StationBuilder::Barrels() {
         Mesh(barrel, MeshKind::Cylinder, Red, {0.8f, 1.1f, 0.8f}, {0.f, 0.55f, 0.f});
         Solid(barrel, {0.8f, 1.1f, 0.8f}, "Enemy", {0.f, 0.55f, 0.f});
         auto* health = barrel->AddComponent<HealthManager>();
+        // Enemy-side, so shots and blasts of the train's side set it off; but no enemy: turrets and
+        // soldiers never pick it as a target, and nobody counts it.
         health->_damageableType = DamageableType::Enemy;
+        health->_gnoreGlobalObjectFinder = true;
         auto* boom = barrel->AddComponent<ExplosiveBarrel>();
         boom->_health = b.health;
         boom->_damage = b.damage;

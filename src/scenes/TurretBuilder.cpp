@@ -16,7 +16,7 @@
 #include "scenes/ProjectilePrefabs.h"
 #include "scenes/SceneParts.h"
 #include "scenes/TurretModels.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 using namespace SceneParts;
 

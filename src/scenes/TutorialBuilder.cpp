@@ -1,11 +1,11 @@
 #include "scenes/TutorialBuilder.h"
 
+#include "platform/content/ContentNode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/content/ContentNode.h"
 #include "scenes/LevelEventsBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiNodes.h"
@@ -16,7 +16,7 @@
 #include "tutorial/TutorialLevel1.h"
 #include "tutorial/TutorialLevel2.h"
 #include "ui/DirectionIndicator.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 using namespace SceneParts;
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "combat/TrainWeaponConfig.h"
+#include "core/Sounds.h"
 #include "platform/Scene.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -14,8 +16,6 @@
 #include "scenes/LevelData.h"
 #include "scenes/UiNodes.h"
 #include "scenes/WeaponConfigFiles.h"
-#include "core/Sounds.h"
-#include "platform/audio/Audio.h"
 #include "ui/DeniedShake.h"
 #include "ui/MultyButton.h"
 #include "ui/PlayerUpgradeGUI.h"
@@ -26,7 +26,7 @@
 #include "ui/UnitsShopSlotGUI.h"
 #include "ui/UpgradeLineText.h"
 #include "ui/UpgradeSlotGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 // Layout in canvas units of the 1080 x 1920 portrait reference. The panels hang from the top,
 // below the level caption, and leave the joystick's lower half free: only buttons take pointers.

@@ -1,12 +1,12 @@
 #include "train/StartTrainTriggerZone.h"
 
-#include "characters/player/PlayerController.h"
 #include "core/GameStatesManager.h"
 #include "core/Signal.h"
 #include "core/signals/StartTrainButtonData.h"
 #include "core/signals/StartTrainPressed.h"
 #include "platform/Scene.h"
-#include "ui/View.h"
+#include "props/IPlayerBody.h"
+#include "util/View.h"
 
 void StartTrainTriggerZone::Start() { GameStatesManager::Current()->Sub(this); }
 
@@ -25,13 +25,13 @@ void StartTrainTriggerZone::OnStopState(GameProgressionState state) {
 }
 
 void StartTrainTriggerZone::OnTriggerEnter(Collider& other) {
-    if (!PlayerController::Of(other)) return;
+    if (!IPlayerBody::Of(other)) return;
     _playerInside = true;
     if (_isActive) ShowButton();
 }
 
 void StartTrainTriggerZone::OnTriggerExit(Collider& other) {
-    if (!PlayerController::Of(other)) return;
+    if (!IPlayerBody::Of(other)) return;
     _playerInside = false;
     HideButton();
 }

@@ -5,7 +5,7 @@
 #include "props/Hologram.h"
 #include "props/PurchasePop.h"
 #include "props/TriggerZone.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void TrainPurchase::Start() {
     GameStatesManager::Current()->Sub(this);

@@ -2,8 +2,6 @@
 
 #include "core/ServiceLocator.h"
 #include "core/GameStatesManager.h"
-#include "core/Signal.h"
-#include "core/signals/OnUpdateMoney.h"
 #include "level/SceneProgression.h"
 #include "platform/EventStream.h"
 #include "platform/GameObject.h"
@@ -16,7 +14,7 @@
 #include "tutorial/TutorialCaption.h"
 #include "ui/DirectionIndicator.h"
 #include "ui/UpgradeScreenGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void LevelTutorial::Awake() {
     const SceneProgression* progression = scene()->FindFirst<SceneProgression>(true);
@@ -57,7 +55,6 @@ void LevelTutorial::Initialise() {
     _baseBridge = scene()->FindFirst<BaseBridge>(true);
     if (_baseBridge) _baseBridge->Freeze = true;
     _playerMoney.AddMoney(_tutorialMoney);
-    Signal::Current()->Fire(OnUpdateMoney{});
     _tutorialGUI = ServiceLocator::Current()->Get<ITutorialGUI>();
     if (_bridgeObstacle) _bridgeObstacle->SetActive(true);
     if (_startTrainZone) _startTrainZone->SetActive(false);

@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void TutorialCaption::Show(const std::string& text) {
     if (_text) _text->text = text;

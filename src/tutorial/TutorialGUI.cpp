@@ -4,7 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void TutorialGUI::Register() { ServiceLocator::Current()->Register<ITutorialGUI>(this); }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/PrimaryPointer.h"
 #include "ui/StartMenu.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void TutorialHandMoveGUI::Start() {
     const int level = scene()->buildIndex();

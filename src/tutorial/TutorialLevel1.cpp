@@ -5,7 +5,8 @@
 #include "props/GCPlayerTriggerEvent.h"
 #include "tutorial/ITutorialGUI.h"
 #include "tutorial/WeaponGoal.h"
-#include "ui/View.h"
+#include "util/VectorExtensionMethods.h"
+#include "util/View.h"
 
 Routine TutorialLevel1::Steps() {
     co_await GuidedPurchase(BuyWagon, "Buy a carriage", _buyWagonZone, _buyWagonButton,
@@ -28,7 +29,7 @@ Routine TutorialLevel1::TakeTurretStep() {
         if (_startTrainZone) _startTrainZone->SetActive(true);
         GameObject* zone = _weapon->_playerTrigger ? _weapon->_playerTrigger->gameObject() : _weapon->gameObject();
         _weaponTriggerzone = _weapon->_playerTrigger;
-        PointAt(zone, zone->transform().position() + Vec3(0.f, 0.3f, -1.f));
+        PointAt(zone, VectorExtensionMethods::AddZ(VectorExtensionMethods::AddY(zone->transform().position(), 0.3f), -1.f));
         // The arrow rides with the train from here on.
         _tutorialArrow->transform().SetParent(_weapon->transform().parent(), true);
         // A gun wrecked before he gets there ends the step.

@@ -7,6 +7,7 @@
 #include "train/BaseBridge.h"
 #include "tutorial/ITutorialGUI.h"
 #include "tutorial/WeaponGoal.h"
+#include "util/VectorExtensionMethods.h"
 
 Routine TutorialLevel2::Steps() {
     co_await GuidedPurchase(BuyPlatform, "Buy a platform", _buyPlatformZone, _buyPlatformButton,
@@ -46,7 +47,7 @@ Routine TutorialLevel2::HireMechanicStep() {
         co_await Wait::NextFrame();
         if (_buySoldierButton) _buySoldierButton->interactable = false;
         StopPointing();
-        _tutorialGUI->Enable(HandTarget(_buyMechanicButton) + Vec3(0.f, 0.f, 1.f), false);
+        _tutorialGUI->Enable(VectorExtensionMethods::AddZ(HandTarget(_buyMechanicButton), 1.f), false);
         co_await Wait::Until([this] { return !Shown(_unitsShowGUIView) || _mechanics->TotalMechanics() > 0; });
         _tutorialGUI->Disable();
     }

@@ -10,7 +10,7 @@
 #include "platform/input/InputDevices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void AimingGUI::Register() { ServiceLocator::Current()->Register<IAimingGUI>(this); }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The turret crosshair: shown while the player mans a turret; the player drags it across the screen
 // and the turret aims at the world point under it. Sits on the aiming panel, which takes the pointer.
+#include "combat/IAimingGUI.h"
 #include "core/IGameService.h"
 #include "core/SubSignal.h"
 #include "platform/Component.h"
 #include "platform/ui/PointerHandlers.h"
-#include "ui/IAimingGUI.h"
 
 struct FailGUIData;
 struct WonGUIData;

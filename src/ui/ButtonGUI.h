@@ -7,7 +7,7 @@
 #include "platform/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 class ButtonGUI : public View {
 public:

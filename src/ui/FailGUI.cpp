@@ -8,7 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void FailGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &FailGUI::OnEnableWonGUI); }
 

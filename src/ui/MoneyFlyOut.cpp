@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "core/Signal.h"
 #include "core/signals/OnUpdateMoney.h"
 #include "platform/GameObject.h"
@@ -22,7 +24,9 @@ void MoneyFlyOut::Start() {
 
 void MoneyFlyOut::OnMoney(const OnUpdateMoney&) {
     const int money = _playerMoney.GetValue();
-    const int change = money - _lastMoney;
+    // The balance wraps at the 32-bit edge; the change is taken the same way (a gain of 1 at the top
+    // is +1), in unsigned arithmetic, which has no overflow.
+    const auto change = static_cast<int32_t>(static_cast<uint32_t>(money) - static_cast<uint32_t>(_lastMoney));
     _lastMoney = money;
     if (change == 0 || !_label) return;
     _flyingSum = _flying ? _flyingSum + change : change;

@@ -1,6 +1,8 @@
 #pragma once
 // A money change flies out of the counter: "-150" (red) or "+2" (yellow) drops below it and fades.
 // Changes that come while one is still flying add up into one label.
+#include <cstdint>
+
 #include "core/SubSignal.h"
 #include "platform/Component.h"
 #include "save/PlayerMoney.h"
@@ -24,7 +26,7 @@ private:
     Routine FlyRoutine();
     PlayerMoney _playerMoney{SaveMode::Temporary};
     int _lastMoney = 0;
-    int _flyingSum = 0;
+    int64_t _flyingSum = 0;  // changes add up beyond 32 bits without overflow
     bool _flying = false;
     RoutineHandle _routine;
 };

@@ -8,7 +8,7 @@
 #include "platform/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 class MultyButton : public Component {
 public:

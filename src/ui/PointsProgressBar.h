@@ -4,7 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 class PointsProgressBar : public Component {
 public:

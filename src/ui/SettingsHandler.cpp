@@ -19,6 +19,7 @@ void SettingsHandler::SetIsHaptic(bool value) { PlayerPrefs::SetInt(HapticId, va
 void SettingsHandler::DeclareInjection(InjectionPoints& in) {
     InjectedMono::DeclareInjection(in);
     in.Sub(&SettingsHandler::OnStart);
+    in.Sub(&SettingsHandler::OnFinishLevel);
 }
 
 void SettingsHandler::OnSyncStart() {
@@ -95,6 +96,7 @@ void SettingsHandler::CloseView() {
 void SettingsHandler::OpenPrivacyPolicy() { Browser::OpenURL(_url); }
 
 void SettingsHandler::OnStart(const StartMenu::OnStartLevel&) { Show(_root, true); }
+void SettingsHandler::OnFinishLevel(const FinishLevelHandler::FinishSignal&) { Show(_root, false); }
 
 bool SettingsHandler::InvokeOperation(std::string_view operation) {
     if (operation == "OpenView") OpenView();

@@ -1,13 +1,14 @@
 #pragma once
 // The settings panel: switches the player's haptic setting (store key "Haptic": 1 means off), steps
 // the sound and music volumes and the mute (AudioSettings), and opens the privacy policy. A tap outside any UI element closes the open panel. The settings
-// button's root is shown from the level's start on.
+// button's root is shown from the level's start to its finish.
 #include <string>
 
 #include "framework/InjectedMono.h"
 #include "framework/InjectionPoints.h"
 #include "platform/Handle.h"
 #include "platform/ui/Text.h"
+#include "ui/FinishLevelHandler.h"
 #include "ui/StartMenu.h"
 
 class SettingsHandler : public InjectedMono {
@@ -45,6 +46,7 @@ public:
     void OnMusicDown();
     void OnToggleMute();
     void OnStart(const StartMenu::OnStartLevel& signal);
+    void OnFinishLevel(const FinishLevelHandler::FinishSignal& signal);
     bool InvokeOperation(std::string_view operation) override;
 
     bool isOpen() const { return _isOpen; }

@@ -4,10 +4,10 @@
 #include "core/signals/StartTrainButtonData.h"
 #include "platform/EventStream.h"
 #include "platform/input/InputDevices.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/UpgradeScreenGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void StartTrainGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &StartTrainGUI::EnableButton); }
 

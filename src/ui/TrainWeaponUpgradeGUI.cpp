@@ -4,7 +4,7 @@
 #include "core/ServiceLocator.h"
 #include "core/Signal.h"
 #include "core/signals/EnableTrainWeaponUpgradeGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 using M = ITrainWeaponsUpgradeManager;

@@ -7,7 +7,7 @@
 #include "platform/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 class UnitsShopSlotGUI : public Component {
 public:

@@ -1,15 +1,13 @@
 #include "ui/UpgradeScreenGUI.h"
 
-#include "core/Signal.h"
 #include "core/Sounds.h"
 #include "platform/audio/Audio.h"
-#include "core/signals/OnUpdateMoney.h"
 #include "platform/EventStream.h"
 #include "platform/Scene.h"
 #include "ui/UnitsShopSlotGUI.h"
 #include "ui/UpgradeLineText.h"
 #include "ui/UpgradeSlotGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 #include "util/PublisherAdBridge.h"
 
 void UpgradeScreenGUI::OnZoneSignal(bool enable) {
@@ -62,7 +60,6 @@ void UpgradeScreenGUI::Buy(const UpgradeLine& line, int price) {
     const int after = line.Level();
     if (stillHolds && after != before) {
         _playerMoney.DecrementMoney(price);
-        Signal::Current()->Fire(OnUpdateMoney{});
         if (line.IsHire)
             EventStream::Emit("hire", {{"unit", line.Name}, {"count", after}});
         else

@@ -5,7 +5,7 @@
 #include "platform/Handle.h"
 #include "ui/MultyButton.h"
 #include "ui/PointsProgressBar.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 class UpgradeSlotGUI : public View {
 public:

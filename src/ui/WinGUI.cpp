@@ -9,7 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void WinGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &WinGUI::OnEnableWonGUI); }
 
@@ -23,10 +23,9 @@ int WinGUI::Reward() const {
 
 void WinGUI::OnEnableWonGUI(const WonGUIData& data) {
     if (_button) _button->onClick.AddListener([this, next = data.OnClickNext] {
-            // The level ends with the first press; a second one (two fingers) must not pay again.
+            // The level ends with the first press; a second one (two fingers) must not load again.
             if (_continued) return;
             _continued = true;
-            _playerMoney.AddMoney(Reward());
             if (next) next();
         });
     if (_moneyText) _moneyText->text = fmt::format("{0}", Reward());

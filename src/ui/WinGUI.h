@@ -1,12 +1,11 @@
 #pragma once
-// The win screen: shows the level's money reward; its button credits the reward and runs the
-// level's continue action (which saves and loads the next level).
+// The win screen: shows the level's money reward; its button runs the level's continue action,
+// which pays that reward, saves and loads the next level.
 #include <memory>
 
 #include "core/SubSignal.h"
 #include "level/LevelMoneyReward.h"
 #include "platform/Component.h"
-#include "save/PlayerMoney.h"
 
 struct WonGUIData;
 class Button;
@@ -29,6 +28,5 @@ public:
 private:
     int Reward() const;
     SceneProgression* _sceneProgression = nullptr;
-    PlayerMoney _playerMoney{SaveMode::Temporary};
     bool _continued = false;
 };

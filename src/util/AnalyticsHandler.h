@@ -20,7 +20,7 @@ public:
     // Not forwarded to the providers.
     void CustomEvent(const std::string& id);
 
-    // Appends a provider after the defaults.
+    // Appends a provider (for example LoggerAnalytics) after the defaults.
     void AddProvider(std::unique_ptr<IAnalytics> provider) { _providers.push_back(std::move(provider)); }
     const std::vector<std::unique_ptr<IAnalytics>>& providers() const { return _providers; }
 

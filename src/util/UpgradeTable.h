@@ -11,6 +11,9 @@ public:
     std::vector<Level> Levels;  // asset data; row 0 is the unupgraded state
 
     int TotalLevels() const { return static_cast<int>(Levels.size()) - 1; }
+    // A level read from the save, clamped into the table: a broken or edited save can neither show
+    // nor buy a level outside it.
+    int LevelOf(int stored) const { return std::clamp(stored, 0, std::max(TotalLevels(), 0)); }
     // The row's price truncated toward zero.
     int Price(int level) const { return static_cast<int>(Row(level).Price); }
     // Authoring: numbers the rows by index.

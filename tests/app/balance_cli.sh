@@ -7,10 +7,11 @@ DIR="$(mktemp -d)"
 trap 'rm -rf "$DIR"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-out="$("$BIN" balance --runs 4 --levels 1-2 --policy greedy,none --jobs 4 --out "$DIR/report" 2>&1)" || fail "balance: $out"
+out="$("$BIN" balance --save-dir "$DIR/save" --runs 4 --levels 1-2 --policy greedy,none --jobs 4 --out "$DIR/report" 2>&1)" || fail "balance: $out"
+[ ! -e "$DIR/save/prefs.sqlite" ] || fail "balance runs on fresh saves and leaves the --save-dir save alone"
 R="$DIR/report"
 [ "$(head -1 "$R/runs.csv")" = \
-  "seed,policy,level,attempt,result,drive_time,kills_gatling,kills_mortar,kills_tesla,kills_melee,money_start,money_end,spent,damage_taken,purchases" ] \
+  "seed,policy,level,attempt,result,drive_time,kills_gatling,kills_mortar,kills_tesla,kills_soldier,kills_melee,money_start,money_end,spent,damage_taken,purchases" ] \
   || fail "runs.csv header: $(head -1 "$R/runs.csv")"
 for policy in greedy none; do
   for level in 1 2; do
@@ -20,12 +21,15 @@ for policy in greedy none; do
 done
 # On a fresh save the tutorials lead the first purchases of levels 1 and 2 ("tutorial:" in purchases);
 # beyond them the none policy buys nothing and the greedy one spends its money.
-awk -F, '$2 == "none" && ($13 != 0 || $15 ~ /(^|;)[^t]/) { bad = 1 } END { exit bad }' "$R/runs.csv" \
+awk -F, '$2 == "none" && ($14 != 0 || $16 ~ /(^|;)[^t]/) { bad = 1 } END { exit bad }' "$R/runs.csv" \
   || fail "the none policy buys nothing the tutorial does not point at and spends no money of its own"
-awk -F, '$3 == 1 && $15 !~ /tutorial:/ { bad = 1 } END { exit bad }' "$R/runs.csv" \
+awk -F, '$3 == 1 && $16 !~ /tutorial:/ { bad = 1 } END { exit bad }' "$R/runs.csv" \
   || fail "both policies buy where the level 1 tutorial points"
-awk -F, '$2 == "greedy" && $13 > 0 && $15 ~ /(^|;)[^t]/ { n++ } END { exit n != 8 }' "$R/runs.csv" \
-  || fail "the greedy policy buys on its own on both levels: $(cat "$R/runs.csv")"
+# Level 1 on a new save leaves nothing beyond the tutorial's purchases; on level 2 greedy shops.
+awk -F, '$2 == "greedy" && $3 == 1 && $12 != 300 { bad = 1 } END { exit bad }' "$R/runs.csv" \
+  || fail "a fresh save starts level 1 with the tutorial's 300 alone: $(cat "$R/runs.csv")"
+awk -F, '$2 == "greedy" && $3 == 2 && $14 > 0 && $16 ~ /(^|;)[^t]/ { n++ } END { exit n != 4 }' "$R/runs.csv" \
+  || fail "the greedy policy buys on its own on level 2: $(cat "$R/runs.csv")"
 [ "$(head -1 "$R/timeline.csv")" = "seed,policy,level,attempt,t,money,health,zombies" ] || fail "timeline.csv header"
 [ "$(grep -c ',greedy,1,1,' "$R/timeline.csv")" -gt 100 ] || fail "a sample each second of the level 1 drives"
 for png in win_rate money zombies damage; do

@@ -8,11 +8,13 @@ add_test(NAME layout_inside_the_window
 add_test(NAME play_rejects_a_broken_safe_area COMMAND ironhaul play --safe-area 0,90,0)
 set_tests_properties(play_rejects_a_broken_safe_area PROPERTIES
   PASS_REGULAR_EXPRESSION "--safe-area: expected four insets in pixels LEFT,TOP,RIGHT,BOTTOM")
-# The bot: it wins level 1 on a fresh save (with the money the level 1 tutorial gives).
+# The bot: it wins level 1 on a truly empty save (only the money the level 1 tutorial gives).
 set(BOT_SAVE ${CMAKE_BINARY_DIR}/bot_saves/level1)
 add_test(NAME bot_wins_level1_on_a_fresh_save
-  COMMAND sh -c "rm -rf '${BOT_SAVE}' && '$<TARGET_FILE:ironhaul>' prefs --save-dir '${BOT_SAVE}' set PlayerMoney 300 >/dev/null && '$<TARGET_FILE:ironhaul>' sim --save-dir '${BOT_SAVE}' --autoplay --levels 1")
+  COMMAND sh -c "rm -rf '${BOT_SAVE}' && '$<TARGET_FILE:ironhaul>' sim --save-dir '${BOT_SAVE}' --autoplay --levels 1")
 set_tests_properties(bot_wins_level1_on_a_fresh_save PROPERTIES PASS_REGULAR_EXPRESSION "1 level played .* all won")
+# --fresh-save holds nothing: level 1 shows the tutorial's 300 and no more.
+add_test(NAME fresh_save_starts_level1_with_300 COMMAND ${CMAKE_CURRENT_LIST_DIR}/fresh_save_money.sh $<TARGET_FILE:ironhaul>)
 # Record and replay a bot run of level 2.
 add_test(NAME bot_replay_reproduces_its_run COMMAND ${CMAKE_CURRENT_LIST_DIR}/replay_cli.sh $<TARGET_FILE:ironhaul>)
 # A bot run recorded in the window replays headless to the same hash.

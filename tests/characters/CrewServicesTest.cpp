@@ -15,7 +15,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "save/SaveManager.h"
 #include "support/TestWorld.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 // Places A, B (free to use) and C (needs carriage 2), each with a marker view, on one manager.

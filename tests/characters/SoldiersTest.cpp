@@ -22,7 +22,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "save/SaveManager.h"
 #include "support/TestWorld.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 // The level's frame updater, as the level state machine ticks it.

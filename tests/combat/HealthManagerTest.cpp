@@ -8,7 +8,7 @@
 #include "core/Updater.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "support/TestWorld.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 // Records the order of the health notifications.

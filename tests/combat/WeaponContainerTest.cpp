@@ -16,7 +16,7 @@
 #include "save/PlayerMoney.h"
 #include "save/SaveManager.h"
 #include "support/TestWorld.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 std::shared_ptr<TrainWeaponConfig> Config(int activationLevel) {

@@ -1,9 +1,9 @@
-// Animator trigger behaviours: when they announce.
+// Animator event relay: when trigger behaviours announce, and how the manager routes ids.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/AnimatorTriggerEvent.h"
+#include "core/AnimatorEventsManager.h"
 
 namespace {
 AnimatorStateInfo At(float normalizedTime) {
@@ -69,4 +69,55 @@ TEST(AnimatorTriggerEventTest, ReenteringTheStateArmsNormalizedTimeAgain) {
     e.OnStateEnter(At(0), 0);
     e.OnStateUpdate(At(0.7f), 0);
     EXPECT_EQ(heard, 2);
+}
+
+TEST(AnimatorEventsManagerTest, RoutesEachIdToItsOneCallback) {
+    AnimatorTriggerEvent shoot = Trigger(AnimatorTriggerType::StateEnter, AnimatorEventTriggerID::Shoot);
+    AnimatorTriggerEvent reload = Trigger(AnimatorTriggerType::StateExit, AnimatorEventTriggerID::FinishReload);
+    AnimatorEventsManager events(std::vector<AnimatorTriggerEvent*>{&shoot, &reload});
+    std::vector<const char*> calls;
+    events.Sub(AnimatorEventTriggerID::Shoot, [&] { calls.push_back("first"); });
+    events.Sub(AnimatorEventTriggerID::Shoot, [&] { calls.push_back("second"); });  // replaces the first
+    events.Sub(
+        AnimatorEventTriggerID::FinishReload, [&] { calls.push_back("reloaded"); }, true);
+
+    for (int i = 0; i < 2; ++i) {
+        shoot.OnStateEnter(At(0), 0);
+        reload.OnStateEnter(At(0), 0);
+        reload.OnStateExit(At(1), 0);
+    }
+    // The auto-unsubscribing callback ran once; the id then has no callback until subscribed again.
+    EXPECT_EQ(calls, (std::vector<const char*>{"second", "reloaded", "second"}));
+    EXPECT_FALSE(events.HasSub(AnimatorEventTriggerID::FinishReload));
+
+    events.UnSub(AnimatorEventTriggerID::Shoot);
+    shoot.OnStateEnter(At(0), 0);
+    EXPECT_EQ(calls.size(), 3u);
+    events.Sub(AnimatorEventTriggerID::Shoot, nullptr);  // an empty callback is allowed
+    shoot.OnStateEnter(At(0), 0);
+    events.UnSubAll();
+    EXPECT_FALSE(events.HasSub(AnimatorEventTriggerID::Shoot));
+}
+
+TEST(AnimatorEventsManagerTest, AutoUnsubKeepsACallbackSubscribedFromInsideIt) {
+    AnimatorTriggerEvent shoot = Trigger(AnimatorTriggerType::StateEnter, AnimatorEventTriggerID::Shoot);
+    AnimatorEventsManager events(std::vector<AnimatorTriggerEvent*>{&shoot});
+    int again = 0;
+    events.Sub(
+        AnimatorEventTriggerID::Shoot, [&] { events.Sub(AnimatorEventTriggerID::Shoot, [&] { ++again; }); }, true);
+    shoot.OnStateEnter(At(0), 0);
+    shoot.OnStateEnter(At(0), 0);
+    EXPECT_EQ(again, 1);
+}
+
+TEST(AnimatorEventsManagerTest, BehavioursOutlivingTheManagerCallNothing) {
+    AnimatorTriggerEvent shoot = Trigger(AnimatorTriggerType::StateEnter, AnimatorEventTriggerID::Shoot);
+    int calls = 0;
+    {
+        AnimatorEventsManager events(std::vector<AnimatorTriggerEvent*>{&shoot});
+        events.Sub(AnimatorEventTriggerID::Shoot, [&] { ++calls; });
+        shoot.OnStateEnter(At(0), 0);
+    }
+    shoot.OnStateEnter(At(0), 0);
+    EXPECT_EQ(calls, 1);
 }

@@ -61,7 +61,7 @@ struct EnemyWorld {
     GameObject* route = nullptr;
     PreFinishPoint* preFinish = nullptr;
 
-    explicit EnemyWorld(float preFinishZ = 10000.f) {
+    explicit EnemyWorld(float preFinishZ = 10000.f, float dt = 1.f / 60.f) : w(dt) {
         RegisterAnimatorBehaviours();
         auto* boot = w.scene().CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
         w.scene().CreateObject("Ticker")->AddComponent<UpdaterTick>();

@@ -16,7 +16,7 @@ struct TankDrive : EnemyWorld {
     HealthManager* nearTurret = nullptr;  // within the strike radius of the carriage's centre
     HealthManager* farTurret = nullptr;   // outside it
     HealthManager* otherZombie = nullptr; // an enemy next to the landing spot
-    TankDrive() {
+    explicit TankDrive(float dt = 1.f / 60.f) : EnemyWorld(10000.f, dt) {
         Zone(-100.f, "tank", 1);
         nearTurret = Target("NearTurret", {1.5f, 1.5f, 0.5f}, DamageableType::Player);
         farTurret = Target("FarTurret", {0.f, 1.5f, 6.f}, DamageableType::Player);
@@ -103,4 +103,22 @@ TEST(TankStateMachine, AfterThePreFinishATankBackFromAnAttackStandsStill) {
     const Vec3 stand = d.tank->transform().position();
     d.w.Seconds(1.f);
     EXPECT_EQ(d.tank->transform().position(), stand);
+}
+
+TEST(TankStateMachine, ADeadTankStaysThreeSecondsPlusAtMostOneFrameAtAnyFrameTime) {
+    for (const float dt : {1.f / 30.f, 1.f / 60.f, 1.f / 144.f, 0.1f}) {
+        TankDrive d(dt);
+        d.manager->_presets[0].ZombiesPrefabData[0].Count = 0;
+        d.w.Frame();
+        const float died = Time::time();
+        d.tank->healthManager()->TakeDamage(1000.f, {0.f, 0.f, 1.f});
+        float gone = -1.f;
+        for (int i = 0; i < static_cast<int>(4.f / dt) && gone < 0.f; ++i) {
+            d.w.Frame();
+            if (!d.tank->gameObject()->activeSelf()) gone = Time::time();
+        }
+        ASSERT_GE(gone, 0.f) << "dt " << dt;
+        EXPECT_GE(gone - died, 3.f - 1e-4f) << "dt " << dt;
+        EXPECT_LE(gone - died, 3.f + dt + 1e-4f) << "dt " << dt;
+    }
 }

@@ -283,3 +283,33 @@ TEST(Injection, TheLastCallRoutineRunsAfterTheStartHooks) {
     f.world.Frame();
     EXPECT_EQ(ended, 1);
 }
+
+#include "framework/CameraHandler.h"
+#include "framework/InjectCameraInCanvas.h"
+#include "platform/ui/Canvas.h"
+
+TEST(InjectCameraInCanvas, TheCanvasGetsTheCameraOfTheScenesCameraHandler) {
+    Fixture f;
+    GameObject* cameraObject = f.world.scene().CreateObject("UiCamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    cameraObject->AddComponent<CameraHandler>();
+    GameObject* canvasObject = f.world.scene().CreateObject("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+    canvasObject->AddComponent<InjectCameraInCanvas>();
+    f.world.Load();
+    EXPECT_EQ(canvas->worldCamera.Get(), camera);
+}
+
+TEST(InjectCameraInCanvas, WithoutACameraHandlerTheCanvasKeepsItsCameraAndTheFaultIsLogged) {
+    Fixture f;
+    GameObject* canvasObject = f.world.scene().CreateObject("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvasObject->AddComponent<InjectCameraInCanvas>();
+    f.world.Load();
+    EXPECT_EQ(canvas->worldCamera.Get(), nullptr);
+    EXPECT_TRUE(f.world.log().Contains(LogLevel::Error, "the scene has no CameraHandler"));
+}
+

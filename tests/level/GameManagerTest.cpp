@@ -17,6 +17,7 @@
 #include "core/signals/WonGUIData.h"
 #include "framework/MonoDI.h"
 #include "level/GameManager.h"
+#include "level/LevelMoneyReward.h"
 #include "level/SceneProgression.h"
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
@@ -27,6 +28,7 @@
 #include "train/BasePoint.h"
 #include "train/FinishPoint.h"
 #include "train/TrainController.h"
+#include "util/AnalyticsHandler.h"
 
 namespace {
 // Records the phases it is told of and the end screens' payloads.
@@ -64,6 +66,7 @@ struct Level {
         auto* boot = s.CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
         auto* system = s.CreateObject("System");
         system->AddComponent<MonoDI>();
+        system->AddComponent<AnalyticsHandler>();
         game = system->AddComponent<GameManager>();
         system->AddComponent<SceneProgression>();
         auto* crew = s.CreateObject("Crew");
@@ -153,6 +156,29 @@ TEST(GameManager, WinCommitsTemporaryValuesBeforeTheScreenShows) {
     l.game->StartTrain();
     l.RunUntil(GameProgressionState::Win);
     EXPECT_EQ(PlayerPrefs::GetInt("Wagon_Bought_Wagon_2"), 1);
+}
+
+TEST(GameManager, LeavingAWonLevelPaysItsRewardOnceAndCommitsItWithTheNextPlace) {
+    Level l;
+    auto rewards = std::make_shared<LevelMoneyReward>();
+    rewards->Levels = {{1, 100}, {2, 150}};
+    l.game->_rewardsConfigs = rewards;
+    const auto empty = [](Scene&) {};
+    l.w.engine().SetBuildList({{"First", empty}, {"L1", empty}, {"L2", empty}, {"L3", empty}});
+    PlayerPrefs::SetInt("TotalFinishedScenes", 2);
+    PlayerPrefs::SetInt("CurrentScene", 1);
+    l.RunUntil(GameProgressionState::Upgrade);
+    PlayerMoney().SaveValue(40);
+    l.game->StartTrain();
+    l.RunUntil(GameProgressionState::Win);
+    ASSERT_TRUE(l.probe->next);
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 40) << "the win commits the level's money, the reward comes with leaving";
+    const auto next = l.probe->next;
+    next();
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 190) << "level 2 pays 150";
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalFinishedScenes"), 3);
+    next();  // a second press in the same frame pays nothing more
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 190);
 }
 
 TEST(GameManager, SpaceAloneDoesNotEndTheUpgradePhase) {

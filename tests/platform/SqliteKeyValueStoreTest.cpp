@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <filesystem>
 
 #include "platform/EventStream.h"
 #include "platform/Log.h"
+#include "platform/PlayerNotice.h"
+#include "platform/SqliteKeyValueStoreFaults.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -75,8 +79,49 @@ TEST(SqliteKeyValueStore, CreatesTheSaveDirectoryAndUsesWal) {
     EXPECT_TRUE(fs::exists(fs::path(nested) / "prefs.sqlite"));
 }
 
-// Each case damages the file in its own way; the store must set it aside untouched and start fresh.
-TEST(SqliteKeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+namespace {
+// A save of 2000 keys (many pages of table and of key index): key_with_a_long_name_<i> = i.
+std::map<std::string, int> WriteBigSave(const std::string& file) {
+    std::map<std::string, int> values;
+    {
+        auto store = SqliteKeyValueStore::Open(fs::path(file).parent_path().string());
+        store->BeginBatch();
+        for (int i = 0; i < 2000; ++i) {
+            values["key_with_a_long_name_" + std::to_string(i)] = i;
+            store->SetInt("key_with_a_long_name_" + std::to_string(i), i);
+        }
+        store->EndBatch();
+    }
+    return values;
+}
+
+// The page number of the key index's root.
+int IndexRootPage(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'prefs'", -1, &stmt, nullptr);
+    const int page = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return page;
+}
+
+std::vector<std::string> TakeNotices() {
+    std::vector<std::string> shown;
+    while (auto text = PlayerNotice::Take()) shown.push_back(*text);
+    return shown;
+}
+
+bool NoticeContains(const std::vector<std::string>& notices, std::string_view text) {
+    for (const std::string& n : notices)
+        if (n.find(text) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+// Nothing in these files can be read as progress: each is set aside untouched and a fresh store starts.
+TEST(SqliteKeyValueStore, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     struct Case {
         const char* name;
         std::function<void(const std::string& file)> damage;
@@ -84,22 +129,11 @@ TEST(SqliteKeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     const std::vector<Case> cases = {
         {"random bytes", [](const std::string& f) { TempDir::WriteAll(f, std::vector<unsigned char>(5000, 0xA7)); }},
         {"text file", [](const std::string& f) { TempDir::WriteAll(f, {'h', 'e', 'l', 'l', 'o', '\n'}); }},
-        {"truncated database",
+        {"first page zeroed",
          [](const std::string& f) {
-             {
-                 auto store = SqliteKeyValueStore::Open(fs::path(f).parent_path().string());
-                 for (int i = 0; i < 2000; ++i) store->SetInt("key_with_a_long_name_" + std::to_string(i), i);
-             }
-             fs::resize_file(f, fs::file_size(f) / 2);
-         }},
-        {"damaged pages",
-         [](const std::string& f) {
-             {
-                 auto store = SqliteKeyValueStore::Open(fs::path(f).parent_path().string());
-                 for (int i = 0; i < 2000; ++i) store->SetInt("key_with_a_long_name_" + std::to_string(i), i);
-             }
+             WriteBigSave(f);
              auto bytes = TempDir::ReadAll(f);
-             for (size_t i = 4096 + 16; i < bytes.size(); i += 97) bytes[i] ^= 0x5C;
+             std::fill(bytes.begin(), bytes.begin() + 4096, 0);
              TempDir::WriteAll(f, bytes);
          }},
         {"foreign table layout",
@@ -109,6 +143,14 @@ TEST(SqliteKeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
              Exec(db, "CREATE TABLE prefs(name TEXT, amount REAL)");
              sqlite3_close(db);
          }},
+        // Another program's database is never written into: no prefs table is added to it.
+        {"foreign database",
+         [](const std::string& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             Exec(db, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3);");
+             sqlite3_close(db);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,11 +158,13 @@ TEST(SqliteKeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         const std::string file = dir / "prefs.sqlite";
         c.damage(file);
         const auto damagedBytes = TempDir::ReadAll(file);
+        PlayerNotice::Clear();
         LogCapture log;
         {
             auto store = SqliteKeyValueStore::Open(dir.str());
             ASSERT_TRUE(store->IsPersistent());
             EXPECT_TRUE(store->All().empty());
+            EXPECT_EQ(store->SalvagedRows(), 0u);
             store->SetInt("fresh", 5);
         }
         const auto copies = CorruptCopies(dir);
@@ -129,8 +173,115 @@ TEST(SqliteKeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         ASSERT_EQ(log.Count(LogLevel::Error), 1);
         EXPECT_TRUE(log.Contains(LogLevel::Error, file));
         EXPECT_TRUE(log.Contains(LogLevel::Error, copies[0].string()));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing in it could be read"));
+        EXPECT_EQ(TakeNotices(), std::vector<std::string>{"YOUR SAVE FILE WAS DAMAGED\nNOTHING COULD BE READ: A NEW GAME STARTS"});
         EXPECT_EQ(SqliteKeyValueStore::Open(dir.str())->GetInt("fresh"), 5);
     }
+}
+
+// The rows of these files can still be read though the file cannot be used as it is: every row is
+// carried into a fresh store, the file is kept beside it as it was, and the player is told.
+TEST(SqliteKeyValueStore, ReadableRowsOfAnUnusableFileAreCarriedIntoAFreshStore) {
+    struct Case {
+        const char* name;
+        std::function<std::map<std::string, int>(const std::string& file)> damage;
+    };
+    auto pageOf = [](const std::string& f, int page, const std::function<void(unsigned char*)>& change) {
+        auto bytes = TempDir::ReadAll(f);
+        ASSERT_GE(bytes.size(), static_cast<size_t>(page) * 4096);
+        change(bytes.data() + (page - 1) * 4096);
+        TempDir::WriteAll(f, bytes);
+    };
+    auto customTable = [](const char* sql) {
+        return [sql](const std::string& f) {
+            sqlite3* db = nullptr;
+            sqlite3_open(f.c_str(), &db);
+            Exec(db, sql);
+            Exec(db, "INSERT INTO prefs(key, value, owner) VALUES('PlayerMoney', 250, 'me'), ('CurrentScene', 3, 'me')");
+            sqlite3_close(db);
+            return std::map<std::string, int>{{"CurrentScene", 3}, {"PlayerMoney", 250}};
+        };
+    };
+    const std::vector<Case> cases = {
+        {"one byte cut off the end",
+         [](const std::string& f) {
+             auto values = WriteBigSave(f);
+             fs::resize_file(f, fs::file_size(f) - 1);
+             return values;
+         }},
+        {"a flipped byte in the index's root page",
+         [&](const std::string& f) {
+             auto values = WriteBigSave(f);
+             pageOf(f, IndexRootPage(f), [](unsigned char* page) { page[0] ^= 0xFF; });
+             return values;
+         }},
+        {"the index's root page zeroed",
+         [&](const std::string& f) {
+             auto values = WriteBigSave(f);
+             pageOf(f, IndexRootPage(f), [](unsigned char* page) { std::fill(page, page + 4096, 0); });
+             return values;
+         }},
+        {"a table with one more required column",
+         customTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL, owner TEXT NOT NULL)")},
+        {"a trigger that refuses writes",
+         customTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL, owner TEXT);"
+                     "CREATE TRIGGER no_money BEFORE UPDATE ON prefs WHEN new.key = 'PlayerMoney' "
+                     "BEGIN SELECT RAISE(ABORT, 'read only money'); END;")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string file = dir / "prefs.sqlite";
+        const auto expected = c.damage(file);
+        const auto damagedBytes = TempDir::ReadAll(file);
+        PlayerNotice::Clear();
+        LogCapture log;
+        {
+            auto store = SqliteKeyValueStore::Open(dir.str());
+            ASSERT_TRUE(store->IsPersistent());
+            EXPECT_EQ(store->All(), expected);
+            EXPECT_EQ(store->SalvagedRows(), expected.size());
+            store->SetInt("PlayerMoney", 7);
+            EXPECT_FALSE(store->LastCommitFailed());
+        }
+        const auto copies = CorruptCopies(dir);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(TempDir::ReadAll(copies[0].string()), damagedBytes);
+        ASSERT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, copies[0].string()));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "carried the " + std::to_string(expected.size()) + " value(s)"));
+        EXPECT_EQ(TakeNotices(), std::vector<std::string>{"YOUR SAVE FILE WAS DAMAGED\nWHAT COULD BE READ WAS RECOVERED"});
+        auto reopened = expected;
+        reopened["PlayerMoney"] = 7;
+        LogCapture quiet;
+        EXPECT_EQ(SqliteKeyValueStore::Open(dir.str())->All(), reopened);
+        EXPECT_EQ(quiet.Count(LogLevel::Error), 0);
+    }
+}
+
+// A lost page of rows: the rows on it are gone, those after it are still found through the key index.
+TEST(SqliteKeyValueStore, RowsAroundALostPageAreKept) {
+    TempDir dir;
+    const std::string file = dir / "prefs.sqlite";
+    const auto written = WriteBigSave(file);
+    auto bytes = TempDir::ReadAll(file);
+    std::vector<size_t> rowPages;  // table leaves (page type 13), page 1 (the schema) aside
+    for (size_t page = 1; page * 4096 < bytes.size(); ++page)
+        if (bytes[page * 4096] == 13) rowPages.push_back(page);
+    ASSERT_GT(rowPages.size(), 4u);
+    const size_t lost = rowPages[rowPages.size() / 2];
+    std::fill(bytes.begin() + lost * 4096, bytes.begin() + (lost + 1) * 4096, 0);
+    TempDir::WriteAll(file, bytes);
+
+    PlayerNotice::Clear();
+    LogCapture log;
+    auto store = SqliteKeyValueStore::Open(dir.str());
+    const auto kept = store->All();
+    EXPECT_GT(kept.size(), written.size() * 3 / 4);
+    EXPECT_LT(kept.size(), written.size());
+    EXPECT_TRUE(kept.count("key_with_a_long_name_1999")) << "rows after the lost page";
+    for (const auto& [key, value] : kept) EXPECT_EQ(written.at(key), value) << key;
+    EXPECT_TRUE(NoticeContains(TakeNotices(), "WHAT COULD BE READ WAS RECOVERED"));
 }
 
 TEST(SqliteKeyValueStore, SecondDamageTheSameSecondGetsItsOwnName) {
@@ -153,23 +304,97 @@ TEST(SqliteKeyValueStore, EmptyFileIsANewStoreNotDamage) {
     EXPECT_TRUE(CorruptCopies(dir).empty());
 }
 
-TEST(SqliteKeyValueStore, RowsThatAreNotIntegersAreSkippedWithAWarning) {
+TEST(SqliteKeyValueStore, ValuesOfAnotherTypeAreReadWhenTheyConvertWithoutLoss) {
     TempDir dir;
     {
         sqlite3* db = nullptr;
         sqlite3_open((dir / "prefs.sqlite").c_str(), &db);
-        Exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                 "INSERT INTO prefs VALUES('good', 3), ('text', 'abc'), ('huge', 99999999999), ('real', 1.5);");
+        // A column without a type keeps each value as it was written (another tool's save).
+        Exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value NOT NULL);"
+                 "INSERT INTO prefs VALUES('good', 3), ('digits', '42'), ('negative digits', '-7'), ('whole', 250.0),"
+                 "('text', 'abc'), ('huge', 99999999999), ('real', 1.5), ('huge digits', '99999999999'),"
+                 "('spaced', ' 5'), ('blob', x'0102');");
         sqlite3_close(db);
     }
     LogCapture log;
     auto store = SqliteKeyValueStore::Open(dir.str());
-    EXPECT_EQ(store->All(), (std::map<std::string, int>{{"good", 3}}));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'huge'"));
-    // The odd rows are left alone, and can be overwritten.
+    EXPECT_EQ(store->All(), (std::map<std::string, int>{{"digits", 42}, {"good", 3}, {"negative digits", -7}, {"whole", 250}}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 6);  // text, huge, real, huge digits, spaced, blob
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'huge' is 99999999999, not a 32-bit integer"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'text' is 'abc'"));
+    // The odd rows are left alone; a write that replaces one says what it held.
     store->SetInt("text", 4);
-    EXPECT_EQ(SqliteKeyValueStore::Open(dir.str())->GetInt("text"), 4);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "key 'text' held 'abc', not a 32-bit integer; it is replaced by 4"));
+    store->DeleteKey("blob");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "key 'blob', which held a blob of 2 bytes, is deleted"));
+    LogCapture reopen;
+    auto again = SqliteKeyValueStore::Open(dir.str());
+    EXPECT_EQ(again->GetInt("text"), 4);
+    EXPECT_EQ(reopen.Count(LogLevel::Warning), 4);
+}
+
+TEST(SqliteKeyValueStore, FullDiskIsToldOnceAndRetriedAtCommitsOnly) {
+    SqliteKeyValueStoreFaults::SetDiskFullAfter(0);  // the file layer that can fail, before the store opens
+    TempDir dir;
+    auto store = SqliteKeyValueStore::Open(dir.str());
+    store->SetInt("PlayerMoney", 300);
+    auto onDisk = [&] { return SqliteKeyValueStore::Open(dir.str())->All(); };
+    PlayerNotice::Clear();
+    LogCapture log;
+
+    SqliteKeyValueStoreFaults::SetDiskFullAfter(1);
+    store->BeginBatch();
+    store->SetInt("PlayerMoney", 150);
+    store->SetInt("Wagon_Bought_Wagon_2", 1);
+    store->EndBatch();
+    EXPECT_TRUE(store->LastCommitFailed());
+    EXPECT_EQ(store->GetInt("PlayerMoney"), 150);
+    store->SetInt("CurrentScene", 2);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "database or disk is full"));
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{"THE DISK IS FULL: NOTHING IS SAVED\nFREE SOME SPACE TO KEEP YOUR PROGRESS"});
+
+    // Room again: frames that write nothing do not retry; the next write commits everything.
+    SqliteKeyValueStoreFaults::SetDiskFullAfter(0);
+    for (int frame = 0; frame < 3; ++frame) {
+        store->BeginBatch();
+        store->EndBatch();
+    }
+    EXPECT_TRUE(store->LastCommitFailed());
+    EXPECT_EQ(onDisk(), (std::map<std::string, int>{{"PlayerMoney", 300}}));
+    store->SetInt("Haptic", 1);
+    EXPECT_FALSE(store->LastCommitFailed());
+    EXPECT_EQ(onDisk(), (std::map<std::string, int>{{"CurrentScene", 2}, {"Haptic", 1}, {"PlayerMoney", 150}, {"Wagon_Bought_Wagon_2", 1}}));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "writing works again"));
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{"SAVING WORKS AGAIN\nYOUR PROGRESS IS SAVED"});
+}
+
+// A FIFO, a device or a folder in place of the file would block or fail inside SQLite: it is left alone.
+TEST(SqliteKeyValueStore, StoreThatIsNotARegularFileIsLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> make;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {"fifo", [](const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "is a FIFO"},
+        {"directory", [](const std::string& f) { fs::create_directory(f); }, "is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string file = dir / "prefs.sqlite";
+        c.make(file);
+        PlayerNotice::Clear();
+        LogCapture log;
+        auto store = SqliteKeyValueStore::Open(dir.str());
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, file + " " + c.what + ", not a save file"));
+        EXPECT_TRUE(NoticeContains(TakeNotices(), "YOUR SAVE CANNOT BE OPENED"));
+        store->SetInt("k", 1);
+        EXPECT_EQ(store->GetInt("k"), 1);
+        EXPECT_TRUE(CorruptCopies(dir).empty());
+    }
 }
 
 TEST(SqliteKeyValueStore, FailedWriteIsLoggedOnceAndWrittenAtTheNextCommit) {

@@ -154,3 +154,34 @@ TEST_F(TweenFixture, TweenStartedInACallbackBeginsNextFrameAndZeroDurationEndsAt
     EXPECT_EQ(t().localPosition(), Vec3(2, 1, 0));
     EXPECT_FALSE(second.IsActive());
 }
+
+namespace {
+// Starts a tween from inside a frame (as game code does, in an update), then counts the frames until
+// it completes.
+struct TweenStarter : Component {
+    float duration = 1.f;
+    int startOnFrame = 3;
+    int frame = 0, startedOn = -1, completedOn = -1;
+    Tween tween;
+    void Update() override {
+        if (++frame != startOnFrame) return;
+        startedOn = frame;
+        tween = Tween::LocalMove(transform(), Vec3(1, 0, 0), duration).OnComplete([this] { completedOn = frame; });
+    }
+};
+}  // namespace
+
+TEST(TweenDuration, ATweenLastsItsDurationAtAnyFixedFrameTime) {
+    for (const float dt : {1.f / 30.f, 1.f / 60.f, 1.f / 144.f, 0.05f, 0.1f, 0.3f}) {
+        for (const float duration : {0.25f, 0.74f, 1.f, 1.5f}) {
+            TestWorld world{dt};
+            auto* starter = world.scene().CreateObject("Starter")->AddComponent<TweenStarter>();
+            starter->duration = duration;
+            world.Frames(static_cast<int>(duration / dt) + 10);
+            ASSERT_GE(starter->completedOn, 0) << "dt " << dt << " duration " << duration;
+            const float lasted = static_cast<float>(starter->completedOn - starter->startedOn) * dt;
+            EXPECT_GE(lasted, duration - 1e-4f) << "dt " << dt << " duration " << duration;
+            EXPECT_LT(lasted, duration + dt - 1e-4f) << "dt " << dt << " duration " << duration;
+        }
+    }
+}

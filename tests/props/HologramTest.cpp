@@ -5,7 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "props/Hologram.h"
 #include "support/TestWorld.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 TEST(Hologram, PulseSwingsTheAlphaBetweenItsBounds) {
     Hologram h;

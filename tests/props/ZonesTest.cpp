@@ -117,16 +117,16 @@ TEST(GCPlayerTriggerEvent, RemembersOnePlayerAndClearsOnAnyPlayerLeaving) {
     auto* secondController = second->AddComponent<PlayerController>();
     auto* ev = g.Box("Seat", {0, 0, 0}, {3, 2, 3}, true)->AddComponent<GCPlayerTriggerEvent>();
     int enters = 0;
-    std::vector<PlayerController*> exits;
-    ev->OnPlayerEnter.Add([&](PlayerController*) { ++enters; });
-    ev->OnPlayerExit.Add([&](PlayerController* p) { exits.push_back(p); });
+    std::vector<IPlayerBody*> exits;
+    ev->OnPlayerEnter.Add([&](IPlayerBody*) { ++enters; });
+    ev->OnPlayerExit.Add([&](IPlayerBody* p) { exits.push_back(p); });
     g.w.Frame();
     g.Move(g.player, {0, 0, 0});
     g.Move(second, {0, 0, 0});
     EXPECT_EQ(enters, 1);
-    EXPECT_EQ(ev->Player(), g.player->GetComponent<PlayerController>());
+    EXPECT_EQ(ev->Player(), g.player->GetComponent<IPlayerBody>());
     g.Move(second, {0, 0, -70});
-    EXPECT_EQ(exits, (std::vector<PlayerController*>{secondController}));
+    EXPECT_EQ(exits, (std::vector<IPlayerBody*>{secondController}));
     EXPECT_EQ(ev->Player(), nullptr);
 }
 

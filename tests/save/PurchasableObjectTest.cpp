@@ -49,7 +49,7 @@ TEST(PurchasableObject, PurchaseSetsTheFlagTakesThePriceAndAnnouncesBoth) {
     EXPECT_EQ(SaveManager::Current().GetValue("PlayerMoney", SaveMode::Temporary), -30);
     EXPECT_TRUE(s.wagon2.IsPurchased());
     EXPECT_FALSE(s.wagon2.CanBePurchased());
-    EXPECT_EQ(s.probe->calls, (std::vector<std::string>{"upgrade", "money"}));
+    EXPECT_EQ(s.probe->calls, (std::vector<std::string>{"money", "upgrade"})) << "the balance announces its own change";
     EXPECT_EQ(PlayerPrefs::GetInt("Wagon_Bought_Wagon_2", 0), 0);  // temporary until the level is won
 }
 
@@ -116,6 +116,7 @@ protected:
 TEST_F(PurchasableObjectTest, PurchaseTakesThePriceAfterWakingWhatWaitedForIt) {
     PlayerMoney money;  // temporary, like the purchase records below
     money.SaveValue(50);
+    probe->heard.clear();
     auto first = Wagon(WagonID::Wagon_1, 80);
     auto second = Wagon(WagonID::Wagon_2, 30);
     BoolSaveData needsFirst = first;
@@ -134,7 +135,7 @@ TEST_F(PurchasableObjectTest, PurchaseTakesThePriceAfterWakingWhatWaitedForIt) {
     first.OnPurchase();  // no affordability check inside
     EXPECT_EQ(money.GetValue(), -30);
     EXPECT_EQ(balanceSeenByWaiter, 50) << "the waiter runs before the price is taken";
-    EXPECT_EQ(probe->heard, (std::vector<std::string>{"second unlocked", "upgrade", "money"}));
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"second unlocked", "money", "upgrade"}));
     EXPECT_TRUE(first.IsPurchased());
     EXPECT_FALSE(first.CanBePurchased());
     EXPECT_TRUE(second.CanBePurchased());

@@ -12,13 +12,17 @@ DIR="$(mktemp -d)"
 trap 'rm -rf "$DIR"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The unkilled run gives the end state; the win's commit is that state before the reward and the
-# level change. The run is deterministic, so every killed run would have reached the same states.
+# The unkilled run gives the end state; the same run stopped once the win screen shows gives the
+# win's commit (kills paid while the win screen shows come on top of it with the reward). The run
+# is deterministic, so every killed run would have reached the same states.
 "$BIN" sim --save-dir "$DIR/clean" --script "$SCRIPT" >"$DIR/out" 2>&1 || fail "the unkilled run fails: $(tail -3 "$DIR/out")"
 NEXT="$("$BIN" prefs --save-dir "$DIR/clean" list)"
-money="$(sed -n 's/^PlayerMoney=//p' <<<"$NEXT")"
+sed '/^expect phase == Win/q' "$SCRIPT" >"$DIR/won.scn"
+"$BIN" sim --save-dir "$DIR/won" --script "$DIR/won.scn" >"$DIR/out" 2>&1 || fail "the run to the win fails: $(tail -3 "$DIR/out")"
+WON="$("$BIN" prefs --save-dir "$DIR/won" list)"
+money() { sed -n 's/^PlayerMoney=//p' <<<"$1"; }
+[ $(($(money "$NEXT") - $(money "$WON"))) -ge "$REWARD" ] || fail "the next level holds the reward: $WON -> $NEXT"
 BEFORE=""
-WON="$(grep -v -e '^CurrentScene=' -e '^TotalFinishedScenes=' <<<"$NEXT" | sed "s/^PlayerMoney=.*/PlayerMoney=$((money - REWARD))/")"
 declare -A seen=([before]=0 [won]=0 [next]=0)
 
 for ((k = 1; k <= 400; ++k)); do

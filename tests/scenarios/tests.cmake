@@ -95,9 +95,9 @@ add_test(NAME scenario_level2_upgrade_screens
 set_tests_properties(scenario_level2_upgrade_screens PROPERTIES FIXTURES_REQUIRED scenario_screens)
 
 # A scenario on a save of its own, made afresh with the given money and level number:
-#   seeded_scenario(TEST SAVE_NAME SCRIPT [MONEY m] [LEVEL n] [SCENE i] [SEED s])
+#   seeded_scenario(TEST SAVE_NAME SCRIPT [MONEY m] [LEVEL n] [SCENE i] [SEED s] [PREFS KEY=VALUE...])
 function(seeded_scenario test save script)
-  cmake_parse_arguments(S "" "MONEY;LEVEL;SCENE;SEED" "" ${ARGN})
+  cmake_parse_arguments(S "" "MONEY;LEVEL;SCENE;SEED" "PREFS" ${ARGN})
   set(dir "${CMAKE_BINARY_DIR}/scenario_saves/${save}")
   set(bin "'$<TARGET_FILE:ironhaul>'")
   set(cmd "rm -rf '${dir}'")
@@ -107,6 +107,10 @@ function(seeded_scenario test save script)
   if(DEFINED S_LEVEL)
     string(APPEND cmd " && ${bin} prefs --save-dir '${dir}' set TotalFinishedScenes ${S_LEVEL} >/dev/null")
   endif()
+  foreach(pref IN LISTS S_PREFS)
+    string(REPLACE "=" " " pref "${pref}")
+    string(APPEND cmd " && ${bin} prefs --save-dir '${dir}' set ${pref} >/dev/null")
+  endforeach()
   string(APPEND cmd " && ${bin} sim --save-dir '${dir}'")
   if(DEFINED S_SEED)
     string(APPEND cmd " --seed ${S_SEED}")
@@ -120,7 +124,7 @@ endfunction()
 
 # The enemies' spawner and the tank, each on a save of its own.
 seeded_scenario(scenario_level1_spawner_caps level1_caps level1_spawner_caps.scn)
-seeded_scenario(scenario_level3_tank_attack level3_tank level3_tank_attack.scn MONEY 2000 SEED 10 SCENE 3)
+seeded_scenario(scenario_level3_tank_attack level3_tank level3_tank_attack.scn MONEY 2000 SEED 4 SCENE 3)
 seeded_scenario(scenario_level3_mortar_and_tesla level3_blast level3_mortar_and_tesla.scn MONEY 2000 LEVEL 3 SCENE 3)
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)
 
@@ -131,3 +135,7 @@ seeded_scenario(scenario_level1_nobody_defends level1_nobody_defends level1_nobo
 # A mechanic's turret wrecked on level 4: he dies with it and the hire is lost.
 seeded_scenario(scenario_level4_mechanic_dies_with_turret level4_mechanic_dies level4_mechanic_dies_with_turret.scn
   MONEY 5000 LEVEL 4 SCENE 4)
+
+# Upgrade levels out of their tables in the store are read clamped.
+seeded_scenario(scenario_level2_broken_upgrade_levels level2_broken_levels level2_broken_upgrade_levels.scn
+  MONEY 3000 LEVEL 3 SCENE 2 PREFS Unit_Health_Player=-2 Unit_Damage_Player=99)

@@ -5,24 +5,25 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/GameStatesManager.h"
 #include "platform/Engine.h"
-#include "scenes/ContentFiles.h"
-#include "scenes/LevelParser.h"
 #include "platform/KeyValueStore.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
-#include "core/GameStatesManager.h"
 #include "save/SaveManager.h"
+#include "scenes/ContentFiles.h"
+#include "scenes/LevelBuilder.h"
+#include "scenes/LevelParser.h"
+#include "support/TestWorld.h"
 #include "train/TrainController.h"
 #include "train/TrainJumpPoints.h"
 #include "train/TrainPlatform.h"
 #include "train/TrainWagon.h"
-#include "ui/View.h"
-#include "scenes/LevelBuilder.h"
-#include "support/TestWorld.h"
+#include "util/View.h"
 
 namespace {
 Vec3 WorldOf(Scene& s, const char* path) {
@@ -92,6 +93,18 @@ TEST(LevelBuilder, EveryCameraShotBringsBackTheLevelsLens) {
         ++count;
     }
     EXPECT_GE(count, 2);
+}
+
+TEST(LevelBuilder, EveryCanvasKnowsTheMainCamera) {
+    // So a canvas switched to render through a camera (a joystick on it reads the camera) has one.
+    TestWorld w;
+    BuildLevel(w.scene(), "levels/level_1.json");
+    w.Frame();
+    auto* camera = w.scene().Find("MainCamera")->GetComponent<Camera>();
+    const std::vector<Canvas*> canvases = w.scene().FindAll<Canvas>(true);
+    EXPECT_GE(canvases.size(), 4u);
+    for (Canvas* canvas : canvases) EXPECT_EQ(canvas->worldCamera.Get(), camera) << canvas->gameObject()->name();
+    EXPECT_EQ(w.log().Count(LogLevel::Error), 0);
 }
 
 TEST(LevelBuilder, LevelsDifferInLengthAndTrain) {

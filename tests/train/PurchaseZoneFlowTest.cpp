@@ -21,7 +21,7 @@
 #include "train/StartTrainTriggerZone.h"
 #include "train/TrainPlatform.h"
 #include "train/TrainWagon.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 struct StartButtonProbe : Component, SubSignal {

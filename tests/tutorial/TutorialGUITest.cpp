@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 #include "tutorial/TutorialGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 struct HandFixture : ::testing::Test {

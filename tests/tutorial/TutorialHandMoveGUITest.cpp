@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 #include "tutorial/TutorialHandMoveGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 struct MoveHint {

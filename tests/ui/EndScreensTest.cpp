@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/GameBootstrapper.h"
 #include "core/Signal.h"
 #include "core/signals/FailGUIData.h"
@@ -20,8 +22,8 @@
 #include "ui/MoneyGUI.h"
 #include "ui/StartTrainGUI.h"
 #include "ui/UpgradeScreenGUI.h"
-#include "ui/View.h"
 #include "ui/WinGUI.h"
+#include "util/View.h"
 
 namespace {
 // A HUD with the win and fail screens (hidden panels), the money counter and the start panel.
@@ -80,25 +82,25 @@ struct Hud {
 };
 }  // namespace
 
-TEST(WinGUI, ShowsTheRewardAndCreditsItBeforeTheNextStep) {
+TEST(WinGUI, ShowsTheRewardAndRunsTheLevelsContinueActionOnce) {
     Hud h(2);
     PlayerMoney().SaveValue(40);
-    int balanceSeenByNext = -1;
-    Signal::Current()->Fire(WonGUIData{[&] { balanceSeenByNext = PlayerMoney().GetValue(); }});
+    int continues = 0;
+    Signal::Current()->Fire(WonGUIData{[&] { ++continues; }});
     EXPECT_TRUE(h.win->_view->IsActive());
     EXPECT_EQ(h.rewardText->text, "150");
     h.winButton->Press();
-    EXPECT_EQ(balanceSeenByNext, 190);
-    h.winButton->Press();  // the level already ended: no second reward
-    EXPECT_EQ(PlayerMoney().GetValue(), 190);
+    h.winButton->Press();  // the level already ended: no second continue
+    EXPECT_EQ(continues, 1);
+    EXPECT_EQ(PlayerMoney().GetValue(), 40) << "the level pays its reward, not the screen";
 }
 
-TEST(WinGUI, LevelBeyondTheTablePaysTheLastEntry) {
+TEST(WinGUI, LevelBeyondTheTableShowsTheLastEntry) {
     Hud h(7);
     Signal::Current()->Fire(WonGUIData{});
     EXPECT_EQ(h.rewardText->text, "200");
-    h.winButton->Press();  // an empty action only credits
-    EXPECT_EQ(PlayerMoney().GetValue(), 200);
+    h.winButton->Press();  // an empty action does nothing
+    EXPECT_EQ(PlayerMoney().GetValue(), 0);
 }
 
 TEST(FailGUI, ShowsTheLevelNumberAndRunsTheRetryAction) {
@@ -115,10 +117,13 @@ TEST(FailGUI, ShowsTheLevelNumberAndRunsTheRetryAction) {
 TEST(MoneyGUI, ShowsTheBalanceAtStartAndAfterEachRefresh) {
     Hud h(1);
     EXPECT_EQ(h.moneyText->text, "0");
+    // Every write of the balance announces itself; a store change behind its back waits for the next one.
     PlayerMoney().SaveValue(275);
-    EXPECT_EQ(h.moneyText->text, "0");
-    Signal::Current()->Fire(OnUpdateMoney{});
     EXPECT_EQ(h.moneyText->text, "275");
+    SaveManager::Current().SetValue("PlayerMoney", 300, SaveMode::Temporary);
+    EXPECT_EQ(h.moneyText->text, "275");
+    Signal::Current()->Fire(OnUpdateMoney{});
+    EXPECT_EQ(h.moneyText->text, "300");
 }
 
 TEST(StartTrainGUI, EnterShowsLeaveHidesAndOneClickRunsTheActionOnce) {
@@ -198,4 +203,31 @@ TEST(MoneyFlyOut, EachChangeFliesOutAndChangesDuringAFlightAddUp) {
     Signal::Current()->Fire(OnUpdateMoney{});
     EXPECT_EQ(label->text, "+2");
     EXPECT_GT(label->color.y, 0.8f) << "earnings are yellow";
+}
+
+// The balance wraps at the 32-bit edge by design; the fly-out takes its changes the same way and adds
+// them up without overflow.
+TEST(MoneyFlyOut, ChangesAtThe32BitEdgeShowWithoutOverflow) {
+    TestWorld w;
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    PlayerPrefs::SetInt("PlayerMoney", 0);
+    w.scene().CreateObject("System")->AddComponent<GameBootstrapper>();
+    auto* flyOut = w.scene().CreateObject("Money")->AddComponent<MoneyFlyOut>();
+    Text* label = flyOut->_label = w.scene().CreateObject("FlyOut", &flyOut->transform())->AddComponent<Text>();
+    w.Frame();
+    struct Step {
+        int money;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {INT_MIN, "-2147483648"},  // a change of INT_MIN, shown without negating it in 32 bits
+        {INT_MAX, "-2147483649"},  // one less wraps to the top: the sum passes 32 bits
+        {INT_MIN, "-2147483648"},  // one more wraps back
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.money);
+        PlayerPrefs::SetInt("PlayerMoney", step.money);
+        Signal::Current()->Fire(OnUpdateMoney{});
+        EXPECT_EQ(label->text, step.shown);
+    }
 }

@@ -29,8 +29,8 @@
 #include "ui/PlayerUpgradeGUI.h"
 #include "ui/TrainWeaponUpgradeGUI.h"
 #include "ui/UnitsShopGUI.h"
-#include "ui/View.h"
 #include "util/PublisherAdBridge.h"
+#include "util/View.h"
 
 namespace {
 // A track of `top` steps priced 100 x the level it reaches; `refuse` makes the step a no-op.

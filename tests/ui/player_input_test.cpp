@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TestWorld.h"
 #include "platform/input/InputDevices.h"
-#include "ui/PlayerInput.h"
+#include "support/TestWorld.h"
+#include "util/PlayerInput.h"
 
 namespace {
 void ExpectNear(Vec2 a, Vec2 b, const std::string& what) {
@@ -142,4 +142,28 @@ TEST(PlayerInputTest, ActionSetShape) {
     EXPECT_FALSE(input.Input().enabled());
     input.Enable();
     EXPECT_TRUE(input.Input().enabled());
+}
+
+#include "platform/Screen.h"
+#include "ui/InputNormalized.h"
+
+TEST(InputNormalized, ThePointerAsAFractionOfTheScreen) {
+    TestWorld w;
+    const int width = Screen::width(), height = Screen::height();
+    const struct {
+        int width, height;
+        Vec2 pointer, expected;
+    } cases[] = {
+        {1080, 1920, {540, 480}, {0.5f, 0.25f}},
+        {1080, 1920, {0, 0}, {0.f, 0.f}},
+        {1080, 1920, {1080, 1920}, {1.f, 1.f}},
+        {800, 600, {200, 600}, {0.25f, 1.f}},
+    };
+    for (const auto& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        InputDevices::Current().mouse.SetPosition(c.pointer);
+        w.Frame();
+        ExpectNear(InputNormalized::GetMousePos(), c.expected, std::to_string(c.width) + "x" + std::to_string(c.height));
+    }
+    Screen::SetSize(width, height);
 }

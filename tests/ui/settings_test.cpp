@@ -126,11 +126,13 @@ TEST(SettingsHandler, OpenViewTogglesAndATapOutsideTheUiClosesThePanel) {
     EXPECT_FALSE(s.settings->isOpen());
 }
 
-TEST(SettingsHandler, TheSettingsButtonShowsFromTheLevelStart) {
+TEST(SettingsHandler, TheSettingsButtonShowsFromTheLevelStartToItsFinish) {
     SettingsScene s;
     EXPECT_FALSE(s.root->activeSelf());
     s.f.bus().Fire(StartMenu::OnStartLevel{});
     EXPECT_TRUE(s.root->activeSelf());
+    s.f.bus().Fire(FinishLevelHandler::FinishSignal{});
+    EXPECT_FALSE(s.root->activeSelf());
 }
 
 TEST(SettingsHandler, OnlyWebAddressesAreOpened) {

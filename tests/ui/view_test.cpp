@@ -3,7 +3,7 @@
 #include "support/TestWorld.h"
 #include "support/UiFixture.h"
 #include "ui/ButtonGUI.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 namespace {
 // Counts how often its object was switched on.

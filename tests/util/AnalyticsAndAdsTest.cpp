@@ -1,4 +1,4 @@
-// Analytics fan-out, the ads system and the ad bridge's pacing.
+// Analytics fan-out, the logger provider's lines, the ads system and the ad bridge's pacing.
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
@@ -7,6 +7,7 @@
 #include "util/AzureAnalytics.h"
 #include "util/FakeAdsProvider.h"
 #include "util/GameAnalyticsProvider.h"
+#include "util/LoggerAnalytics.h"
 #include "util/PublisherAdBridge.h"
 
 namespace {
@@ -48,6 +49,25 @@ TEST(AnalyticsHandler, StartsAlwaysGoOutButOnlyTheFirstTransitionPerScene) {
     a->AddProvider(std::make_unique<Recorder>(&events));
     a->LevelFail(4, 5);
     EXPECT_EQ(events.back(), "fail 4 5");
+}
+
+TEST(LoggerAnalytics, WritesOneLinePerEvent) {
+    LogCapture log;
+    LoggerAnalytics logger;
+    logger.CustomEvent("shop");
+    logger.LevelStart(2);
+    logger.LevelFinish(2, 75);
+    logger.FailLevel(3, 9);
+    logger.Restart(3, 10);
+    std::vector<std::string> lines;
+    for (const auto& e : log.Entries()) lines.push_back(e.message);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "<color=red>Custom_shop</color>",
+                         "<color=red>LevelStart_2</color>",
+                         "<color=red>LevelFinish_2: 75 seconds</color>",
+                         "<color=red>FailLevel_3: 9 seconds</color>",
+                         "<color=red>Restart_3: 10 seconds</color>",
+                     }));
 }
 
 namespace {

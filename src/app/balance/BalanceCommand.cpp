@@ -22,6 +22,7 @@ struct BalanceOptions {
     int jobs = 0;  // 0: one per core
     std::string out = "balance";
     unsigned long long seed = 1;
+    std::string saveDir;
 };
 
 std::vector<BalanceJob> MakeJobs(const BalanceOptions& o, const LevelRange& range, const std::string& rawDir) {
@@ -86,7 +87,10 @@ CommandRun AddBalanceCommand(CLI::App& app) {
         ->delimiter(',')
         ->check(CheckBotPolicy);
     sub->add_option("--jobs", o->jobs, "Runs at a time (default: one per core)")->check(OptionChecks::IntegerIn(1, 100000));
-    sub->add_option("--out", o->out, "Folder of the report (default ./balance)");
-    sub->add_option("--seed", o->seed, "Seed of the first run; run i uses seed + i");
+    sub->add_option("--out", o->out, "Folder of the report (default ./balance)")->check(OptionChecks::NonEmpty());
+    sub->add_option("--seed", o->seed, "Seed of the first run; run i uses seed + i")->check(OptionChecks::Seed());
+    // The runs play on fresh in-memory saves: the save folder is taken like every subcommand's and left
+    // untouched.
+    AddSaveDirOption(*sub, o->saveDir);
     return [o] { return RunBalance(*o); };
 }

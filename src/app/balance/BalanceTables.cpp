@@ -19,7 +19,7 @@ void Row(std::ofstream& out, const std::vector<nlohmann::json>& fields) {
 }  // namespace
 
 const std::vector<std::string>& KillKinds() {
-    static const std::vector<std::string> kinds = {"gatling", "mortar", "tesla", "melee"};
+    static const std::vector<std::string> kinds = {"gatling", "mortar", "tesla", "soldier", "melee"};
     return kinds;
 }
 

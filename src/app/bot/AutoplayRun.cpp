@@ -1,6 +1,8 @@
 #include "app/bot/AutoplayRun.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "app/bot/Autoplayer.h"
 #include "app/bot/RunStats.h"
@@ -48,7 +50,7 @@ int RunAutoplay(Engine& engine, const AutoplayOptions& o) {
     Autoplayer bot(o.policy, input);
     RunStats stats(bot, o.statsPath);
     if (!o.statsPath.empty() && !stats.open()) {
-        std::fprintf(stderr, "ironhaul: cannot write %s\n", o.statsPath.c_str());
+        std::fprintf(stderr, "ironhaul: cannot write %s: %s\n", o.statsPath.c_str(), std::strerror(errno));
         return 1;
     }
     LevelWatch watch;
@@ -86,6 +88,10 @@ int RunAutoplay(Engine& engine, const AutoplayOptions& o) {
                          watch.level(), o.levelLimitSeconds, bot.events().phase().c_str());
             return 1;
         }
+    }
+    if (const std::string error = stats.Close(); !error.empty()) {
+        std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
+        return 1;
     }
     std::printf("autoplay: %d level%s played with the %s policy, %s, at %.2f s of game time\n", played,
                 played == 1 ? "" : "s", std::string(BotPolicyName(o.policy)).c_str(),

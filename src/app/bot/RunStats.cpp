@@ -1,8 +1,12 @@
 #include "app/bot/RunStats.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/bot/Autoplayer.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "combat/HealthManager.h"
+#include "enemies/EnemyBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
 #include "platform/Time.h"
@@ -22,9 +26,7 @@ int ZombiesAlive() {
     int alive = 0;
     if (!scene) return 0;
     scene->ForEachObject([&](GameObject& go) {
-        if (!go.activeInHierarchy()) return;
-        if (auto* h = go.GetComponent<HealthManager>(); h && h->DamageableType() == DamageableType::Enemy && h->IsAlive())
-            ++alive;
+        if (EnemyBehaviour::IsLivingEnemy(go)) ++alive;
     });
     return alive;
 }
@@ -42,17 +44,23 @@ RunStats::RunStats(const Autoplayer& bot, const std::string& path) : _bot(bot) {
     if (Engine* e = Engine::Current(); e && e->scene()) _level = e->scene()->buildIndex();
     if (_level > 0) _attempts[_level] = 1;
     _file = std::fopen(path.c_str(), "w");
+    _path = path;
     if (_file) _listener.emplace([this](const nlohmann::json& e) { OnEvent(e); });
 }
 
-RunStats::~RunStats() {
+RunStats::~RunStats() { Close(); }
+
+std::string RunStats::Close() {
     _listener.reset();
-    if (_file) std::fclose(_file);
+    if (!_file) return {};
+    if (std::fclose(_file) != 0 && !_errno) _errno = errno;
+    _file = nullptr;
+    if (!_errno) return {};
+    return "cannot write the measurements to " + _path + ": " + std::strerror(_errno) + "; they are incomplete";
 }
 
 void RunStats::Write(const nlohmann::json& row) {
-    std::fprintf(_file, "%s\n", row.dump().c_str());
-    std::fflush(_file);
+    if ((std::fprintf(_file, "%s\n", row.dump().c_str()) < 0 || std::fflush(_file) != 0) && !_errno) _errno = errno ? errno : EIO;
 }
 
 void RunStats::OnEvent(const nlohmann::json& e) {

@@ -21,6 +21,8 @@ public:
     bool open() const { return _file != nullptr; }
     // Call once per frame, after the tick.
     void AfterFrame();
+    // Closes the file: empty when every row reached it, else why the measurements are incomplete.
+    std::string Close();
 
 private:
     void OnEvent(const nlohmann::json& e);
@@ -28,6 +30,8 @@ private:
 
     const Autoplayer& _bot;
     std::FILE* _file = nullptr;
+    std::string _path;
+    int _errno = 0;  // of the first row that could not be written
     int _level = -1;
     std::map<int, int> _attempts;
     int _money = 0, _moneyStart = 0;

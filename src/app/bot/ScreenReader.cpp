@@ -5,6 +5,7 @@
 
 #include "app/scenario/ScenarioRunner.h"
 #include "combat/HealthManager.h"
+#include "enemies/EnemyBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/TextRenderer.h"
@@ -223,9 +224,7 @@ std::vector<Vec3> Enemies() {
     if (!scene) return out;
     // The figures the player sees running and boarding: the living enemies in view.
     scene->ForEachObject([&](GameObject& go) {
-        if (!go.activeInHierarchy()) return;
-        auto* health = go.GetComponent<HealthManager>();
-        if (!health || health->DamageableType() != DamageableType::Enemy || !health->IsAlive()) return;
+        if (!EnemyBehaviour::IsLivingEnemy(go)) return;
         const Vec3 p = go.transform().position();
         if (ScreenPoint(p)) out.push_back(p);
     });

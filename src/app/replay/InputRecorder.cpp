@@ -1,5 +1,8 @@
 #include "app/replay/InputRecorder.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/replay/ContentHash.h"
 #include "app/replay/InputFrame.h"
 #include "app/replay/StateHash.h"
@@ -15,11 +18,17 @@ bool InputRecorder::Open(const std::string& path, ReplayHeader header, std::stri
     header.prefs = PlayerPrefs::Current().All();
     _file = std::fopen(path.c_str(), "w");
     if (!_file) {
-        error = "cannot write the replay " + path;
+        error = "cannot write the replay " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::fprintf(_file, "%s\n", header.ToJson().dump().c_str());
+    _path = path;
+    NoteWrite(std::fprintf(_file, "%s\n", header.ToJson().dump().c_str()));
     return true;
+}
+
+// The first failed write is kept: a recording missing any line cannot be played back.
+void InputRecorder::NoteWrite(int result) {
+    if (result < 0 && !_errno) _errno = errno ? errno : EIO;
 }
 
 void InputRecorder::BeforeTick(float dt) {
@@ -30,7 +39,7 @@ void InputRecorder::BeforeTick(float dt) {
 void InputRecorder::AfterTick(const Engine& engine) {
     if (!_file) return;
     _hash.AfterTick(engine);
-    std::fprintf(_file, "%s\n", InputFrame::Capture(InputDevices::Current(), _stick, _dt).ToJson().dump().c_str());
+    NoteWrite(std::fprintf(_file, "%s\n", InputFrame::Capture(InputDevices::Current(), _stick, _dt).ToJson().dump().c_str()));
     ++_frames;
 }
 
@@ -38,9 +47,12 @@ std::string InputRecorder::Finish(const Engine& engine) {
     const std::string hash = _hash.Final(engine);
     EventStream::Emit("state_hash", {{"hash", hash}, {"frames", _frames}});
     if (_file) {
-        std::fprintf(_file, "%s\n", nlohmann::json({{"end", true}, {"frames", _frames}, {"state_hash", hash}}).dump().c_str());
-        std::fclose(_file);
+        NoteWrite(std::fprintf(_file, "%s\n", nlohmann::json({{"end", true}, {"frames", _frames}, {"state_hash", hash}}).dump().c_str()));
+        NoteWrite(std::fflush(_file) == 0 ? 0 : -1);
+        if (std::ferror(_file)) NoteWrite(-1);
+        NoteWrite(std::fclose(_file) == 0 ? 0 : -1);
         _file = nullptr;
+        if (_errno) _writeError = "cannot write the replay " + _path + ": " + std::strerror(_errno) + "; the recording is incomplete";
     }
     return hash;
 }

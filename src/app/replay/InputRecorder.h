@@ -22,9 +22,16 @@ public:
     void AfterTick(const Engine& engine);
     // Writes the final state hash (and emits it as a state_hash event); returns it.
     std::string Finish(const Engine& engine);
+    // After Finish: empty when every line reached the file, else why the recording is incomplete
+    // ("cannot write the replay run.replay: No space left on device").
+    const std::string& writeError() const { return _writeError; }
 
 private:
+    void NoteWrite(int result);
     std::FILE* _file = nullptr;
+    std::string _path;
+    int _errno = 0;
+    std::string _writeError;
     float _dt = 0.f;
     Vec2 _stick{0.f};
     long _frames = 0;

@@ -14,6 +14,7 @@
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Random.h"
+#include "platform/RegularFile.h"
 #include "platform/Screen.h"
 #include "platform/camera/Camera.h"
 #include "scenes/BuildList.h"
@@ -25,7 +26,14 @@ struct Replay {
     std::optional<std::string> recordedHash;
 };
 
+// Recordings of long soaks run to hundreds of megabytes; more than this is not a recording.
+constexpr uint64_t MaxReplayBytes = 1ull << 30;
+
 bool Load(const std::string& path, Replay& replay, std::string& error) {
+    if (const std::string problem = RegularFile::Problem(path, MaxReplayBytes); !problem.empty()) {
+        error = "the replay " + path + " " + problem;
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot read the replay " + path;

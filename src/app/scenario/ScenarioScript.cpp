@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/scenario/ObjectStats.h"
+#include "platform/RegularFile.h"
 
 namespace {
 std::vector<std::string> Words(const std::string& line) {
@@ -155,6 +156,10 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
 }  // namespace
 
 namespace ScenarioParser {
+namespace {
+constexpr uint64_t MaxScriptBytes = 16ull << 20;
+}  // namespace
+
 std::optional<ScenarioScript> Parse(const std::string& text, const std::string& file, std::string& error) {
     ScenarioScript script;
     script.file = file;
@@ -181,13 +186,17 @@ std::optional<ScenarioScript> Parse(const std::string& text, const std::string& 
 }
 
 std::optional<ScenarioScript> Load(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file + ": cannot read the scenario";
+    const std::optional<std::string> text = RegularFile::Read(file, MaxScriptBytes, error);
+    if (!text) {
+        error = "cannot read the scenario " + error;
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), file, error);
+    std::optional<ScenarioScript> script = Parse(*text, file, error);
+    // A script without a step would pass at once and prove nothing.
+    if (script && script->steps.empty()) {
+        error = file + ": the scenario has no steps (only blank lines and comments)";
+        return std::nullopt;
+    }
+    return script;
 }
 }  // namespace ScenarioParser

@@ -5,16 +5,12 @@
 #include "characters/player/PlayerWeapons.h"
 #include "combat/HealthManager.h"
 #include "core/GameStatesManager.h"
-#include "core/Updater.h"
 #include "core/Signal.h"
+#include "core/Updater.h"
 #include "core/signals/PlayerDied.h"
 #include "platform/Scene.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
-
-PlayerController* PlayerController::Of(const Collider& collider) {
-    return collider.gameObject() ? collider.gameObject()->GetComponent<PlayerController>() : nullptr;
-}
 
 void PlayerController::Awake() {
     _animator = GetComponent<Animator>();

@@ -4,6 +4,7 @@
 #include "combat/IWeaponInteractable.h"
 #include "core/IGameState.h"
 #include "platform/Component.h"
+#include "props/IPlayerBody.h"
 
 class Animator;
 class Collider;
@@ -11,12 +12,9 @@ class HealthManager;
 class PlayerUpgradeManager;
 class PlayerWeapons;
 
-class PlayerController : public Component, public IWeaponInteractable, public IGameState {
+class PlayerController : public Component, public IWeaponInteractable, public IPlayerBody, public IGameState {
 public:
     bool CanMove = false;
-
-    // The player behind a collider (the collider's own object carries the controller), or null.
-    static PlayerController* Of(const Collider& collider);
 
     ::Transform& Transform() override { return transform(); }
     void OnWeaponDestroy() override {}

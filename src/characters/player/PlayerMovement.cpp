@@ -8,7 +8,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
-#include "ui/PlayerInput.h"
+#include "util/PlayerInput.h"
 
 PlayerMovement::PlayerMovement() = default;
 PlayerMovement::~PlayerMovement() = default;

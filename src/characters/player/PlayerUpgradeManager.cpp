@@ -13,7 +13,7 @@ bool PlayerUpgradeManager::CanUpgradePlayerHealthLevel() const { return PlayerHe
 
 void PlayerUpgradeManager::UpgradePlayerHealthLevel() {
     if (!CanUpgradePlayerHealthLevel()) return;
-    _healthLevel.IncrementValue(1);
+    _healthLevel.SetValue(PlayerHealthLevel() + 1);
     OnUpgrade.Invoke();
 }
 
@@ -23,7 +23,7 @@ bool PlayerUpgradeManager::CanUpgradePlayerDamageLevel() const { return PlayerDa
 
 void PlayerUpgradeManager::UpgradePlayerDamageLevel() {
     if (!CanUpgradePlayerDamageLevel()) return;
-    _damageLevel.IncrementValue(1);
+    _damageLevel.SetValue(PlayerDamageLevel() + 1);
     OnUpgrade.Invoke();
 }
 

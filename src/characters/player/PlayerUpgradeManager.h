@@ -19,11 +19,11 @@ public:
 
     Event<> OnUpgrade;
 
-    int PlayerHealthLevel() const override { return _healthLevel.GetValue(); }
+    int PlayerHealthLevel() const override { return Config().LevelOf(_healthLevel.GetValue()); }
     bool CanUpgradePlayerHealthLevel() const override;
     void UpgradePlayerHealthLevel() override;
     int UpgradePlayerHealthLevelPrice() const override;
-    int PlayerDamageLevel() const override { return _damageLevel.GetValue(); }
+    int PlayerDamageLevel() const override { return Config().LevelOf(_damageLevel.GetValue()); }
     bool CanUpgradePlayerDamageLevel() const override;
     void UpgradePlayerDamageLevel() override;
     int UpgradePlayerDamageLevelPrice() const override;

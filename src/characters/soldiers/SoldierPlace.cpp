@@ -1,6 +1,6 @@
 #include "characters/soldiers/SoldierPlace.h"
 
-#include "ui/View.h"
+#include "util/View.h"
 
 void SoldierPlace::Awake() { _view = GetComponentInChildren<View>(true); }
 

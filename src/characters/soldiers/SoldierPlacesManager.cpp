@@ -8,7 +8,7 @@
 #include "core/ServiceLocator.h"
 #include "core/Signal.h"
 #include "core/signals/OnUpdateUpgrade.h"
-#include "ui/View.h"
+#include "util/View.h"
 
 void SoldierPlacesManager::Register() { ServiceLocator::Current()->Register<ISoldierPlacesManager>(this); }
 

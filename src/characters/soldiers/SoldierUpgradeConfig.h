@@ -1,6 +1,7 @@
 #pragma once
 // Configuration asset: soldier stats and prices per upgrade level. Every lookup clamps the level to
 // the table; content checks refuse an empty table, whose top level would be -1.
+#include <algorithm>
 #include <vector>
 
 #include "characters/soldiers/SoldierUpgradeLevel.h"
@@ -11,6 +12,8 @@ public:
 
     // The number of steps a track can take: rows − 1.
     int TotalLevels() const { return static_cast<int>(Levels.size()) - 1; }
+    // A level read from the save, clamped into the table.
+    int LevelOf(int stored) const { return std::clamp(stored, 0, std::max(TotalLevels(), 0)); }
     float Health(int level) const { return Row(level).Health; }
     float FireDelay(int level) const { return Row(level).FireDealy; }
     float FireDamage(int level) const { return Row(level).FireDamage; }

@@ -92,7 +92,7 @@ bool SoldiersManager::CanUpgradeSoldierHealthLevel() const { return SoldiersHeal
 
 void SoldiersManager::UpgradeSoldierHealthLevel() {
     if (!CanUpgradeSoldierHealthLevel()) return;
-    _soldiersHealthSaveData.IncrementValue(1);
+    _soldiersHealthSaveData.SetValue(SoldiersHealthLevel() + 1);
     RefreshAll();
 }
 
@@ -102,7 +102,7 @@ bool SoldiersManager::CanUpgradeSoldierDamageLevel() const { return SoldiersDama
 
 void SoldiersManager::UpgradeSoldierDamageLevel() {
     if (!CanUpgradeSoldierDamageLevel()) return;
-    _soldiersDamageSavedata.IncrementValue(1);
+    _soldiersDamageSavedata.SetValue(SoldiersDamageLevel() + 1);
     RefreshAll();
 }
 

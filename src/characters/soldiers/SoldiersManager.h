@@ -32,11 +32,11 @@ public:
     bool CanAddSoldier() const override;
     void AddSoldier() override;
     int AddSoldierPrice() const override;
-    int SoldiersHealthLevel() const override { return _soldiersHealthSaveData.GetValue(); }
+    int SoldiersHealthLevel() const override { return Config().LevelOf(_soldiersHealthSaveData.GetValue()); }
     bool CanUpgradeSoldierHealthLevel() const override;
     void UpgradeSoldierHealthLevel() override;
     int UpgradeSoldierHealthLevelPrice() const override;
-    int SoldiersDamageLevel() const override { return _soldiersDamageSavedata.GetValue(); }
+    int SoldiersDamageLevel() const override { return Config().LevelOf(_soldiersDamageSavedata.GetValue()); }
     bool CanUpgradeSoldierDamageLevel() const override;
     void UpgradeSoldierDamageLevel() override;
     int UpgradeSoldierDamageLevelPrice() const override;

@@ -37,6 +37,7 @@ TweenRunner::~TweenRunner() {
 Tween TweenRunner::Start(Data data) {
     auto owned = std::make_unique<Data>(std::move(data));
     owned->runner = this;
+    owned->bornIn = _frame;
     owned->slot = Slots().Insert(owned.get());
     const SlotId id = owned->slot;
     _tweens.push_back(std::move(owned));
@@ -92,12 +93,17 @@ void TweenRunner::Finish(Data& d, bool complete) {
     if (--_busy == 0) Sweep();
 }
 
+void TweenRunner::OnFrameBegin(float) { ++_frame; }
+
 void TweenRunner::OnAfterRoutines(float dt) {
     ++_busy;
     const size_t n = _tweens.size();  // tweens started by callbacks wait for the next frame
     for (size_t i = 0; i < n; ++i) {
         Data& d = *_tweens[i];
         if (d.dead) continue;
+        // The frame that made a tween has already run its time: the first step is the next frame's,
+        // so the tween lasts its whole duration at any frame rate.
+        if (d.bornIn == _frame) continue;
         if (!d.target) {  // the object is gone: end without callbacks
             d.dead = true;
             Release(d);

@@ -1,5 +1,6 @@
 #pragma once
 // Owns and steps the scene's tweens (a scene module; Tween's builders find it through the target).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@ public:
     ~TweenRunner() override;
 
     int activeCount() const;
+    void OnFrameBegin(float dt) override;
     void OnAfterRoutines(float dt) override;
 
     struct Data {
@@ -30,6 +32,7 @@ public:
         Ease ease = Ease::Linear;
         std::function<void()> onUpdate, onComplete;
         bool dead = false;
+        int64_t bornIn = 0;  // the frame that started it, which does not step it
         SlotId slot;
         TweenRunner* runner = nullptr;
     };
@@ -45,4 +48,5 @@ private:
 
     std::vector<std::unique_ptr<Data>> _tweens;
     int _busy = 0;  // inside a step or a callback: dead tweens are swept afterwards
+    int64_t _frame = 0;
 };

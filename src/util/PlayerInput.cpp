@@ -1,4 +1,4 @@
-#include "ui/PlayerInput.h"
+#include "util/PlayerInput.h"
 
 const char* const PlayerInput::kJson = R"json({
   "name": "PlayerInput",

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/input/InputActionAsset.h"
-#include "ui/IInputActions.h"
+#include "util/IInputActions.h"
 
 class PlayerInput {
 public:

@@ -1,4 +1,4 @@
-#include "ui/View.h"
+#include "util/View.h"
 
 #include "platform/GameObject.h"
 

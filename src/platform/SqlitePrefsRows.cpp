@@ -1,0 +1,148 @@
+#include "platform/SqlitePrefsRows.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace SqlitePrefsRows {
+namespace {
+bool InRange(long long v) { return v >= INT_MIN && v <= INT_MAX; }
+
+void Keep(Rows& rows, sqlite3_stmt* s) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    if (!key) return;
+    std::string name(key, sqlite3_column_bytes(s, 0));
+    if (rows.values.count(name)) return;
+    if (const std::optional<int> v = StoredInt(s, 1)) {
+        rows.values.emplace(std::move(name), *v);
+        return;
+    }
+    for (const RawRow& r : rows.odd)
+        if (r.key == name) return;
+    rows.odd.push_back({std::move(name), Describe(s, 1), sqlite3_value_dup(sqlite3_column_value(s, 1))});
+}
+
+// Steps `s` to its end, keeping each row; the last step's code.
+int Drain(Rows& rows, sqlite3_stmt* s, std::string* lastKey = nullptr) {
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        Keep(rows, s);
+        if (lastKey && sqlite3_column_text(s, 0))
+            lastKey->assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0));
+    }
+    return rc;
+}
+
+// The key after `after` in the key index (reads only the index), if that can be read.
+std::optional<std::string> NextKey(sqlite3* db, const std::string& after) {
+    sqlite3_stmt* s = nullptr;
+    std::optional<std::string> next;
+    if (sqlite3_prepare_v2(db, "SELECT key FROM prefs WHERE key > ?1 ORDER BY key LIMIT 1", -1, &s, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(s, 1, after.data(), static_cast<int>(after.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0))
+            next.emplace(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0));
+    }
+    sqlite3_finalize(s);
+    return next;
+}
+}  // namespace
+
+std::optional<int> StoredInt(sqlite3_stmt* s, int column) {
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(s, column);
+        if (InRange(v)) return static_cast<int>(v);
+        return std::nullopt;
+    }
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(s, column);
+        if (std::isfinite(d) && d == std::trunc(d) && d >= INT_MIN && d <= INT_MAX) return static_cast<int>(d);
+        return std::nullopt;
+    }
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+        const int bytes = sqlite3_column_bytes(s, column);
+        long long v = 0;
+        const auto [end, ec] = std::from_chars(text, text + bytes, v);
+        if (bytes > 0 && ec == std::errc() && end == text + bytes && InRange(v)) return static_cast<int>(v);
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string Describe(sqlite3_stmt* s, int column) {
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_INTEGER:
+        return std::to_string(sqlite3_column_int64(s, column));
+    case SQLITE_FLOAT:
+        return fmt::format("{}", sqlite3_column_double(s, column));
+    case SQLITE_TEXT: {
+        std::string text(reinterpret_cast<const char*>(sqlite3_column_text(s, column)), sqlite3_column_bytes(s, column));
+        if (text.size() > 40) text = text.substr(0, 40) + "...";
+        return "'" + text + "'";
+    }
+    case SQLITE_NULL:
+        return "NULL";
+    default:
+        return fmt::format("a blob of {} bytes", sqlite3_column_bytes(s, column));
+    }
+}
+
+Rows::Rows(Rows&& other) noexcept : values(std::move(other.values)), odd(std::move(other.odd)) { other.odd.clear(); }
+
+Rows& Rows::operator=(Rows&& other) noexcept {
+    if (this != &other) {
+        for (RawRow& r : odd) sqlite3_value_free(r.value);
+        values = std::move(other.values);
+        odd = std::move(other.odd);
+        other.odd.clear();
+    }
+    return *this;
+}
+
+Rows::~Rows() {
+    for (RawRow& r : odd) sqlite3_value_free(r.value);
+}
+
+Rows ReadAll(sqlite3* db) {
+    Rows rows;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return rows;
+    }
+    const int rc = Drain(rows, s);
+    sqlite3_finalize(s);
+    if (rc == SQLITE_DONE) return rows;
+
+    // The scan met a damaged page. Walk the key index: from the last key read, on to the end; a key
+    // whose row cannot be read is stepped over.
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE key > ?1 ORDER BY key", -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return rows;
+    }
+    std::string from;
+    for (int guard = 0; guard < 100000; ++guard) {
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, from.data(), static_cast<int>(from.size()), SQLITE_TRANSIENT);
+        std::string last = from;
+        const int code = Drain(rows, s, &last);
+        if (code == SQLITE_DONE) break;
+        const std::optional<std::string> next = NextKey(db, last);
+        if (!next) break;
+        from = *next;  // the row of `next` failed: go on after it
+    }
+    // The empty key sorts first and `key > ''` leaves it out.
+    sqlite3_stmt* empty = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE key = ''", -1, &empty, nullptr) == SQLITE_OK)
+        Drain(rows, empty);
+    sqlite3_finalize(empty);
+    sqlite3_finalize(s);
+    return rows;
+}
+}  // namespace SqlitePrefsRows
