@@ -42,4 +42,5 @@ Module.ironhaulWatchSave = function () {
   document.addEventListener('visibilitychange', function () { if (document.hidden) sync(); });
   window.addEventListener('pagehide', sync);
   Module.ironhaulSyncNow = sync;
+  Module.ironhaulSaveFiles = stamp;
 };

@@ -11,8 +11,9 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
-const [pageDir, outDir] = process.argv.slice(2);
-if (!pageDir || !outDir) {
+const [pageArg, outDir] = process.argv.slice(2);
+const pageDir = pageArg && path.resolve(pageArg);
+if (!pageArg || !outDir) {
   console.error('usage: node browser_test.mjs PAGE_DIR OUT_DIR');
   process.exit(2);
 }
@@ -31,7 +32,7 @@ function findChromium() {
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 const server = http.createServer((req, res) => {
   const file = path.join(pageDir, path.normalize(new URL(req.url, 'http://localhost').pathname));
-  if (!file.startsWith(path.resolve(pageDir))) { res.writeHead(403); res.end(); return; }
+  if (!file.startsWith(pageDir + path.sep)) { res.writeHead(403); res.end(); return; }
   fs.readFile(file, (err, data) => {
     if (err) { res.writeHead(404); res.end(); return; }
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
@@ -84,18 +85,22 @@ async function tap(x, y) {
   await sleep(60);
   await touch('touchEnd', []);
 }
-// Puts a finger down on the lower half, drags it by (dx, dy) and holds it there until `match` is seen.
-async function dragUntil(dx, dy, match, seconds, what) {
+// Walks towards the tutorial's floating arrow, steering the joystick as a player does (from where the
+// player is on screen towards the arrow), until `match` is seen.
+async function walkToArrow(match, seconds, what) {
   const x0 = WIDTH / 2, y0 = HEIGHT * 0.75;
-  await touch('touchStart', [[x0, y0]]);
-  for (let i = 1; i <= 6; ++i) {
-    await touch('touchMove', [[x0 + dx * i / 6, y0 + dy * i / 6]]);
-    await sleep(16);
-  }
   const deadline = Date.now() + seconds * 1000;
-  while (!find(match) && Date.now() < deadline) await sleep(40);
+  await touch('touchStart', [[x0, y0]]);
+  while (!find(match) && Date.now() < deadline) {
+    const a = events.filter(e => e.type === 'arrow_shown').pop();
+    if (a) {
+      const dx = a.x - a.player_x, dy = a.y - a.player_y, d = Math.hypot(dx, dy) || 1;
+      await touch('touchMove', [[x0 + 80 * dx / d, y0 + 80 * dy / d]]);
+    }
+    await sleep(60);
+  }
   await touch('touchEnd', []);
-  if (!find(match)) return fail(`dragging (${dx}, ${dy}) did not reach ${what} in ${seconds} s`);
+  if (!find(match)) return fail(`walking to the arrow did not reach ${what} in ${seconds} s`);
 }
 const shown = name => e => e.type === 'button_shown' && e.name === name;
 async function tapButton(name) {
@@ -116,18 +121,18 @@ const audioState = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioCon
 await sleep(500);
 await shot('web-station.png');
 
-// The second carriage's zone is behind the player (screen down), then the locomotive's gun zone ahead
-// and to the right, then the platform zone level with the bridge and left over the bridge to START.
-await dragUntil(0, 90, shown('Wagon_2/Button'), 10, 'the Wagon_2 purchase zone');
+// Follow the tutorial's arrow to each zone and tap what it offers: the second carriage, the
+// locomotive's gun, then the start zone and START.
+await walkToArrow(shown('Wagon_2/Button'), 15, 'the Wagon_2 purchase zone');
 await sleep(1500);
 await tapButton('Wagon_2/Button');
 await waitFor(e => e.type === 'sound' && e.name === 'purchase', 5, 'the purchase sound');
-await dragUntil(70, -70, shown('Container_Wagon_1/BuyGatling'), 12, "the locomotive's gun zone");
+await waitFor(e => e.type === 'tutorial' && e.step === 'BuyWeapon', 5, 'the tutorial asking for a gun');
+await walkToArrow(shown('Container_Wagon_1/BuyGatling'), 15, "the locomotive's gun zone");
 await sleep(1500);
 await tapButton('Container_Wagon_1/BuyGatling');
 await waitFor(e => e.type === 'tutorial' && e.step === 'StartTrain', 5, 'the tutorial asking to start');
-await dragUntil(-70, -70, shown('Wagon_1_FL/Button'), 8, 'the Wagon_1_FL purchase zone');
-await dragUntil(-90, 0, shown('StartTrain'), 10, 'the start zone');
+await walkToArrow(shown('StartTrain'), 15, 'the start zone');
 await sleep(300);
 await tapButton('StartTrain');
 await waitFor(phase('Defence'), 10, 'defence phase');
@@ -144,52 +149,59 @@ const frameMs = await page.evaluate(() => new Promise(resolve => {
   requestAnimationFrame(step);
 }));
 
-// The pause: a hidden tab stands still.
-const hiddenBefore = events.length;
-await page.evaluate(() => {
-  Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-  Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+// The pause: while the tab is hidden the game stands still (no game events), and goes on after.
+const setHidden = hidden => page.evaluate(h => {
+  Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+  Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
   document.dispatchEvent(new Event('visibilitychange'));
-});
+}, hidden);
+await setHidden(true);
 await sleep(300);
-await page.evaluate(() => {
-  Object.defineProperty(document, 'hidden', { value: false, configurable: true });
-  Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
-  document.dispatchEvent(new Event('visibilitychange'));
-});
-const paused = events.slice(hiddenBefore).some(e => e.type === 'pause' || e.type === 'paused' || (e.type === 'lifecycle'));
+const hiddenFrom = events.length;
+await sleep(2000);
+const eventsWhileHidden = events.slice(hiddenFrom).filter(e => e.type !== 'log').length;
+await setHidden(false);
+if (eventsWhileHidden > 0) await fail(`the game went on while the tab was hidden (${eventsWhileHidden} events)`);
 
 // Take the turret (its button is where the tutorial's hand points), then aim by dragging and fire.
 await waitFor(e => e.type === 'tutorial' && e.step === 'TakeTurret', 10, 'the tutorial asking to take the turret');
-const turretButton = () => events.filter(e => e.type === 'button_shown' && /Turret|Weapon|Seat/i.test(e.name)).pop();
-await dragUntil(0, -60, e => e.type === 'button_shown' && /Turret|Weapon|Seat/i.test(e.name), 12, 'the turret button');
+const interact = e => e.type === 'button_shown' && e.name.endsWith('/Interact');
+await walkToArrow(interact, 15, 'the turret button');
 await sleep(300);
-const tb = turretButton();
-await tap(tb.x, tb.y);
+await tapButton(events.filter(interact).pop().name);
 await waitFor(e => e.type === 'tutorial' && e.step === 'Done', 10, 'the tutorial done');
 await waitFor(e => e.type === 'spawn', 40, 'the first zombie');
-await sleep(4000);
-await touch('touchStart', [[WIDTH / 2, HEIGHT / 2]]);
-for (let i = 0; i < 120; ++i) {
-  await touch('touchMove', [[WIDTH / 2 + 80 * Math.sin(i / 12), HEIGHT / 2 + 120 + 40 * Math.cos(i / 9)]]);
-  await sleep(50);
-}
-await touch('touchEnd', []);
+await sleep(3000);
 await shot('web-turret.png');
+// Aim by dragging the crosshair over where the zombies come from and hold to fire, until the level ends.
+const ended = () => find(e => e.type === 'level_end');
+for (let round = 0; !ended() && round < 60; ++round) {
+  await touch('touchStart', [[WIDTH / 2, HEIGHT / 2]]);
+  for (let i = 0; i < 60 && !ended(); ++i) {
+    await touch('touchMove', [[WIDTH / 2 + 100 * Math.sin((round * 60 + i) / 15), HEIGHT * 0.6 + 60 * Math.cos((round * 60 + i) / 11)]]);
+    await sleep(50);
+  }
+  await touch('touchEnd', []);
+}
+const end = await waitFor(e => e.type === 'level_end', 10, 'the end of level 1');
+const kills = events.filter(e => e.type === 'death').length;
+await sleep(2000);
+await shot(end.result === 'win' ? 'web-win.png' : 'web-lose.png');
 
-// Progress kept across a reload: the money stored before it is what the game starts from after it.
-const moneyBefore = events.filter(e => e.type === 'money').pop().value;
+// Progress kept across a reload: the money committed at the level's end is what the game starts from.
+const committed = events.filter(e => e.type === 'pref' && e.key === 'PlayerMoney').pop();
+if (!committed) await fail('no money was committed at the end of the level');
 await page.evaluate(() => Module.ironhaulSyncNow && Module.ironhaulSyncNow());
 await sleep(1500);
 events = [];
 await page.reload();
-await waitFor(e => e.type === 'scene_load' && e.name === 'Level_1', 60, 'level 1 after the reload');
+await waitFor(e => e.type === 'scene_load' && /^Level_/.test(e.name), 60, 'a level after the reload');
 const firstMoney = await waitFor(e => e.type === 'money', 20, 'the money after the reload');
 await sleep(2000);
 await shot('web-after-reload.png');
-if (firstMoney.value !== moneyBefore) await fail(`money after the reload is ${firstMoney.value}, before it ${moneyBefore}`);
+if (firstMoney.value !== committed.value) await fail(`money after the reload is ${firstMoney.value}, the save held ${committed.value}`);
 
-const report = { frameMs, audioBeforeTouch: audioState, moneyKept: moneyBefore, pauseEventSeen: paused };
+const report = { frameMs, audioAfterFirstTouch: audioState, level1: end.result, kills, moneyKept: committed.value };
 fs.writeFileSync(path.join(outDir, 'browser_test.json'), JSON.stringify(report, null, 2) + '\n');
 console.log(`browser_test: played the level 1 tutorial by touch, progress kept over a reload; median frame ${frameMs.toFixed(1)} ms`);
 await browser.close();

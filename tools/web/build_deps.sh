@@ -71,7 +71,9 @@ mkdir -p "$PREFIX/include/bullet"
 log "SQLite (the amalgamation made by its own build, compiled for WebAssembly)"
 mkdir -p b-sqlite
 (cd b-sqlite && "$(src sqlite3)/configure" --disable-tcl >/dev/null && make -j "$JOBS" sqlite3.c >/dev/null)
-emcc -O2 -c b-sqlite/sqlite3.c -o b-sqlite/sqlite3.o -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0
+# No write-ahead log in the browser: its shared-memory index needs a real mmap, and the rollback
+# journal keeps the same all-or-nothing commits on the in-memory files that IndexedDB stores.
+emcc -O2 -c b-sqlite/sqlite3.c -o b-sqlite/sqlite3.o -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_WAL
 emar rcs "$PREFIX/lib/libsqlite3.a" b-sqlite/sqlite3.o
 cp b-sqlite/sqlite3.h "$PREFIX/include/"
 
