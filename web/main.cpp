@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/WindowedRun.h"
+#include "platform/Log.h"
+#include "platform/PlayerNotice.h"
 
 namespace {
 PlayOptions Options;
@@ -27,6 +29,13 @@ std::string QueryValue(const char* name) {
 }
 }  // namespace
 
+// The page's storage refused to read or keep the save (blocked, private mode, full): the game goes
+// on in memory and says so on screen.
+extern "C" EMSCRIPTEN_KEEPALIVE void IronhaulSaveFailed(const char* text) {
+    Log::Error(std::string("prefs: ") + text);
+    PlayerNotice::Post(text);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void IronhaulStart() {
     if (const int status = RunWindowed(Options)) EM_ASM({ Module.setStatus('Ironhaul stopped (status ' + $0 + ')'); }, status);
 }
@@ -37,9 +46,11 @@ int main() {
     EM_ASM({
         FS.mkdir('/libsdl');
         FS.mount(IDBFS, {}, '/libsdl');
-        Module.setStatus('');
+        Module.setStatus("");
         FS.syncfs(true, function(error) {
-            if (error) console.warn('ironhaul: the saved progress cannot be read from this browser: ' + error);
+            if (error)
+                Module.ccall('IronhaulSaveFailed', null, ['string'],
+                             ['Saved progress cannot be read in this browser: nothing will be kept']);
             Module.ironhaulWatchSave();
             Module._IronhaulStart();
         });

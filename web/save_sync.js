@@ -11,8 +11,7 @@ Module.ironhaulWatchSave = function () {
       if (error && !failed) {
         failed = true;
         var text = 'Progress cannot be saved in this browser (' + (error.message || error) + ')';
-        console.warn('ironhaul: ' + text);
-        if (Module._IronhaulSaveFailed) Module.ccall('IronhaulSaveFailed', null, ['string'], [text]);
+        Module.ccall('IronhaulSaveFailed', null, ['string'], [text]);
       } else if (!error && failed) {
         failed = false;
         console.log('ironhaul: progress is saved again');

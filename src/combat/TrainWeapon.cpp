@@ -8,6 +8,7 @@
 #include "combat/IAimingGUI.h"
 #include "combat/IDamageableFinder.h"
 #include "combat/TrainWeaponConfig.h"
+#include "combat/FightEvents.h"
 #include "combat/WeaponShooting.h"
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"
@@ -193,11 +194,14 @@ void TrainWeapon::OnStopBotInteract() {
 }
 
 Routine TrainWeapon::MechanicRoutine() {
+    const IDamageable* reported = nullptr;  // the target is asked for every frame; a change is news
     while (!IsFree()) {
         _currentTarget = nullptr;
         while (!_currentTarget) {
             if (_damageableFinder)
                 _currentTarget = _damageableFinder->GetInRang(DamageableType::Enemy, Position(), Range, true, false);
+            if (_currentTarget && _currentTarget != reported)
+                FightEvents::Target(EnumName(_weaponID), gameObject()->Path(), reported = _currentTarget);
             co_await Wait::NextFrame();
             if (IsFree()) co_return;
         }
@@ -236,6 +240,7 @@ void TrainWeapon::Fire(Vec3 position) {
     _shootingModule->Shoot(_shootingModule->MuzzleForward(), position, Damage);
     LastShootTime = Time::time();
     _onFire.Invoke();
+    FightEvents::Shot(EnumName(_weaponID), gameObject()->Path());
 }
 
 Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/FightEvents.h"
 #include "combat/IDamageable.h"
 #include "combat/IDamageableFinder.h"
 #include "core/ServiceLocator.h"
@@ -66,6 +67,7 @@ void ZombieStateMachine::OnFinish() {
 
 void ZombieStateMachine::TransitionToState(ZombieState toState) {
     OnStateExit(_currentState);
+    ReportState(EnumName(_currentState), EnumName(toState));
     _currentState = toState;
     OnStateEnter(toState);
 }
@@ -171,6 +173,7 @@ void ZombieStateMachine::Scan() {
     if (!target || !target->CanDamage()) return;
     _currentTarget = target;
     _targetObject = dynamic_cast<Component*>(target);
+    FightEvents::Target("zombie", gameObject()->name(), target);
     TransitionToState(ZombieState::MOVE_TO_TARGET);
 }
 

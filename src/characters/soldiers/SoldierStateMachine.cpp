@@ -4,6 +4,7 @@
 
 #include "characters/player/CharacterAnimatorController.h"
 #include "characters/soldiers/SoldierPlace.h"
+#include "combat/FightEvents.h"
 #include "combat/HealthManager.h"
 #include "combat/IDamageableFinder.h"
 #include "combat/MeleeWeapon.h"
@@ -185,6 +186,7 @@ void SoldierStateMachine::Search() {
                           : nullptr;
     if (!target) return;
     _currentTarget = target;
+    FightEvents::Target("Soldier", gameObject()->Path(), target);
     TransitionToState(DistanceToTarget() < MeleeDistance ? SoldierStates::MELEE : SoldierStates::SHOOTING);
 }
 
@@ -201,7 +203,7 @@ void SoldierStateMachine::Shoot() {
         _rangedWeapon->Fire(aim - _rangedWeapon->MuzzlePosition(), _fireDelay, _fireDamage);
         if (_animator) _animator->StartAnimation(CharacterAnimatorController::RifleShoot);
         _lastShootingTime = now;
-        if (EventStream::Active()) EventStream::Emit("shot", {{"unit", "Soldier"}, {"object", gameObject()->Path()}});
+        FightEvents::Shot("Soldier", gameObject()->Path());
     }
 }
 
