@@ -44,9 +44,17 @@ int main() {
     if (QueryValue("events") == "1") Options.eventsPath = "-";
     if (const std::string seed = QueryValue("seed"); !seed.empty()) Options.common.seed = std::strtoull(seed.c_str(), nullptr, 10);
     EM_ASM({
-        FS.mkdir('/libsdl');
-        FS.mount(IDBFS, {}, '/libsdl');
         Module.setStatus("");
+        FS.mkdir('/libsdl');
+        var storage = null;
+        try { storage = window.indexedDB || null; } catch (e) {}  // a private window may refuse even the look
+        if (!storage) {
+            Module.ccall('IronhaulSaveFailed', null, ['string'],
+                         ['This browser keeps no saved progress here: nothing will be kept']);
+            Module._IronhaulStart();
+            return;
+        }
+        FS.mount(IDBFS, {}, '/libsdl');
         FS.syncfs(true, function(error) {
             if (error)
                 Module.ccall('IronhaulSaveFailed', null, ['string'],

@@ -201,7 +201,29 @@ await sleep(2000);
 await shot('web-after-reload.png');
 if (firstMoney.value !== committed.value) await fail(`money after the reload is ${firstMoney.value}, the save held ${committed.value}`);
 
-const report = { frameMs, audioAfterFirstTouch: audioState, level1: end.result, kills, moneyKept: committed.value };
+// The page follows the browser window: turned to landscape, the game draws the whole new size.
+await page.setViewportSize({ width: HEIGHT, height: WIDTH });
+await sleep(1500);
+const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+await shot('web-landscape.png');
+if (canvas[0] !== HEIGHT || canvas[1] !== WIDTH) await fail(`turned to landscape, the canvas is ${canvas.join('x')}`);
+
+// A browser that keeps no storage (blocked, or a private window): the game says so on screen and goes on.
+const blocked = await browser.newContext({ viewport: { width: WIDTH, height: HEIGHT }, hasTouch: true, isMobile: true });
+await blocked.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+await page.close();
+const blockedPage = await blocked.newPage();
+events = [];
+log = [];
+blockedPage.on('console', m => { try { events.push(JSON.parse(m.text())); } catch { log.push(m.text()); } });
+blockedPage.on('pageerror', e => log.push('page error: ' + e.message));
+await blockedPage.goto(url);
+const notice = await waitFor(e => e.type === 'notice', 60, 'a notice that progress cannot be kept');
+await waitFor(phase('Intro'), 30, 'the level going on without storage');
+await blockedPage.screenshot({ path: path.join(outDir, 'web-no-storage.png') });
+
+const report = { frameMs, audioAfterFirstTouch: audioState, level1: end.result, kills, moneyKept: committed.value,
+                 landscape: canvas.join('x'), noStorageNotice: notice.text };
 fs.writeFileSync(path.join(outDir, 'browser_test.json'), JSON.stringify(report, null, 2) + '\n');
 console.log(`browser_test: played the level 1 tutorial by touch, progress kept over a reload; median frame ${frameMs.toFixed(1)} ms`);
 await browser.close();
