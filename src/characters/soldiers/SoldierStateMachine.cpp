@@ -1,6 +1,7 @@
 #include "characters/soldiers/SoldierStateMachine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "characters/player/CharacterAnimatorController.h"
 #include "characters/soldiers/SoldierPlace.h"
@@ -113,7 +114,8 @@ void SoldierStateMachine::RunAnimation() {
 }
 
 float SoldierStateMachine::DistanceToTarget() const {
-    return glm::distance(_currentTarget->AimPosition(), transform().position());
+    const IDamageable* target = _currentTarget.Get();
+    return target ? glm::distance(target->AimPosition(), transform().position()) : std::numeric_limits<float>::infinity();
 }
 
 void SoldierStateMachine::OnStateEnter(SoldierStates state) {
