@@ -8,6 +8,8 @@
 #include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
 #include "core/Sounds.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/MeshAnimationPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/physics/CharacterController.h"
@@ -28,7 +30,11 @@ void PlayerBuilder::Build() {
 void PlayerBuilder::Player() {
     GameObject* player = Object(scene, "Player", nullptr, level.player.position);
     player->SetTag("Player");
-    Body(player, "player", "/player");
+    // The rigged body: its animator plays walk, seat, death, the weapon switch and the swing (whose
+    // "Melee_Attack" state on layer 1 opens the damage window) on it.
+    player->AddComponent<MeshAnimationPlayer>()->body = "player";
+    player->AddComponent<MeshRenderer>()->mesh = MeshKind::Body;
+    player->AddComponent<Animator>()->controller = "player";
     SetLayer(player, "Player");
     auto* capsule = player->AddComponent<CharacterController>();
     capsule->SetRadius(0.35f);
