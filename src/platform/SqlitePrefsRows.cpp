@@ -25,13 +25,24 @@ void Keep(Rows& rows, sqlite3_stmt* s) {
     rows.odd.push_back({std::move(name), Describe(s, 1), sqlite3_value_dup(sqlite3_column_value(s, 1))});
 }
 
-// Steps `s` to its end, keeping each row; the last step's code.
-int Drain(Rows& rows, sqlite3_stmt* s, std::string* lastKey = nullptr) {
+// Rows a salvage reads at most, over all its scans: a damaged tree can lead a cursor in circles, and
+// no save holds anywhere near this many keys.
+constexpr long MaxSteps = 1000000;
+
+// Steps `s` to its end, keeping each row; the last step's code. With `lastKey` (a walk in key order)
+// it stops, as at an error, when a key does not sort after the one before (a damaged index).
+int Drain(Rows& rows, sqlite3_stmt* s, long& steps, std::string* lastKey = nullptr) {
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (++steps > MaxSteps) return SQLITE_CORRUPT;
+        if (lastKey) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            if (!key) continue;
+            std::string name(key, sqlite3_column_bytes(s, 0));
+            if (name <= *lastKey) return SQLITE_CORRUPT;
+            *lastKey = std::move(name);
+        }
         Keep(rows, s);
-        if (lastKey && sqlite3_column_text(s, 0))
-            lastKey->assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0));
     }
     return rc;
 }
@@ -116,31 +127,34 @@ Rows ReadAll(sqlite3* db) {
         sqlite3_finalize(s);
         return rows;
     }
-    const int rc = Drain(rows, s);
+    long steps = 0;
+    Drain(rows, s, steps);
     sqlite3_finalize(s);
-    if (rc == SQLITE_DONE) return rows;
 
-    // The scan met a damaged page. Walk the key index: from the last key read, on to the end; a key
-    // whose row cannot be read is stepped over.
+    // The scan may have stopped at a damaged page, or read a key that a damaged byte changed. Walk the
+    // key index too, which holds each key a second time: from the start to the end, stepping over a
+    // key whose row cannot be read.
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE key > ?1 ORDER BY key", -1, &s, nullptr) != SQLITE_OK) {
         sqlite3_finalize(s);
         return rows;
     }
+    // Each pass starts after a key that sorts after every key before it, so the walk ends.
     std::string from;
-    for (int guard = 0; guard < 100000; ++guard) {
+    while (steps < MaxSteps) {
         sqlite3_reset(s);
         sqlite3_bind_text(s, 1, from.data(), static_cast<int>(from.size()), SQLITE_TRANSIENT);
         std::string last = from;
-        const int code = Drain(rows, s, &last);
+        const int code = Drain(rows, s, steps, &last);
         if (code == SQLITE_DONE) break;
         const std::optional<std::string> next = NextKey(db, last);
-        if (!next) break;
+        if (!next || *next <= last) break;
         from = *next;  // the row of `next` failed: go on after it
+        ++steps;
     }
     // The empty key sorts first and `key > ''` leaves it out.
     sqlite3_stmt* empty = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE key = ''", -1, &empty, nullptr) == SQLITE_OK)
-        Drain(rows, empty);
+        Drain(rows, empty, steps);
     sqlite3_finalize(empty);
     sqlite3_finalize(s);
     return rows;
