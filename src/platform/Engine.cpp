@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
@@ -37,11 +38,28 @@ bool Engine::LoadSceneNow(int buildIndex) {
                    std::to_string(sceneCountInBuildSettings() - 1) + ")");
         return false;
     }
+    if (_pass) {
+        Log::Warning(std::string("Engine: loading scene ") + std::to_string(buildIndex) + " inside the " + _pass +
+                     " pass would free the scene it walks; the scene loads at the end of the frame");
+        RequestSceneLoad(buildIndex);
+        return true;
+    }
     ReplaceScene(buildIndex);
     return true;
 }
 
+void Engine::UnloadScene() {
+    if (_pass) {
+        Log::Warning(std::string("Engine: unloading the scene inside the ") + _pass +
+                     " pass would free the scene it walks; the scene unloads at the end of the frame");
+        _unloadRequested = true;
+        return;
+    }
+    _scene.reset();
+}
+
 void Engine::ReplaceScene(int buildIndex) {
+    PassGuard pass(*this, "scene build");
     _scene.reset();  // the old scene is fully torn down before the new one is built
     const SceneDefinition& def = _buildList[buildIndex];
     _scene = std::make_unique<Scene>(def.name, buildIndex);
@@ -64,11 +82,15 @@ void Engine::ReplaceScene(int buildIndex) {
 }
 
 Scene& Engine::SetScene(std::unique_ptr<Scene> scene) {
+    if (_pass)
+        throw std::logic_error(std::string("Engine::SetScene inside the ") + _pass +
+                               " pass would free the scene it walks; load a scene from the build list instead");
     _scene = std::move(scene);
     return *_scene;
 }
 
 void Engine::Tick(float dt) {
+    if (_pass) throw std::logic_error(std::string("Engine::Tick inside the ") + _pass + " pass");
     // Everything the frame writes to the save is committed together when the frame ends.
     const PlayerPrefs::Batch frameWrites;
     dt = std::clamp(dt, 0.f, Time::maximumDeltaTime());
@@ -78,39 +100,55 @@ void Engine::Tick(float dt) {
     Time::_fixedDeltaTime = fixedDeltaTime;
     ++Time::_frameCount;
 
-    for (auto& m : _modules) m->OnFrameBegin(dt);
-    Scene* s = _scene.get();
-    if (s) {
-        for (auto& m : s->modules()) m->OnFrameBegin(dt);
-        s->RunStarts();
+    {
+        PassGuard pass(*this, "OnFrameBegin");
+        for (auto& m : _modules) m->OnFrameBegin(dt);
+        Scene* s = _scene.get();
+        if (s) {
+            for (auto& m : s->modules()) m->OnFrameBegin(dt);
+            pass.Enter("Start");
+            s->RunStarts();
 
-        _fixedAccumulator += dt;
-        int steps = 0;
-        while (_fixedAccumulator >= fixedDeltaTime - 1e-7 && steps < maxFixedStepsPerFrame) {
-            Time::_inFixedStep = true;
-            s->RunFixedUpdate();
-            for (auto& m : s->modules()) m->OnFixedStep(fixedDeltaTime);
-            Time::_inFixedStep = false;
-            _fixedAccumulator -= fixedDeltaTime;
-            ++steps;
+            _fixedAccumulator += dt;
+            int steps = 0;
+            pass.Enter("FixedUpdate");
+            while (_fixedAccumulator >= fixedDeltaTime - 1e-7 && steps < maxFixedStepsPerFrame) {
+                Time::_inFixedStep = true;
+                s->RunFixedUpdate();
+                for (auto& m : s->modules()) m->OnFixedStep(fixedDeltaTime);
+                Time::_inFixedStep = false;
+                _fixedAccumulator -= fixedDeltaTime;
+                ++steps;
+            }
+            if (steps == maxFixedStepsPerFrame) _fixedAccumulator = std::min<double>(_fixedAccumulator, fixedDeltaTime);
+
+            pass.Enter("Update");
+            s->RunUpdate();
         }
-        if (steps == maxFixedStepsPerFrame) _fixedAccumulator = std::min<double>(_fixedAccumulator, fixedDeltaTime);
+        pass.Enter("routines");
+        RoutineScheduler::ResumeAll();
+        if (s) {
+            pass.Enter("tweens");
+            for (auto& m : s->modules()) m->OnAfterRoutines(dt);
+            pass.Enter("LateUpdate");
+            s->RunLateUpdate();
+            pass.Enter("camera rig");
+            for (auto& m : s->modules()) m->OnAfterLateUpdate(dt);
+            pass.Enter("deferred destroys");
+            s->ProcessDestroys();
+        }
+    }
+    EndOfFrameSceneChange();
+    for (auto& m : _modules) m->OnFrameEnd();
+}
 
-        s->RunUpdate();
-    }
-    RoutineScheduler::ResumeAll();
-    if (s) {
-        for (auto& m : s->modules()) m->OnAfterRoutines(dt);
-        s->RunLateUpdate();
-        for (auto& m : s->modules()) m->OnAfterLateUpdate(dt);
-        s->ProcessDestroys();
-    }
+void Engine::EndOfFrameSceneChange() {
+    if (std::exchange(_unloadRequested, false)) _scene.reset();
     if (_requestedScene >= 0) {
         const int index = _requestedScene;
         _requestedScene = -1;
         LoadSceneNow(index);
     }
-    for (auto& m : _modules) m->OnFrameEnd();
 }
 
 namespace SceneManager {

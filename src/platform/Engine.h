@@ -7,6 +7,10 @@
 //   4. Update   5. routines resume   6. modules' OnAfterRoutines (tweens)
 //   7. LateUpdate, then modules' OnAfterLateUpdate (camera rig)
 //   8. deferred destroys   9. a requested scene load replaces the scene
+//   10. engine modules' OnFrameEnd
+// Steps 1-8 and the build and wake-up of a scene walk the scene's lists, so the engine is locked
+// meanwhile: a scene load or unload asked for then waits for the end of the frame (step 9), and
+// SetScene or a nested Tick is refused with an exception that names the pass.
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,12 +56,16 @@ public:
     const std::vector<SceneDefinition>& buildList() const { return _buildList; }
     // Replaces the scene at the end of the current frame.
     void RequestSceneLoad(int buildIndex);
-    // Replaces the scene at once (start-up and tests). False when the index is out of range.
+    // Replaces the scene at once (start-up and tests). False when the index is out of range. Inside a
+    // frame pass it waits for the end of the frame instead (with a warning).
     bool LoadSceneNow(int buildIndex);
-    // Installs a hand-built scene (tests); never null.
+    // Installs a hand-built scene (tests); never null. Throws std::logic_error inside a frame pass.
     Scene& SetScene(std::unique_ptr<Scene> scene);
-    // Destroys the current scene and runs without one (a test that ends before its store).
-    void UnloadScene() { _scene.reset(); }
+    // Destroys the current scene and runs without one (a test that ends before its store). Inside a
+    // frame pass it waits for the end of the frame instead (with a warning).
+    void UnloadScene();
+    // The frame pass walking the scene now ("Update", "scene build"...), or null between passes.
+    const char* framePass() const { return _pass; }
     Event<Scene&> sceneLoaded;
     // True when the builder of the last loaded scene threw: the scene then stands empty.
     bool sceneBuildFailed() const { return _sceneBuildFailed; }
@@ -82,11 +90,29 @@ public:
     }
 
 private:
+    friend class SceneBuild;
     void ReplaceScene(int buildIndex);
+    void EndOfFrameSceneChange();
+
+    // Marks the pass the engine is in for the lifetime of the guard (restores the previous one).
+    class PassGuard {
+    public:
+        PassGuard(Engine& engine, const char* pass) : _engine(engine), _previous(engine._pass) { _engine._pass = pass; }
+        ~PassGuard() { _engine._pass = _previous; }
+        void Enter(const char* pass) { _engine._pass = pass; }
+        PassGuard(const PassGuard&) = delete;
+        PassGuard& operator=(const PassGuard&) = delete;
+
+    private:
+        Engine& _engine;
+        const char* _previous;
+    };
 
     std::unique_ptr<Scene> _scene;
     std::vector<SceneDefinition> _buildList;
     int _requestedScene = -1;
+    bool _unloadRequested = false;
+    const char* _pass = nullptr;
     bool _sceneBuildFailed = false;
     double _elapsed = 0.0;
     double _fixedAccumulator = 0.0;

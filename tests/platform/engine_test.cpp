@@ -1,6 +1,9 @@
 // Engine frame loop: fixed steps, time, scene replacement, events, random source, scene actions.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/SceneAction.h"
@@ -164,4 +167,91 @@ TEST(EngineTest, AThrowingSceneBuilderLeavesAnEmptySceneAndIsReported) {
     EXPECT_TRUE(engine.scene()->roots().empty());
     ASSERT_TRUE(engine.LoadSceneNow(0));
     EXPECT_FALSE(engine.sceneBuildFailed());
+}
+
+namespace {
+// Asks for a scene change from inside one hook and notes whether its scene still stood right after.
+class SceneChanger : public Component {
+public:
+    std::string hook;
+    std::function<void(Engine&)> change;
+    bool stillStanding = false;
+    bool changed = false;
+
+    void Awake() override { Maybe("Awake"); }
+    void Start() override { Maybe("Start"); }
+    void FixedUpdate() override { Maybe("FixedUpdate"); }
+    void Update() override { Maybe("Update"); }
+    void LateUpdate() override { Maybe("LateUpdate"); }
+
+private:
+    void Maybe(const char* now) {
+        if (hook != now || changed) return;
+        changed = true;
+        Scene* mine = scene();
+        const auto standing = [&] { return Engine::Current()->scene() == mine && mine->Find("Other") != nullptr; };
+        try {
+            change(*Engine::Current());
+        } catch (...) {  // a refusal: the engine logs it as this hook's error
+            stillStanding = standing();
+            throw;
+        }
+        stillStanding = standing();
+    }
+};
+}  // namespace
+
+TEST(EngineTest, ASceneChangeInsideAFramePassWaitsForTheFrameEndOrIsRefused) {
+    const auto load = [](Engine& e) { e.LoadSceneNow(1); };
+    const auto unload = [](Engine& e) { e.UnloadScene(); };
+    const auto set = [](Engine& e) { e.SetScene(std::make_unique<Scene>("Stray")); };
+    const auto tick = [](Engine& e) { e.Tick(0.02f); };
+    struct Case {
+        const char* hook;
+        std::function<void(Engine&)> change;
+        const char* afterFrame;  // the scene standing after the frame ("" for none)
+        LogLevel level;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"Start", load, "One", LogLevel::Warning, "loading scene 1 inside the Start pass"},
+        {"FixedUpdate", load, "One", LogLevel::Warning, "loading scene 1 inside the FixedUpdate pass"},
+        {"Update", load, "One", LogLevel::Warning, "loading scene 1 inside the Update pass"},
+        {"LateUpdate", load, "One", LogLevel::Warning, "loading scene 1 inside the LateUpdate pass"},
+        {"Update", unload, "", LogLevel::Warning, "unloading the scene inside the Update pass"},
+        {"Update", set, "Test", LogLevel::Error, "Engine::SetScene inside the Update pass"},
+        {"LateUpdate", tick, "Test", LogLevel::Error, "Engine::Tick inside the LateUpdate pass"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hook) + " / " + c.message);
+        TestWorld w(0.02f);
+        w.engine().SetBuildList({{"Zero", [](Scene&) {}}, {"One", [](Scene& s) { s.CreateObject("O"); }}});
+        w.scene().CreateObject("Other");
+        auto* changer = w.scene().CreateObject("Changer")->AddComponent<SceneChanger>();
+        changer->hook = c.hook;
+        changer->change = c.change;
+        w.Frame();
+        EXPECT_TRUE(changer->stillStanding);
+        Scene* after = w.engine().scene();
+        EXPECT_EQ(after ? after->name() : "", c.afterFrame);
+        EXPECT_TRUE(w.log().Contains(c.level, c.message));
+    }
+}
+
+TEST(EngineTest, ALoadAskedForWhileAnotherSceneWakesWaitsForTheNextFrameEnd) {
+    Engine engine;
+    LogCapture log;
+    engine.SetBuildList({{"Zero", [](Scene& s) { s.CreateObject("Z"); }},
+                         {"One", [](Scene& s) {
+                              s.CreateObject("Other");
+                              auto* changer = s.CreateObject("Changer")->AddComponent<SceneChanger>();
+                              changer->hook = "Awake";
+                              changer->change = [](Engine& e) { e.LoadSceneNow(0); };
+                          }}});
+    ASSERT_TRUE(engine.LoadSceneNow(1));
+    EXPECT_EQ(engine.scene()->name(), "One");
+    EXPECT_TRUE(engine.scene()->Find("Changer")->GetComponent<SceneChanger>()->stillStanding);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "loading scene 0 inside the scene build pass"));
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(engine.scene()->name(), "Zero");
 }

@@ -4,6 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Routine.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/input/InputDevices.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/tween/Tween.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -307,4 +314,123 @@ TEST_F(LifecycleTest, AnEndlessDestroyCascadeIsCutAndLoggedAndGoesOnNextFrame) {
     w.Frame();
     EXPECT_EQ(w.scene().objectCount(), 1u) << "the next frame carries on with it";
     EXPECT_EQ(w.log().Count(LogLevel::Warning), 2);
+}
+
+namespace {
+// The frame journal: each step of one frame writes its name when it runs. Steps the engine runs
+// without a hook of ours (the input latch, the camera rig) are written when their effect first shows,
+// checked before every entry, so they land right before the first step that runs after them.
+struct FrameJournal {
+    std::vector<std::string> steps;
+    Camera* mainCamera = nullptr;
+    VirtualCamera* shot = nullptr;
+    bool latched = false, placed = false;
+
+    void Write(const std::string& step) {
+        if (!latched && InputDevices::Current().keyboard.IsPressed(Key::Space)) {
+            latched = true;
+            steps.push_back("input latch");
+        }
+        if (!placed && mainCamera && shot &&
+            glm::length(mainCamera->transform().position() - shot->transform().position()) < 1e-4f) {
+            placed = true;
+            steps.push_back("camera rig");
+        }
+        steps.push_back(step);
+    }
+};
+FrameJournal* g_journal = nullptr;
+
+// Records every step of the frame it takes part in, and in its Update asks for the destroy and the
+// scene load that end the frame.
+class FrameProbe : public Component {
+public:
+    bool armed = false;  // the probe frame: written only from then on
+    GameObject* doomed = nullptr;
+
+    void Start() override { _routine = StartRoutine(Resumes()); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override {
+        if (!armed) return;
+        Note("Update");
+        scene()->Destroy(doomed);
+        Engine::Current()->RequestSceneLoad(1);
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+
+private:
+    void Note(const std::string& step) {
+        if (armed) g_journal->Write(step);
+    }
+    Routine Resumes() {
+        for (;;) {
+            co_await Wait::NextFrame();
+            Note("routine resumes");
+        }
+    }
+    RoutineHandle _routine;
+};
+
+struct StartProbe : Component {
+    void Start() override { g_journal->Write("pending Start"); }
+};
+struct TriggerProbe : Component {
+    void OnTriggerEnter(Collider&) override { g_journal->Write("trigger enter"); }
+};
+struct DestroyProbe : Component {
+    void OnDestroy() override { g_journal->Write("deferred destroy"); }
+};
+struct LoadProbe : Component {
+    void Awake() override { g_journal->Write("scene load"); }
+};
+}  // namespace
+
+// One frame with every step of the frame order in it, each step's place asserted: the input latch,
+// pending Starts, a fixed step (FixedUpdate, then collision sync and trigger events), Update, routines,
+// tweens, LateUpdate, the camera rig, deferred destroys and the requested scene load.
+TEST_F(LifecycleTest, EveryStepOfTheFrameOrderRunsInItsPlace) {
+    FrameJournal journal;
+    g_journal = &journal;
+    TestWorld w(0.02f);  // the fixed step: one physics step per frame
+    w.engine().SetBuildList({{"Test", [](Scene&) {}}, {"Next", [](Scene& s) { s.CreateObject("Loaded")->AddComponent<LoadProbe>(); }}});
+
+    auto* probe = w.scene().CreateObject("Probe")->AddComponent<FrameProbe>();
+    GameObject* late = w.scene().CreateObject("Late");
+    late->AddComponent<StartProbe>();
+    late->SetActive(false);
+    auto* zone = w.scene().CreateObject("Zone")->AddComponent<BoxCollider>();
+    zone->SetSize(Vec3(2));
+    zone->SetTrigger(true);
+    zone->gameObject()->AddComponent<TriggerProbe>();
+    GameObject* body = w.scene().CreateObject("Body");
+    body->transform().SetPosition({20, 0, 0});
+    body->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    GameObject* camera = w.scene().CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    journal.mainCamera = camera->AddComponent<Camera>();
+    GameObject* shot = w.scene().CreateObject("Shot");
+    shot->transform().SetPosition({0, 5, -10});
+    journal.shot = shot->AddComponent<VirtualCamera>();
+    shot->SetActive(false);
+    GameObject* tweened = w.scene().CreateObject("Tweened");
+    probe->doomed = w.scene().CreateObject("Doomed");
+    probe->doomed->AddComponent<DestroyProbe>();
+    w.Frames(2);  // the probe starts its routine, which then waits frame by frame
+    ASSERT_TRUE(journal.steps.empty());
+
+    // Between frames: a key goes down, an object wakes (its Start is pending), a body moves into the
+    // trigger, a tween starts and a virtual camera goes live.
+    InputDevices::Current().keyboard.SetKey(Key::Space, true);
+    late->SetActive(true);
+    body->transform().SetPosition({0, 0, 0});
+    Tween::LocalMove(tweened->transform(), {1, 0, 0}, 1.f).OnUpdate([] { g_journal->Write("tweens"); });
+    shot->SetActive(true);
+    probe->armed = true;
+    w.Frame();
+
+    EXPECT_EQ(journal.steps, (std::vector<std::string>{"input latch", "pending Start", "FixedUpdate", "trigger enter",
+                                                       "Update", "routine resumes", "tweens", "LateUpdate",
+                                                       "camera rig", "deferred destroy", "scene load"}));
+    InputDevices::Current().keyboard.SetKey(Key::Space, false);
+    g_journal = nullptr;
 }

@@ -184,3 +184,28 @@ TEST(DependenciesInteractable, NegativeFirstThenPositiveWhenThePurchaseIsMade) {
         EXPECT_EQ(counter->positive, useSub ? 1 : 0) << "useSub " << useSub;
     }
 }
+
+#include "platform/SceneAction.h"
+#include "props/Bucket.h"
+#include "util/View.h"
+
+TEST(Bucket, SceneActionsShowAndHideItsView) {
+    TestWorld w;
+    GameObject* shown = w.scene().CreateObject("Crate");
+    shown->SetActive(false);
+    auto* view = shown->AddComponent<View>();
+    auto* bucket = w.scene().CreateObject("Bucket")->AddComponent<Bucket>();
+    bucket->_view = view;
+    auto* empty = w.scene().CreateObject("EmptyBucket")->AddComponent<Bucket>();
+    w.Load();
+    SceneAction show, hide;
+    show.AddCall(bucket, "Enable");
+    show.AddCall(empty, "Enable");  // no view: nothing happens, nothing fails
+    hide.AddCall(bucket, "Disable");
+    show.Invoke();
+    EXPECT_TRUE(shown->activeSelf());
+    hide.Invoke();
+    EXPECT_FALSE(shown->activeSelf());
+    EXPECT_FALSE(bucket->InvokeOperation("Open"));
+    EXPECT_EQ(w.log().Count(LogLevel::Error), 0);
+}
