@@ -116,7 +116,7 @@ int RunHeadless(const HeadlessOptions& o) {
         InputRecorder recorder;
         std::string error;
         if (!o.recordPath.empty() &&
-            !recorder.Open(o.recordPath, {o.common.seed, {}, std::to_string(start), Screen::width(), Screen::height(), {}}, error)) {
+            !recorder.Open(o.recordPath, {o.common.seed, {}, std::to_string(start), Screen::width(), Screen::height(), {}, {}}, error)) {
             std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
             EventStream::Close();
             return 1;
@@ -144,6 +144,26 @@ int RunHeadless(const HeadlessOptions& o) {
 }
 
 namespace {
+// A replay runs as it was recorded: an option that would change the run is refused rather than
+// silently ignored. Empty when none is given, else the message.
+std::string ReplayRefusedOption(const CLI::App& sub) {
+    static const std::pair<const char*, const char*> refused[] = {
+        {"--dt", "each frame's dt comes from the recording"},
+        {"--seed", "the seed comes from the recording's header"},
+        {"--scene", "the scene comes from the recording's header"},
+        {"--frames", "a replay plays every recorded frame"},
+        {"--seconds", "a replay plays every recorded frame"},
+        {"--until", "a replay plays every recorded frame"},
+        {"--save-dir", "a replay starts from the save held in the recording, on a copy in memory"},
+        {"--fresh-save", "a replay starts from the save held in the recording, on a copy in memory"},
+        {"--list-objects", "a replay prints only its state hash"},
+    };
+    for (const auto& [name, why] : refused)
+        if (sub.get_option(name)->count() > 0)
+            return std::string(name) + " cannot be used with --replay: " + why + " (the option would be ignored)";
+    return {};
+}
+
 // A week of game time; the frame count of any run fits 64 bits.
 constexpr double MaxSeconds = 7 * 24 * 3600;
 constexpr int MaxFrames = 100000000;
@@ -178,10 +198,15 @@ CommandRun AddSimCommand(CLI::App& app) {
         ->needs(autoplay);
     auto* record = sub->add_option("--record", o->recordPath, "Record the seed, content hash and every frame's input to FILE")
                        ->check(OptionChecks::NonEmpty());
-    sub->add_option("--replay", o->replayPath, "Play a recording back headless and print its state hash")
-        ->check(CLI::ExistingFile)
-        ->excludes(script, autoplay, record);
-    return [o, frames, seconds] {
+    auto* replay = sub->add_option("--replay", o->replayPath, "Play a recording back headless and print its state hash")
+                       ->check(CLI::ExistingFile)
+                       ->excludes(script, autoplay, record);
+    return [o, sub, frames, seconds, replay] {
+        if (replay->count() > 0)
+            if (const std::string refused = ReplayRefusedOption(*sub); !refused.empty()) {
+                std::fprintf(stderr, "ironhaul: sim: %s\n", refused.c_str());
+                return 2;
+            }
         o->limitGiven = frames->count() > 0 || seconds->count() > 0;
         return RunHeadless(*o);
     };

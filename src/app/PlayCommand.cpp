@@ -68,20 +68,35 @@ CommandRun AddPlayCommand(CLI::App& app) {
             },
             "INDEX|NAME"));
     sub->add_option("--screenshot", o->screenshot, "Render --frames frames, write the last one to this PNG, exit");
-    sub->add_option("--frames", o->frames, "Frames to render for --screenshot (default 30)")
-        ->check(OptionChecks::IntegerIn(1, 1000000));
-    sub->add_option("--script", o->script, "Play a scenario (docs/content.md); with --screenshot, shoot the frame it ends")
-        ->check(CLI::ExistingFile);
-    sub->add_flag("--touch", o->touch, "Play the --script as finger events through the window's event handling (no keys)");
+    auto* frames = sub->add_option("--frames", o->frames, "Frames to render for --screenshot (default 30; with --replay: stop after N)")
+                       ->check(OptionChecks::IntegerIn(1, 1000000));
+    auto* script = sub->add_option("--script", o->script, "Play a scenario (docs/content.md); with --screenshot, shoot the frame it ends")
+                       ->check(CLI::ExistingFile);
+    auto* touch = sub->add_flag("--touch", o->touch, "Play the --script as finger events through the window's event handling (no keys)");
     sub->add_option("--events", o->eventsPath, "Write one JSON object per line of what happens ('-' for stdout)")
         ->check(OptionChecks::NonEmpty());
     auto* autoplay = sub->add_flag("--autoplay", o->autoplay, "Let the bot play (a demo; see docs/balance.md)");
     sub->add_option("--policy", o->policy, "How the bot spends money: " + BotPolicyNames())
         ->check(CheckBotPolicy)
         ->needs(autoplay);
-    sub->add_option("--record", o->record, "Record the seed, content hash and every frame's input (sim --replay plays it)")
-        ->check(OptionChecks::NonEmpty());
-    sub->add_option("--bench-frames", o->benchFrames, "Time this many frames without vsync and print the medians")
-        ->check(OptionChecks::IntegerIn(1, 1000000));
-    return [o] { return RunWindowed(*o); };
+    auto* record = sub->add_option("--record", o->record, "Record the seed, content hash and every frame's input (sim --replay plays it)")
+                       ->check(OptionChecks::NonEmpty());
+    auto* bench = sub->add_option("--bench-frames", o->benchFrames, "Time this many frames without vsync and print the medians")
+                      ->check(OptionChecks::IntegerIn(1, 1000000));
+    sub->add_option("--replay", o->replay, "Show a recording in the window, at its own size (with --screenshot: shoot its last frame)")
+        ->check(CLI::ExistingFile)
+        ->excludes(script, touch, autoplay, record, bench);
+    return [o, sub, frames] {
+        o->framesGiven = frames->count() > 0;
+        if (!o->replay.empty())
+            for (const char* name : {"--seed", "--scene", "--save-dir", "--window", "--fullscreen", "--safe-area"})
+                if (sub->get_option(name)->count() > 0) {
+                    std::fprintf(stderr,
+                                 "ironhaul: play: %s cannot be used with --replay: a replay runs on the recording's own "
+                                 "seed, scene, save and screen (the option would be ignored)\n",
+                                 name);
+                    return 2;
+                }
+        return RunWindowed(*o);
+    };
 }

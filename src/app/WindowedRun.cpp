@@ -13,6 +13,7 @@
 
 #include "app/bot/Autoplayer.h"
 #include "app/replay/InputRecorder.h"
+#include "app/replay/ReplayRun.h"
 #include "app/scenario/DeviceScenarioInput.h"
 #include "app/scenario/ScenarioRun.h"
 #include "app/scenario/TouchScenarioInput.h"
@@ -123,7 +124,8 @@ private:
 };
 
 // Hands the frame's SDL events to the overlay and the host; true when the player asked to quit.
-bool PollEvents(GameWindow& window, GameHost& host, DebugOverlay& overlay) {
+// A replay's input comes from the recording: the window's own input then reaches only the overlay.
+bool PollEvents(GameWindow& window, GameHost& host, DebugOverlay& overlay, bool gameInput) {
     const WindowGeometry geometry = WindowGeometry::Of(window.sdl());
     bool quit = false;
     SDL_Event e;
@@ -136,7 +138,7 @@ bool PollEvents(GameWindow& window, GameHost& host, DebugOverlay& overlay) {
         // The overlay keeps the pointer while it is under it.
         const bool overlayHasPointer = overlay.visible() && ImGui::GetIO().WantCaptureMouse &&
                                        (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEWHEEL);
-        host.Handle(e, geometry, !overlayHasPointer);
+        host.Handle(e, geometry, gameInput && !overlayHasPointer);
     }
     return quit;
 }
@@ -192,9 +194,13 @@ struct Display {
     }
 };
 
-// The seed and the save store, before anything of the game exists.
+// The seed and the save store, before anything of the game exists: a replay's come from its recording.
 struct RunSetup {
-    explicit RunSetup(const PlayOptions& o) {
+    RunSetup(const PlayOptions& o, const ReplaySession* replay) {
+        if (replay) {
+            replay->InstallRun();
+            return;
+        }
         Random::InitState(o.common.seed);
         InstallPlayerPrefs(o.common);
     }
@@ -202,9 +208,10 @@ struct RunSetup {
 
 // The game and what drives it besides the player: the scenario, the bot, the input recorder.
 struct Game {
-    Game(const PlayOptions& o, SceneRenderer& renderer)
-        : setup(o), host(engine, InputDevices::Current()), settings(renderer),
+    Game(const PlayOptions& o, SceneRenderer& renderer, ReplaySession* replaying)
+        : setup(o, replaying), host(engine, InputDevices::Current()), settings(renderer),
           playback(o.touch ? std::make_unique<TouchScenarioInput>(host) : nullptr) {
+        replay = replaying;
         host.input().Start(InputDevices::Current());
         Screen::SetSafeAreaInsets(o.safeArea);
         if (o.autoplay) bot = std::make_unique<Autoplayer>(BotPolicyFromName(o.policy).value_or(BotPolicy::Greedy), botInput);
@@ -220,11 +227,11 @@ struct Game {
             std::fprintf(stderr, "ironhaul: %s\n", e.what());
             return ContentPreflight::RefusedStatus;
         }
-        if (!o.record.empty() && !recorder.Open(o.record, {o.common.seed, {}, o.scene, w, h, {}}, error)) {
+        if (!o.record.empty() && !recorder.Open(o.record, {o.common.seed, {}, o.scene, w, h, {}, {}}, error)) {
             std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
             return 1;
         }
-        if (!StartScene(engine, o.scene, error)) {
+        if (!StartScene(engine, replay ? replay->header().scene : o.scene, error)) {
             std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
             return 2;
         }
@@ -239,6 +246,11 @@ struct Game {
     // the scenario and the bot wait with it. The step's milliseconds.
     double Step(float dt) {
         if (host.lifecycle().paused()) return 0.0;
+        if (replay) {
+            const std::optional<float> recorded = replay->Next(InputDevices::Current());
+            if (!recorded) return 0.0;
+            dt = *recorded;
+        }
         playback.BeforeFrame();
         if (bot) bot->BeforeFrame();
         if (recorder.open()) recorder.BeforeTick(dt);
@@ -246,6 +258,7 @@ struct Game {
         host.Step(dt);  // the engine clamps long frames
         const double ms = Ms(Clock::now() - tickStart);
         if (recorder.open()) recorder.AfterTick(engine);
+        if (replay) replay->AfterTick(engine);
         if (bot) bot->AfterFrame();
         playback.AfterFrame();
         return ms;
@@ -261,6 +274,7 @@ struct Game {
     DeviceScenarioInput botInput;
     std::unique_ptr<Autoplayer> bot;
     DebugOverlay overlay;
+    ReplaySession* replay = nullptr;
 };
 
 // Per-frame timings of a --bench-frames run, printed as medians at the end.
@@ -311,6 +325,7 @@ public:
                 if (_exitCode == 0) _exitCode = 1;
             }
         }
+        if (_game.replay && _exitCode == 0) _exitCode = _game.replay->Finish(_game.engine);
         if (_o.benchFrames > 0) _bench.Print(_o.scene, _w, _h, _last.drawCalls());
         return _exitCode;
     }
@@ -322,7 +337,8 @@ private:
     bool Frame(int frame) {
         const auto frameStart = Clock::now();
         const double mainCpuStart = CpuMs(CLOCK_THREAD_CPUTIME_ID), processCpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
-        bool running = !PollEvents(_display.window, _game.host, _game.overlay) && !_game.host.lifecycle().quitRequested();
+        bool running = !PollEvents(_display.window, _game.host, _game.overlay, !_game.replay) &&
+                       !_game.host.lifecycle().quitRequested();
         if (_game.host.lifecycle().hidden() && !_offline) {
             // In the background: nothing to draw on, nothing to run; wait for the way back.
             if (!running) return false;
@@ -375,8 +391,11 @@ private:
         return drawStart;
     }
 
-    // With a scenario, a screenshot shows the frame the scenario ends (--frames is then a cap).
+    // With a scenario, a screenshot shows the frame the scenario ends (--frames is then a cap); a
+    // replay ends with its last recorded frame, or at --frames.
     bool IsFinal(int frame) const {
+        if (_game.replay)
+            return _game.replay->framesPlayed() >= _game.replay->frameCount() || (_o.framesGiven && frame >= _o.frames);
         if (!_o.script.empty() && !_o.screenshot.empty())
             return _game.playback.Finished() || frame >= std::max(_totalFrames, 60 * 600);
         return _totalFrames > 0 && frame >= _totalFrames;
@@ -413,7 +432,27 @@ private:
 };
 }  // namespace
 
-int RunWindowed(const PlayOptions& o) {
+int RunWindowed(const PlayOptions& options) {
+    PlayOptions o = options;
+    std::optional<ReplaySession> replay;
+    if (!o.replay.empty()) {
+        if (!GameWindow::DisplayAvailable()) {
+            std::fprintf(stderr, "ironhaul: play --replay needs a display (DISPLAY is not set); 'ironhaul sim --replay' "
+                                 "plays a recording headless\n");
+            return 2;
+        }
+        std::string error;
+        replay.emplace();
+        if (!replay->Open(o.replay, error)) {
+            std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
+            return 2;
+        }
+        // The window the recording was made in, so that its touches land where they landed then.
+        if (replay->header().screenWidth > 0 && replay->header().screenHeight > 0) {
+            o.width = replay->header().screenWidth;
+            o.height = replay->header().screenHeight;
+        }
+    }
     if (!GameWindow::DisplayAvailable()) return PlayHeadlessInstead(o, !o.screenshot.empty() || o.benchFrames > 0);
     if (!ContentPreflight::Passes()) return ContentPreflight::RefusedStatus;
     if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
@@ -427,7 +466,7 @@ int RunWindowed(const PlayOptions& o) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 1;
     }
-    Game game(o, display.renderer);
+    Game game(o, display.renderer, replay ? &*replay : nullptr);
     FrameLoop loop(o, display, game);
     if (const int status = game.Start(o, loop.screenWidth(), loop.screenHeight())) return status;
     const int status = loop.Run();

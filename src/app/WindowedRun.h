@@ -23,6 +23,8 @@ struct PlayOptions {
     bool autoplay = false;    // the bot plays (a demo)
     std::string policy = "greedy";
     std::string record;       // write the seed, content hash and every frame's input here
+    std::string replay;       // show this recording in the window (its own seed, scene, save and size)
+    bool framesGiven = false; // --frames was given (with --replay: stop after that many frames)
 };
 
 int RunWindowed(const PlayOptions& options);

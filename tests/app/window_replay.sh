@@ -17,3 +17,11 @@ grep -q '"type":"seat".*"user":"Player"' "$DIR/events.jsonl" || fail "the record
 out="$("$BIN" sim --replay "$DIR/window.replay" 2>&1)" || fail "the headless replay: $out"
 [ "$(hash_of "$out")" = "$recorded" ] || fail "headless replay ends with $(hash_of "$out"), the window run with $recorded"
 echo "window replay: $recorded reproduced headless"
+
+# The same recording shown in the window: it ends with the same hash and shoots its last frame.
+out="$("$BIN" play --replay "$DIR/window.replay" --screenshot "$DIR/replayed.png" 2>&1)" || fail "play --replay: $out"
+[ "$(hash_of "$out")" = "$recorded" ] || fail "play --replay ends with $(hash_of "$out"), the window run with $recorded: $out"
+[ -s "$DIR/replayed.png" ] || fail "play --replay --screenshot writes the picture: $out"
+out="$("$BIN" play --replay "$DIR/window.replay" --seed 4 2>&1)"; rc=$?
+[ $rc -eq 2 ] && [[ "$out" == *"--seed cannot be used with --replay"* ]] || fail "play --replay --seed: rc=$rc $out"
+echo "window replay: shown again in the window to the same hash"

@@ -1,5 +1,6 @@
 #include "app/replay/InputRecorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "app/replay/StateHash.h"
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Time.h"
 
 InputRecorder::~InputRecorder() {
     if (_file) std::fclose(_file);
@@ -16,6 +18,7 @@ InputRecorder::~InputRecorder() {
 bool InputRecorder::Open(const std::string& path, ReplayHeader header, std::string& error) {
     header.contentHash = ContentHash(IRONHAUL_CONTENT_DIR);
     header.prefs = PlayerPrefs::Current().All();
+    header.build = BuildInfo::Current();
     _file = std::fopen(path.c_str(), "w");
     if (!_file) {
         error = "cannot write the replay " + path + ": " + std::strerror(errno);
@@ -32,7 +35,7 @@ void InputRecorder::NoteWrite(int result) {
 }
 
 void InputRecorder::BeforeTick(float dt) {
-    _dt = dt;
+    _dt = std::clamp(dt, 0.f, Time::maximumDeltaTime());  // what the engine runs (a stalled window's frame is clamped)
     _stick = InputDevices::Current().androidJoystick.stick();
 }
 

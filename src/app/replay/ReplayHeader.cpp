@@ -3,8 +3,10 @@
 #include <climits>
 
 nlohmann::json ReplayHeader::ToJson() const {
-    return {{"replay", 1},          {"seed", seed},           {"content_hash", contentHash}, {"scene", scene},
-            {"screen", {screenWidth, screenHeight}}, {"prefs", prefs}};
+    nlohmann::json j = {{"replay", 1},          {"seed", seed},           {"content_hash", contentHash}, {"scene", scene},
+                        {"screen", {screenWidth, screenHeight}}, {"prefs", prefs}};
+    if (build) j["build"] = build->ToJson();
+    return j;
 }
 
 namespace {
@@ -31,5 +33,6 @@ ReplayHeader ReplayHeader::FromJson(const nlohmann::json& j) {
     h.screenWidth = Int32(j.at("screen").at(0), "screen width");
     h.screenHeight = Int32(j.at("screen").at(1), "screen height");
     for (const auto& [key, value] : j.at("prefs").items()) h.prefs[key] = Int32(value, "prefs/" + key);
+    if (j.contains("build")) h.build = BuildInfo::FromJson(j.at("build"));
     return h;
 }

@@ -1,89 +1,83 @@
 #include "app/replay/ReplayRun.h"
 
 #include <cstdio>
-#include <fstream>
-#include <optional>
-#include <vector>
 
 #include "app/StartScene.h"
+#include "app/replay/BuildInfo.h"
 #include "app/replay/ContentHash.h"
-#include "app/replay/InputFrame.h"
-#include "app/replay/ReplayHeader.h"
-#include "app/replay/StateHash.h"
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Random.h"
-#include "platform/RegularFile.h"
 #include "platform/Screen.h"
 #include "platform/camera/Camera.h"
 #include "scenes/BuildList.h"
 
-namespace {
-struct Replay {
-    ReplayHeader header;
-    std::vector<InputFrame> frames;
-    std::optional<std::string> recordedHash;
-};
-
-// Recordings of long soaks run to hundreds of megabytes; more than this is not a recording.
-constexpr uint64_t MaxReplayBytes = 1ull << 30;
-
-bool Load(const std::string& path, Replay& replay, std::string& error) {
-    if (const std::string problem = RegularFile::Problem(path, MaxReplayBytes); !problem.empty()) {
-        error = "the replay " + path + " " + problem;
+bool ReplaySession::Open(const std::string& path, std::string& error) {
+    _path = path;
+    std::optional<Recording> recording = RecordingFile::Load(path, error);
+    if (!recording) return false;
+    const std::string content = ContentHash(IRONHAUL_CONTENT_DIR);
+    if (content != recording->header.contentHash) {
+        error = path + " was recorded with other content (content hash " + recording->header.contentHash +
+                "; these content files hash to " + content + ")";
         return false;
     }
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the replay " + path;
-        return false;
-    }
-    std::string line;
-    int number = 0;
-    try {
-        while (std::getline(in, line)) {
-            ++number;
-            if (line.empty()) continue;
-            const nlohmann::json j = nlohmann::json::parse(line);
-            if (number == 1) replay.header = ReplayHeader::FromJson(j);
-            else if (j.value("end", false)) replay.recordedHash = j.at("state_hash").get<std::string>();
-            else replay.frames.push_back(InputFrame::FromJson(j));
-        }
-    } catch (const std::exception& e) {
-        error = path + ":" + std::to_string(number) + ": " + e.what();
-        return false;
-    }
-    if (number == 0) {
-        error = path + ": empty file (expected a replay header on line 1)";
-        return false;
-    }
+    _recording = std::move(*recording);
     return true;
 }
-}  // namespace
+
+void ReplaySession::InstallRun() const {
+    const ReplayHeader& h = _recording.header;
+    Random::InitState(h.seed);
+    auto store = std::make_unique<InMemoryKeyValueStore>();
+    for (const auto& [key, value] : h.prefs) store->SetInt(key, value);
+    PlayerPrefs::Install(std::move(store));
+    if (h.screenWidth > 0 && h.screenHeight > 0) {
+        Screen::SetSize(h.screenWidth, h.screenHeight);
+        Camera::SetScreenSize(h.screenWidth, h.screenHeight);
+    }
+}
+
+std::optional<float> ReplaySession::Next(InputDevices& devices) {
+    if (_next >= _recording.frames.size()) return std::nullopt;
+    const InputFrame& frame = _recording.frames[_next++];
+    frame.Apply(devices);
+    return frame.dt;
+}
+
+int ReplaySession::Finish(const Engine& engine) {
+    const std::string hash = _hash.Final(engine);
+    const std::string& recorded = _recording.recordedHash;
+    const bool whole = _next == _recording.frames.size();
+    nlohmann::json fields = {{"hash", hash}, {"frames", _next}, {"recorded", recorded}};
+    EventStream::Emit("state_hash", fields);
+    std::printf("state_hash %s after %zu frames\n", hash.c_str(), _next);
+    if (!whole) {
+        std::printf("stopped after %zu of the recording's %zu frames: not compared with its end\n", _next,
+                    _recording.frames.size());
+        return 0;
+    }
+    if (hash == recorded) return 0;
+    const BuildInfo here = BuildInfo::Current();
+    if (_recording.header.build && !(*_recording.header.build == here))
+        std::printf("the recording ended with state_hash %s: this replay diverged, on another build than the one "
+                    "that recorded it (recorded with %s; replayed with %s): the difference may come from the build\n",
+                    recorded.c_str(), _recording.header.build->Describe().c_str(), here.Describe().c_str());
+    else
+        std::printf("the recording ended with state_hash %s: this replay diverged (%s)\n", recorded.c_str(),
+                    _recording.header.build ? "on the build that recorded it" : "the recording names no build");
+    return 1;
+}
 
 int RunReplay(const std::string& path) {
-    Replay replay;
+    ReplaySession session;
     std::string error;
-    if (!Load(path, replay, error)) {
+    if (!session.Open(path, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 2;
     }
-    const std::string content = ContentHash(IRONHAUL_CONTENT_DIR);
-    if (content != replay.header.contentHash) {
-        std::fprintf(stderr,
-                     "ironhaul: %s was recorded with other content (content hash %s; these content files hash to %s)\n",
-                     path.c_str(), replay.header.contentHash.c_str(), content.c_str());
-        return 2;
-    }
-    Random::InitState(replay.header.seed);
-    auto store = std::make_unique<InMemoryKeyValueStore>();
-    for (const auto& [key, value] : replay.header.prefs) store->SetInt(key, value);
-    PlayerPrefs::Install(std::move(store));
-    if (replay.header.screenWidth > 0 && replay.header.screenHeight > 0) {
-        Screen::SetSize(replay.header.screenWidth, replay.header.screenHeight);
-        Camera::SetScreenSize(replay.header.screenWidth, replay.header.screenHeight);
-    }
+    session.InstallRun();
     Engine engine;
     try {
         engine.SetBuildList(BuildList::Create());
@@ -91,26 +85,14 @@ int RunReplay(const std::string& path) {
         std::fprintf(stderr, "ironhaul: %s\n", e.what());
         return 1;
     }
-    if (!StartScene(engine, replay.header.scene, error)) {
+    if (!StartScene(engine, session.header().scene, error)) {
         std::fprintf(stderr, "ironhaul: %s: %s\n", path.c_str(), error.c_str());
         return 2;
     }
     InputDevices& devices = InputDevices::Current();
-    RunStateHash runHash;
-    for (const InputFrame& frame : replay.frames) {
-        frame.Apply(devices);
-        engine.Tick(frame.dt);
-        runHash.AfterTick(engine);
+    while (const std::optional<float> dt = session.Next(devices)) {
+        engine.Tick(*dt);
+        session.AfterTick(engine);
     }
-    const std::string hash = runHash.Final(engine);
-    const bool matches = !replay.recordedHash || *replay.recordedHash == hash;
-    nlohmann::json fields = {{"hash", hash}, {"frames", replay.frames.size()}};
-    if (replay.recordedHash) fields["recorded"] = *replay.recordedHash;
-    EventStream::Emit("state_hash", fields);
-    std::printf("state_hash %s after %zu frames\n", hash.c_str(), replay.frames.size());
-    if (!matches) {
-        std::printf("the recording ended with state_hash %s: this replay diverged\n", replay.recordedHash->c_str());
-        return 1;
-    }
-    return 0;
+    return session.Finish(engine);
 }
