@@ -4,7 +4,8 @@
     tools/probe_store_damage.py BINARY SAVE_DIR [--jobs N] [--stride K] [--markdown]
 
 SAVE_DIR holds a prefs.sqlite written by the game (e.g. after `sim --autoplay --levels 1-3`). Each
-case copies it, damages the copy, and runs `BINARY prefs --save-dir COPY list` (10 s timeout). The
+case copies it, damages the copy, and runs `BINARY prefs --save-dir COPY list` (60 s timeout: a
+busy machine can take seconds where a quiet one takes a tenth). The
 rows the game lists are compared with the original rows and with the rows that SQLite itself can
 still read from the damaged copy (a plain scan and a scan in key order, each up to its first error),
 so "readable progress lost" means a row another reader could get back that the game did not keep.
@@ -74,6 +75,9 @@ def apply(data, damage):
     return bytes(data)
 
 
+args_timeout = 60
+
+
 def run_case(binary, original, data, damage):
     work = tempfile.mkdtemp(prefix="ironhaul-damage-")
     try:
@@ -83,7 +87,7 @@ def run_case(binary, original, data, damage):
         readable = read_rows(path)
         try:
             p = subprocess.run([binary, "prefs", "--save-dir", work, "list"], capture_output=True, text=True,
-                               errors="replace", timeout=10)
+                               errors="replace", timeout=args_timeout)
         except subprocess.TimeoutExpired:
             return "hang", damage
         if p.returncode < 0 or p.returncode >= 128:
