@@ -86,6 +86,13 @@ struct CollisionWorld::Impl {
         Vec3 aabbMin{0.f}, aabbMax{0.f};  // tight world bounds
         Vec3 fatMin{0.f}, fatMax{0.f};    // bounds the broadphase holds
     };
+    // What a collider keeps of its proxy while it is out of the world.
+    struct Retained {
+        std::unique_ptr<btCollisionObject> body;
+        std::unique_ptr<btCollisionShape> shape;
+        ColliderShape desc;
+        Vec3 scale{1.f};
+    };
     struct Pair {
         uint64_t serialA, serialB;
         uint32_t genA, genB;
@@ -195,7 +202,16 @@ struct CollisionWorld::Impl {
         p.object = c.gameObject();
         p.serial = c.CreationSerial();
         p.trigger = c.isTrigger();
-        p.body = std::make_unique<btCollisionObject>();
+        if (auto* kept = static_cast<Retained*>(c._retained.get()); kept && kept->body) {
+            p.body = std::move(kept->body);
+            p.shape = std::move(kept->shape);
+            p.desc = kept->desc;
+            p.scale = kept->scale;
+            p.body->setWorldTransform(btTransform::getIdentity());
+        } else {
+            p.body = std::make_unique<btCollisionObject>();
+            if (!c._retained) c._retained = std::make_shared<Retained>();  // made with the body, used at its leaving
+        }
         p.body->setUserIndex(index);
         p.body->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
         p.syncStamp = 0;
@@ -215,6 +231,11 @@ struct CollisionWorld::Impl {
     void Remove(int index) {
         Proxy& p = At(index);
         world.removeCollisionObject(p.body.get());
+        auto& kept = *static_cast<Retained*>(p.collider->_retained.get());
+        kept.body = std::move(p.body);
+        kept.shape = std::move(p.shape);
+        kept.desc = p.desc;
+        kept.scale = p.scale;
         int& head = HeadOf(p.object);
         if (head == index) {
             head = p.nextOnObject;
