@@ -22,6 +22,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Collider;
+class RequiredReferences;
 
 class Component : public EngineObject {
 public:
@@ -55,6 +56,9 @@ public:
     // is unknown); HasOperation only asks, so content checks can refuse an unknown name before play.
     bool InvokeOperation(std::string_view operation) { return Operation(operation, true); }
     bool HasOperation(std::string_view operation) { return Operation(operation, false); }
+    // Names the scene references the component cannot work without (refs.Require("_field", _field));
+    // a scene built from the build list fails to build while one is missing (RequiredReferences.h).
+    virtual void DeclareRequired(RequiredReferences& /*refs*/) const {}
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
