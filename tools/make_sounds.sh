@@ -82,9 +82,10 @@ POST="lowpass 1100 reverb 40" chain fail_stinger "synth 0.3 sawtooth 392" "synth
 sfx train_horn    synth 1.1 sawtooth 311 synth 1.1 sawtooth mix 370 fade q 0.08 1.1 0.3 lowpass 1400 reverb 30
 sfx train_loop    synth 1.6 brownnoise synth 1.6 sine amod 3.75 lowpass 260 vol 0.8
 
-# Music: four bars each, looped by the player. Intro and station calm, the ride driving.
-notes bass sawtooth 0.5 A1 A1 E2 E2 F1 F1 G1 G1 A1 A1 E2 E2 F1 G1 A1 -
-notes lead triangle 0.5 E4 - C4 - A3 - C4 D4 E4 - G4 - F4 E4 D4 -
+# Music: four bars each, looped by the player with no gap (the last beat is a note, not a rest).
+# Intro and station calm, the ride driving.
+notes bass sawtooth 0.5 A1 A1 E2 E2 F1 F1 G1 G1 A1 A1 E2 E2 F1 G1 A1 E1
+notes lead triangle 0.5 E4 - C4 - A3 - C4 D4 E4 - G4 - F4 E4 D4 C4
 sox -q "$TMP/bass.wav" "$TMP/bass_soft.wav" lowpass 500 vol 0.8
 mix music_upgrade bass_soft.wav lead.wav
 notes intro triangle 1.0 A3 C4 E4 D4 C4 B3 A3 -

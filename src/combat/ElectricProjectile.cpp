@@ -20,8 +20,7 @@ void ElectricProjectile::PlainFlight(float deltaTime) {
     Step(deltaTime);
     if (DistanceToTarget() >= PlainArrivalDistance) return;
     _isFly = false;
-    _onHit.Invoke();
-    RaiseStuck(DamageKindOr("tesla"), nullptr);
+    RaiseStuck(DamageKindOr("tesla"), nullptr);  // a miss: sparks on the ground, no zap
     ReturnToPool();
 }
 
@@ -36,9 +35,9 @@ void ElectricProjectile::HomingFlight(float deltaTime) {
     if (strikes) {
         DamageSource source(DamageKindOr("tesla"));
         target->TakeDamage(_damage, Vec3(0.f));
+        _onHit.Invoke();
     }
     _damaged.insert(target);
-    _onHit.Invoke();
     IDamageable* next = _hops < _hitNumber ? NextTarget() : nullptr;
     if (next) {
         ++_hops;

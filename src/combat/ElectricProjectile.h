@@ -12,7 +12,7 @@ public:
     // Scene data.
     float _hitRange = 4;
     int _hitNumber = 3;
-    SceneAction _onHit;  // every arrival; not gated by _events
+    SceneAction _onHit;  // every enemy struck (its zap); not on a miss; not gated by _events
 
     size_t ReachedCount() const { return _damaged.size(); }
 

@@ -146,9 +146,9 @@ struct Hud : UiNodes {
         killCounter->_view = killsPanel;
         killCounter->_text = Label(killsPanel->gameObject(), "Value", {0.f, 0.f}, {340.f, 70.f}, "KILLS 0", 48.f);
 
-        // Under the route bar: the health of the turret the player mans, or of the one being hit.
+        // Below the kills, clear of the route bar: the health of the turret the player mans, or of the one being hit.
         GameObject* turret = Fill("TurretHealth", hud)->gameObject();
-        RectTransform* turretPanel = Node("Panel", turret, {0.5f, 1.f}, {0.f, -185.f}, {560.f, 110.f});
+        RectTransform* turretPanel = Node("Panel", turret, {0.5f, 1.f}, {0.f, -315.f}, {560.f, 110.f});
         Picture(turretPanel, kPanel)->raycastTarget = false;
         auto* turretGui = turret->AddComponent<TurretHealthGUI>();
         turretGui->_panel = turretPanel->gameObject();

@@ -33,3 +33,6 @@ set_tests_properties(window_input_buy_and_start PROPERTIES TIMEOUT 240 RUN_SERIA
 # under AddressSanitizer and UndefinedBehaviorSanitizer like every other test).
 add_test(NAME soak_three_levels COMMAND ironhaul soak --levels 3)
 set_tests_properties(soak_three_levels PROPERTIES PASS_REGULAR_EXPRESSION "soak: 3 levels \\(3 won\\); RSS after level 1")
+
+# The looping music has no silent tail to drop out at the seam.
+add_test(NAME music_loops_without_gap COMMAND ${CMAKE_CURRENT_LIST_DIR}/music_seams.sh ${CMAKE_SOURCE_DIR}/content/sounds)

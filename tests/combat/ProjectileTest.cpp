@@ -159,3 +159,32 @@ TEST(TeslaBolt, HopsAlongTheChainEveryLaunchEvenWhenTheFirstTargetIsDead) {
     s.w.Seconds(2.f);
     for (HealthManager* h : chain) EXPECT_FLOAT_EQ(h->Health, 70.f);
 }
+
+namespace {
+struct ZapCounter : Component {
+    int zaps = 0;
+    bool InvokeOperation(std::string_view operation) override {
+        if (operation != "Zap") return false;
+        ++zaps;
+        return true;
+    }
+};
+}  // namespace
+
+// The zap sounds for each enemy struck along the chain, and never for a bolt that strikes nothing.
+TEST(TeslaBolt, ZapsOnlyOnAHit) {
+    ShootingWorld s;
+    auto* module = s.Module<ElectricShootingModule>(s.bolt);
+    auto* counter = s.w.scene().CreateObject("Zaps")->AddComponent<ZapCounter>();
+    module->Shoot(Vec3(0, 0, 1), Vec3(0, 0, 8), 10);  // nobody there: it strikes the ground
+    auto* bolt = s.w.scene().FindFirst<ElectricProjectile>(true);
+    ASSERT_NE(bolt, nullptr);
+    bolt->_onHit.AddCall(counter, "Zap");
+    s.w.Seconds(2.f);
+    EXPECT_EQ(counter->zaps, 0);
+    s.Body({0, 0, 10}, DamageableType::Enemy, 100);
+    s.Body({0, 0, 13}, DamageableType::Enemy, 100);
+    module->Shoot(Vec3(0, 0, 1), Vec3(0), 10);
+    s.w.Seconds(2.f);
+    EXPECT_EQ(counter->zaps, 2);
+}

@@ -6,14 +6,30 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/audio/MixLevels.h"
 
 namespace {
-constexpr int Channels = 24;  // enough for a fight; a sound finding none free is dropped
+constexpr int Channels = 24;  // SdlAudio::_channelGain holds as many  // enough for a fight; a sound finding none free is dropped
 constexpr int SampleRate = 44100;
 constexpr int BufferSamples = 1024;
 
 int MixerVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
+
+// After SDL_mixer has summed every channel and the music: counts the samples the sum drove to full
+// scale, then limits the output.
+void PostMix(void* user, Uint8* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(user);
+    audio->Output(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t));
+}
 }  // namespace
+
+void SdlAudio::Output(int16_t* samples, size_t count) {
+    size_t full = 0;
+    for (size_t i = 0; i < count; ++i) full += (samples[i] >= 32767 || samples[i] <= -32767);
+    _saturated += full;
+    _samples += count;
+    _limiter.Process(samples, count);
+}
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(const std::string& soundDir, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -28,10 +44,22 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(const std::string& soundDir, std::strin
         return nullptr;
     }
     Mix_AllocateChannels(Channels);
-    return std::unique_ptr<SdlAudio>(new SdlAudio(soundDir));
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(soundDir));
+    int rate = SampleRate, channels = 2;
+    Uint16 format = 0;
+    // The limiter reads 16-bit samples: on a device that mixes in another format it stays out.
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS) {
+        audio->_limiter = MixLevels::Limiter(rate, channels);
+        Mix_SetPostMix(PostMix, audio.get());
+    }
+    return audio;
 }
 
 SdlAudio::~SdlAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
+    if (_samples > 0)
+        Log::Info("AUDIO: " + std::to_string(_saturated.load()) + " of " + std::to_string(_samples.load()) +
+                  " samples mixed to full scale");
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [name, chunk] : _chunks)
@@ -52,18 +80,21 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& name) {
     return chunk;
 }
 
-int SdlAudio::PlayOn(Mix_Chunk* chunk, int loops) {
+int SdlAudio::PlayOn(Mix_Chunk* chunk, int loops, float gain) {
     if (!chunk) return -1;
     const int channel = Mix_PlayChannel(-1, chunk, loops);
-    if (channel >= 0) Mix_Volume(channel, _soundVolume);
+    if (channel >= 0 && channel < Channels) {
+        _channelGain[channel] = gain;
+        Mix_Volume(channel, MixerVolume(_soundVolume * gain));
+    }
     return channel;
 }
 
-void SdlAudio::PlaySound(const std::string& name) { PlayOn(Chunk(name), 0); }
+void SdlAudio::PlaySound(const std::string& name) { PlayOn(Chunk(name), 0, MixLevels::Gain(name)); }
 
 void SdlAudio::StartLoop(const std::string& name) {
     if (_loopChannels.count(name)) return;
-    const int channel = PlayOn(Chunk(name), -1);
+    const int channel = PlayOn(Chunk(name), -1, MixLevels::Gain(name));
     if (channel >= 0) _loopChannels[name] = channel;
 }
 
@@ -99,7 +130,7 @@ void SdlAudio::SetPaused(bool paused) {
 }
 
 void SdlAudio::SetVolumes(float sound, float music) {
-    _soundVolume = MixerVolume(sound);
-    Mix_Volume(-1, _soundVolume);
-    Mix_VolumeMusic(MixerVolume(music));
+    _soundVolume = sound;
+    for (int c = 0; c < Channels; ++c) Mix_Volume(c, MixerVolume(_soundVolume * _channelGain[c]));
+    Mix_VolumeMusic(MixerVolume(music * MixLevels::Music));
 }

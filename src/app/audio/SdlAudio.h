@@ -1,12 +1,16 @@
 #pragma once
 // Sound on the desktop host through SDL_mixer: OGG effects on a pool of mixing channels, one
-// streamed music track. Files are content/sounds/NAME.ogg, loaded on first use and kept; a missing
+// streamed music track, each at its mix level (MixLevels), the sum through a limiter. Files are content/sounds/NAME.ogg, loaded on first use and kept; a missing
 // or broken file is logged once and stays silent.
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/MixLevels.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -25,16 +29,22 @@ public:
     void PlayMusic(const std::string& name) override;
     void SetVolumes(float sound, float music) override;
     void SetPaused(bool paused) override;
+    // The mixed output, on the audio thread: counted (samples the sum drove to full scale) and limited.
+    void Output(int16_t* samples, size_t count);
 
 private:
     explicit SdlAudio(std::string soundDir) : _dir(std::move(soundDir)) {}
     Mix_Chunk* Chunk(const std::string& name);
-    // Plays on a free channel (-1 when all are busy); `loops` -1 repeats for ever.
-    int PlayOn(Mix_Chunk* chunk, int loops);
+    // Plays on a free channel (-1 when all are busy) at `gain` of the sound volume; `loops` -1
+    // repeats for ever.
+    int PlayOn(Mix_Chunk* chunk, int loops, float gain);
 
     std::string _dir;
     std::map<std::string, Mix_Chunk*> _chunks;   // null: failed to load, not tried again
     std::map<std::string, _Mix_Music*> _musics;  // likewise
     std::map<std::string, int> _loopChannels;
-    int _soundVolume = 128;                      // SDL_mixer's 0..MIX_MAX_VOLUME
+    float _soundVolume = 1.f;                    // the player's, 0..1
+    std::array<float, 24> _channelGain{};        // the mix gain of what each channel plays
+    MixLevels::Limiter _limiter;
+    std::atomic<uint64_t> _saturated{0}, _samples{0};
 };
