@@ -64,7 +64,7 @@ void TankStateMachine::OnFinish() {
 
 void TankStateMachine::TransitionToState(TankStates toState) {
     OnStateExit(_currentState);
-    ReportState(EnumName(_currentState), EnumName(toState));
+    if (EventStream::Active()) ReportState(EnumName(_currentState), EnumName(toState));  // names built only for a reader
     _currentState = toState;
     OnStateEnter(toState);
 }

@@ -7,6 +7,7 @@
 #include "combat/IDamageableFinder.h"
 #include "core/ServiceLocator.h"
 #include "enemies/UniversalEnemyAnimator.h"
+#include "platform/EventStream.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -66,7 +67,7 @@ void ZombieStateMachine::OnFinish() {
 
 void ZombieStateMachine::TransitionToState(ZombieState toState) {
     OnStateExit(_currentState);
-    ReportState(EnumName(_currentState), EnumName(toState));
+    if (EventStream::Active()) ReportState(EnumName(_currentState), EnumName(toState));  // names built only for a reader
     _currentState = toState;
     OnStateEnter(toState);
 }
