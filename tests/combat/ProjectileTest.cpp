@@ -163,9 +163,9 @@ TEST(TeslaBolt, HopsAlongTheChainEveryLaunchEvenWhenTheFirstTargetIsDead) {
 namespace {
 struct ZapCounter : Component {
     int zaps = 0;
-    bool InvokeOperation(std::string_view operation) override {
+    bool Operation(std::string_view operation, bool run) override {
         if (operation != "Zap") return false;
-        ++zaps;
+        if (run) ++zaps;
         return true;
     }
 };
