@@ -171,11 +171,12 @@ TEST(EngineTest, AThrowingSceneBuilderLeavesAnEmptySceneAndIsReported) {
 
 namespace {
 // Asks for a scene change from inside one hook and notes whether its scene still stood right after.
+// The note is shared so a test can read it after the frame end has freed the scene and this component.
 class SceneChanger : public Component {
 public:
     std::string hook;
     std::function<void(Engine&)> change;
-    bool stillStanding = false;
+    std::shared_ptr<bool> stillStanding = std::make_shared<bool>(false);
     bool changed = false;
 
     void Awake() override { Maybe("Awake"); }
@@ -193,10 +194,10 @@ private:
         try {
             change(*Engine::Current());
         } catch (...) {  // a refusal: the engine logs it as this hook's error
-            stillStanding = standing();
+            *stillStanding = standing();
             throw;
         }
-        stillStanding = standing();
+        *stillStanding = standing();
     }
 };
 }  // namespace
@@ -230,8 +231,9 @@ TEST(EngineTest, ASceneChangeInsideAFramePassWaitsForTheFrameEndOrIsRefused) {
         auto* changer = w.scene().CreateObject("Changer")->AddComponent<SceneChanger>();
         changer->hook = c.hook;
         changer->change = c.change;
+        const std::shared_ptr<bool> stillStanding = changer->stillStanding;  // the changer goes with its scene
         w.Frame();
-        EXPECT_TRUE(changer->stillStanding);
+        EXPECT_TRUE(*stillStanding);
         Scene* after = w.engine().scene();
         EXPECT_EQ(after ? after->name() : "", c.afterFrame);
         EXPECT_TRUE(w.log().Contains(c.level, c.message));
@@ -250,7 +252,7 @@ TEST(EngineTest, ALoadAskedForWhileAnotherSceneWakesWaitsForTheNextFrameEnd) {
                           }}});
     ASSERT_TRUE(engine.LoadSceneNow(1));
     EXPECT_EQ(engine.scene()->name(), "One");
-    EXPECT_TRUE(engine.scene()->Find("Changer")->GetComponent<SceneChanger>()->stillStanding);
+    EXPECT_TRUE(*engine.scene()->Find("Changer")->GetComponent<SceneChanger>()->stillStanding);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "loading scene 0 inside the scene build pass"));
     engine.Tick(1 / 60.f);
     EXPECT_EQ(engine.scene()->name(), "Zero");
