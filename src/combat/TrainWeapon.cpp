@@ -194,8 +194,11 @@ Routine TrainWeapon::MechanicRoutine() {
         while (!_currentTarget) {
             if (_damageableFinder)
                 _currentTarget = _damageableFinder->GetInRang(DamageableType::Enemy, Position(), Range, true, false);
-            if (_currentTarget && _currentTarget != reported)
-                FightEvents::Target(EnumName(_weaponID), gameObject()->Path(), reported = _currentTarget.Get());
+            if (_currentTarget && _currentTarget != reported) {
+                reported = _currentTarget.Get();
+                // The object's path is built only for an open event stream: a horde's guns aim every frame.
+                if (EventStream::Active()) FightEvents::Target(EnumName(_weaponID), gameObject()->Path(), reported);
+            }
             co_await Wait::NextFrame();
             if (IsFree()) co_return;
         }
@@ -239,7 +242,7 @@ void TrainWeapon::Fire(Vec3 position) {
     _shootingModule->Shoot(_shootingModule->MuzzleForward(), position, ShotDamage());
     LastShootTime = Time::time();
     _onFire.Invoke();
-    FightEvents::Shot(EnumName(_weaponID), gameObject()->Path());
+    if (EventStream::Active()) FightEvents::Shot(EnumName(_weaponID), gameObject()->Path());
 }
 
 Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const {
