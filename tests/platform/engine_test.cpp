@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RequiredReferences.h"
 #include "platform/SceneAction.h"
 #include "platform/Time.h"
 #include "support/TestWorld.h"
@@ -256,4 +257,39 @@ TEST(EngineTest, ALoadAskedForWhileAnotherSceneWakesWaitsForTheNextFrameEnd) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "loading scene 0 inside the scene build pass"));
     engine.Tick(1 / 60.f);
     EXPECT_EQ(engine.scene()->name(), "Zero");
+}
+
+namespace {
+// Cannot work without its target.
+struct Needy : Component {
+    Transform* _target = nullptr;
+    bool awoke = false;
+    void Awake() override { awoke = true; }
+    void DeclareRequired(RequiredReferences& refs) const override { refs.Require("_target", _target); }
+};
+}  // namespace
+
+TEST(EngineTest, AMissingRequiredReferenceFailsTheSceneBuildWithTheObjectsPath) {
+    Engine engine;
+    LogCapture log;
+    bool wire = false;
+    engine.SetBuildList({{"Level", [&](Scene& s) {
+        GameObject* parent = s.CreateObject("Train");
+        GameObject* turret = s.CreateObject("Turret", &parent->transform());
+        auto* needy = turret->AddComponent<Needy>();
+        turret->SetActive(false);  // inactive objects are checked too
+        if (wire) needy->_target = &parent->transform();
+    }}});
+    EXPECT_TRUE(engine.LoadSceneNow(0));
+    EXPECT_TRUE(engine.sceneBuildFailed());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Train/Turret: Needy._target is not set"));
+    Needy* unwired = engine.scene()->FindFirst<Needy>(true);
+    EXPECT_TRUE(!unwired || !unwired->awoke);  // nothing of the failed build runs
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(engine.scene()->FindFirst<Needy>(true), nullptr);
+
+    wire = true;
+    EXPECT_TRUE(engine.LoadSceneNow(0));
+    EXPECT_FALSE(engine.sceneBuildFailed());
+    EXPECT_NE(engine.scene()->FindFirst<Needy>(true), nullptr);
 }
