@@ -12,7 +12,7 @@ import sys
 # Bottom to top. Inside a layer a folder may include the folders listed before it.
 LAYERS = [
     ("platform", ["platform"]),
-    ("runtime", ["core", "save", "framework", "util"]),
+    ("runtime", ["util", "core", "save", "framework", "analytics"]),
     ("world", ["props", "combat", "train", "characters", "enemies"]),
     ("level", ["level"]),
     ("screens", ["ui", "tutorial"]),

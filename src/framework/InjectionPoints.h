@@ -15,16 +15,29 @@
 // std::list<T*> (not supported: logged, left untouched). The same declaration is walked for each
 // pass of the container: filling fields, subscribing handlers, unsubscribing them.
 #include <list>
+#include <type_traits>
 #include <vector>
 
 #include "framework/Injectable.h"
 #include "framework/SignalBus.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "util/SceneObjectUtils.h"
+#include "util/TypeHelperExtensions.h"
 
 class InjectedMono;
 
 class InjectionPoints {
+    // An array or list field (std::vector, std::list): its items are pointers to the components it holds.
+    template <class Array>
+    using ArrayField = std::enable_if_t<TypeHelperExtensions::HasEnumeratedType<Array>>;
+    template <class Array>
+    using ItemOf = std::remove_pointer_t<TypeHelperExtensions::EnumeratedType<Array>>;
+    template <class Array>
+    struct IsList : std::false_type {};
+    template <class E, class A>
+    struct IsList<std::list<E, A>> : std::true_type {};
+
 public:
     enum class Pass { Fields, Subscribe, Unsubscribe };
 
@@ -44,13 +57,13 @@ public:
     void Get(T*& field) {
         if (_pass == Pass::Fields) field = Object().GetComponent<T>();
     }
-    template <class T>
-    void Get(std::vector<T*>& field) {
-        if (_pass == Pass::Fields) field = Object().GetComponents<T>();
-    }
-    template <class T>
-    void Get(std::list<T*>&) {
-        if (_pass == Pass::Fields) LogNoListSupport();
+    template <class Array, class = ArrayField<Array>>
+    void Get(Array& field) {
+        if (_pass != Pass::Fields) return;
+        if constexpr (IsList<Array>::value)
+            LogNoListSupport();
+        else
+            field = Object().GetComponents<ItemOf<Array>>();
     }
 
     // A single field also finds a component on an inactive child; an array takes active ones only.
@@ -58,26 +71,26 @@ public:
     void GetChild(T*& field) {
         if (_pass == Pass::Fields) field = Object().GetComponentInChildren<T>(true);
     }
-    template <class T>
-    void GetChild(std::vector<T*>& field) {
-        if (_pass == Pass::Fields) field = Object().GetComponentsInChildren<T>(false);
-    }
-    template <class T>
-    void GetChild(std::list<T*>&) {
-        if (_pass == Pass::Fields) LogNotListSupport();
+    template <class Array, class = ArrayField<Array>>
+    void GetChild(Array& field) {
+        if (_pass != Pass::Fields) return;
+        if constexpr (IsList<Array>::value)
+            LogNotListSupport();
+        else
+            field = Object().GetComponentsInChildren<ItemOf<Array>>(false);
     }
 
     template <class T>
     void Find(T*& field) {
         if (_pass == Pass::Fields) field = Object().scene()->FindFirst<T>(false);
     }
-    template <class T>
-    void Find(std::vector<T*>& field) {
-        if (_pass == Pass::Fields) field = Object().scene()->FindAll<T>(false);
-    }
-    template <class T>
-    void Find(std::list<T*>&) {
-        if (_pass == Pass::Fields) LogNoListSupport();
+    template <class Array, class = ArrayField<Array>>
+    void Find(Array& field) {
+        if (_pass != Pass::Fields) return;
+        if constexpr (IsList<Array>::value)
+            LogNoListSupport();
+        else
+            field = SceneObjectUtils::Find<ItemOf<Array>>(*Object().scene());
     }
 
     // A handler `void C::Handler(const Record&)` (or taking the record by value).

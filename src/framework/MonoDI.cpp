@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "util/SceneObjectUtils.h"
 
 MonoDI* MonoDI::Instance() {
     if (MonoDI* cached = _instance.Get()) return cached;
@@ -23,7 +24,7 @@ MonoDI* MonoDI::Instance() {
 void MonoDI::Init() {
     for (Component* c : gameObject()->GetComponentsInChildren<Component>(false)) _toInject.push_back({c, nullptr});
     if (!gameObject()->GetComponentsInChildren<SingleMono>(false).empty()) Log::Error(SingleMonoOnSystemObjectError);
-    for (SingleMono* single : scene()->FindAll<SingleMono>()) _toInject.push_back({single, nullptr});
+    for (SingleMono* single : SceneObjectUtils::Find<SingleMono>(*scene())) _toInject.push_back({single, nullptr});
     for (IInitSystem* system : gameObject()->GetComponents<IInitSystem>()) system->OnInit();
     _toInject.push_back({{}, &_signal});
 }

@@ -6,7 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Random.h"
-#include "util/AnalyticsHandler.h"
+#include "analytics/AnalyticsHandler.h"
 
 int SceneProgression::CurrentScene() const { return PlayerPrefs::GetInt(CurrentSceneKey, 1); }
 int SceneProgression::TotalFinishedScenes() const { return PlayerPrefs::GetInt(TotalFinishedScenesKey, 1); }

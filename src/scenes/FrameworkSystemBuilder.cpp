@@ -5,8 +5,8 @@
 #include "level/MoneySystem.h"
 #include "level/SceneProgression.h"
 #include "platform/Scene.h"
-#include "util/AdsSystem.h"
-#include "util/AnalyticsHandler.h"
+#include "analytics/AdsSystem.h"
+#include "analytics/AnalyticsHandler.h"
 
 GameObject* FrameworkSystemBuilder::Build(Scene& scene) {
     GameObject* system = scene.CreateObject(ObjectName);

@@ -6,7 +6,7 @@
 #include "level/SceneProgression.h"
 #include "platform/Log.h"
 #include "ui/FinishView.h"
-#include "util/AnalyticsHandler.h"
+#include "analytics/AnalyticsHandler.h"
 
 void FinishLevelHandler::DeclareInjection(InjectionPoints& in) {
     InjectedMono::DeclareInjection(in);

@@ -8,7 +8,7 @@
 #include "ui/UpgradeLineText.h"
 #include "ui/UpgradeSlotGUI.h"
 #include "util/View.h"
-#include "util/PublisherAdBridge.h"
+#include "analytics/PublisherAdBridge.h"
 
 void UpgradeScreenGUI::OnZoneSignal(bool enable) {
     if (enable)

@@ -28,7 +28,7 @@
 #include "train/BasePoint.h"
 #include "train/FinishPoint.h"
 #include "train/TrainController.h"
-#include "util/AnalyticsHandler.h"
+#include "analytics/AnalyticsHandler.h"
 
 namespace {
 // Records the phases it is told of and the end screens' payloads.

@@ -11,7 +11,7 @@
 #include "scenes/BuildList.h"
 #include "support/PlaceholderLevelBuilder.h"
 #include "support/TestWorld.h"
-#include "util/AnalyticsHandler.h"
+#include "analytics/AnalyticsHandler.h"
 
 namespace {
 std::vector<std::string> g_analytics;

@@ -8,7 +8,7 @@
 #include "platform/KeyValueStore.h"
 #include "support/TestWorld.h"
 #include "support/UiFixture.h"
-#include "util/AnalyticsHandler.h"
+#include "analytics/AnalyticsHandler.h"
 
 struct FrameworkUiFixture {
     std::unique_ptr<IKeyValueStore> previousStore = PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());

@@ -29,7 +29,7 @@
 #include "ui/PlayerUpgradeGUI.h"
 #include "ui/TrainWeaponUpgradeGUI.h"
 #include "ui/UnitsShopGUI.h"
-#include "util/PublisherAdBridge.h"
+#include "analytics/PublisherAdBridge.h"
 #include "util/View.h"
 
 namespace {

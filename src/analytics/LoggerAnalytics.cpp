@@ -1,4 +1,4 @@
-#include "util/LoggerAnalytics.h"
+#include "analytics/LoggerAnalytics.h"
 
 #include <fmt/format.h>
 

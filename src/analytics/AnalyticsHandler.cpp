@@ -1,7 +1,7 @@
-#include "util/AnalyticsHandler.h"
+#include "analytics/AnalyticsHandler.h"
 
-#include "util/AzureAnalytics.h"
-#include "util/GameAnalyticsProvider.h"
+#include "analytics/AzureAnalytics.h"
+#include "analytics/GameAnalyticsProvider.h"
 
 void AnalyticsHandler::OnInit() {
     _wasSentTransition = false;

@@ -1,6 +1,6 @@
 #pragma once
 // Analytics provider that writes one info line per event (for debugging a level's events).
-#include "util/IAnalytics.h"
+#include "analytics/IAnalytics.h"
 
 class LoggerAnalytics : public IAnalytics {
 public:

@@ -7,7 +7,7 @@
 
 #include "framework/IInitSystem.h"
 #include "platform/Component.h"
-#include "util/IAnalytics.h"
+#include "analytics/IAnalytics.h"
 
 class AnalyticsHandler : public Component, public IInitSystem {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // Analytics provider seam for an outside service; reports nothing until one is plugged in.
-#include "util/IAnalytics.h"
+#include "analytics/IAnalytics.h"
 
-class GameAnalyticsProvider : public IAnalytics {
+class AzureAnalytics : public IAnalytics {
 public:
     void CustomEvent(const std::string&) override {}
     void LevelStart(int) override {}

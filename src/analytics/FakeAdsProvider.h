@@ -1,6 +1,6 @@
 #pragma once
 // The default ads provider: always available, and every advertisement succeeds at once.
-#include "util/IAdsProvider.h"
+#include "analytics/IAdsProvider.h"
 
 class FakeAdsProvider : public IAdsProvider {
 public:

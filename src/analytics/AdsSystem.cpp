@@ -1,6 +1,6 @@
-#include "util/AdsSystem.h"
+#include "analytics/AdsSystem.h"
 
-#include "util/FakeAdsProvider.h"
+#include "analytics/FakeAdsProvider.h"
 
 void AdsSystem::OnInit() {
     if (!_provider) Init();

@@ -1,4 +1,4 @@
-#include "util/PublisherAdBridge.h"
+#include "analytics/PublisherAdBridge.h"
 
 #include "platform/EventStream.h"
 #include "platform/Log.h"

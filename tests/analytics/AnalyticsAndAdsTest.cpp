@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
-#include "util/AdsSystem.h"
-#include "util/AnalyticsHandler.h"
-#include "util/AzureAnalytics.h"
-#include "util/FakeAdsProvider.h"
-#include "util/GameAnalyticsProvider.h"
-#include "util/LoggerAnalytics.h"
-#include "util/PublisherAdBridge.h"
+#include "analytics/AdsSystem.h"
+#include "analytics/AnalyticsHandler.h"
+#include "analytics/AzureAnalytics.h"
+#include "analytics/FakeAdsProvider.h"
+#include "analytics/GameAnalyticsProvider.h"
+#include "analytics/LoggerAnalytics.h"
+#include "analytics/PublisherAdBridge.h"
 
 namespace {
 class Recorder : public IAnalytics {

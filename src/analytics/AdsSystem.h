@@ -7,7 +7,7 @@
 #include "framework/IInitSystem.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
-#include "util/IAdsProvider.h"
+#include "analytics/IAdsProvider.h"
 
 class AdsSystem : public Component, public IInitSystem {
 public:
