@@ -1,3 +1,14 @@
+# Whole bot runs of several levels: about 8 s of CPU in the normal build, over twenty-five times that under
+# AddressSanitizer, and several times longer again on a loaded machine; the sanitizer build gives them
+# room (the window runs too) instead of the run's default of 600 s.
+if(IRONHAUL_SANITIZE)
+  set(IH_LONG_TIMEOUT 1800)
+  set(IH_WINDOW_TIMEOUT 720)
+else()
+  set(IH_LONG_TIMEOUT 600)
+  set(IH_WINDOW_TIMEOUT 240)
+endif()
+
 # The screenshot tests run the game binary under Xvfb.
 add_dependencies(test_app ironhaul)
 target_compile_definitions(test_app PRIVATE IRONHAUL_BINARY="$<TARGET_FILE:ironhaul>")
@@ -20,7 +31,7 @@ add_test(NAME bot_replay_reproduces_its_run COMMAND ${CMAKE_CURRENT_LIST_DIR}/re
 # A bot run recorded in the window replays headless to the same hash.
 add_test(NAME window_replay_plays_headless
   COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${CMAKE_CURRENT_LIST_DIR}/window_replay.sh $<TARGET_FILE:ironhaul>)
-set_tests_properties(window_replay_plays_headless PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+set_tests_properties(window_replay_plays_headless PROPERTIES TIMEOUT ${IH_WINDOW_TIMEOUT} RUN_SERIAL TRUE)
 # The balance report: parallel bot runs, both tables, the plots and report.md.
 add_test(NAME balance_report_of_levels_1_2 COMMAND ${CMAKE_CURRENT_LIST_DIR}/balance_cli.sh $<TARGET_FILE:ironhaul>)
 
@@ -28,11 +39,13 @@ add_test(NAME balance_report_of_levels_1_2 COMMAND ${CMAKE_CURRENT_LIST_DIR}/bal
 add_test(NAME window_input_buy_and_start
   COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${CMAKE_CURRENT_LIST_DIR}/window_input.sh
           $<TARGET_FILE:ironhaul> ${CMAKE_BINARY_DIR}/window_input)
-set_tests_properties(window_input_buy_and_start PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+set_tests_properties(window_input_buy_and_start PROPERTIES TIMEOUT ${IH_WINDOW_TIMEOUT} RUN_SERIAL TRUE)
 # A short soak: the bot plays three levels in a row on one save (./ironhaul test --sanitize runs it
 # under AddressSanitizer and UndefinedBehaviorSanitizer like every other test).
 add_test(NAME soak_three_levels COMMAND ironhaul soak --levels 3)
 set_tests_properties(soak_three_levels PROPERTIES PASS_REGULAR_EXPRESSION "soak: 3 levels \\(3 won\\); RSS after level 1")
+set_tests_properties(bot_replay_reproduces_its_run balance_report_of_levels_1_2 soak_three_levels
+  PROPERTIES TIMEOUT ${IH_LONG_TIMEOUT})
 
 # The looping music has no silent tail to drop out at the seam.
 add_test(NAME music_loops_without_gap COMMAND ${CMAKE_CURRENT_LIST_DIR}/music_seams.sh ${CMAKE_SOURCE_DIR}/content/sounds)
