@@ -5,12 +5,14 @@
 // stream to the console (the browser test reads it), &seed=N seeds the game's random source.
 #include <emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/WindowedRun.h"
 #include "platform/Log.h"
 #include "platform/PlayerNotice.h"
+#include "platform/content/ContentFiles.h"
 
 namespace {
 PlayOptions Options;
@@ -41,6 +43,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void IronhaulStart() {
 }
 
 int main() {
+    // The page packs the content folder at /content of its file system.
+    std::string why;
+    if (!ContentFiles::UseRoot("/content", why)) {
+        std::fprintf(stderr, "ironhaul: content %s\n", why.c_str());
+        return 2;
+    }
     if (QueryValue("events") == "1") Options.eventsPath = "-";
     if (const std::string seed = QueryValue("seed"); !seed.empty()) Options.common.seed = std::strtoull(seed.c_str(), nullptr, 10);
     EM_ASM({
