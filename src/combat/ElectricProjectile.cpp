@@ -26,17 +26,18 @@ void ElectricProjectile::PlainFlight(float deltaTime) {
 }
 
 void ElectricProjectile::HomingFlight(float deltaTime) {
+    IDamageable* target = _damageable.Get();  // live: the update flies homing only then
     FollowTarget();
     Face(_targetPosition);
     Step(deltaTime);
     if (DistanceToTarget() >= ArrivalDistance) return;
-    const bool strikes = _damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy;
-    RaiseStuck(DamageKindOr("tesla"), strikes ? _damageable : nullptr);
+    const bool strikes = target->CanDamage() && target->DamageableType() == DamageableType::Enemy;
+    RaiseStuck(DamageKindOr("tesla"), strikes ? target : nullptr);
     if (strikes) {
         DamageSource source(DamageKindOr("tesla"));
-        _damageable->TakeDamage(_damage, Vec3(0.f));
+        target->TakeDamage(_damage, Vec3(0.f));
     }
-    _damaged.insert(_damageable);
+    _damaged.insert(target);
     _onHit.Invoke();
     IDamageable* next = _hops < _hitNumber ? NextTarget() : nullptr;
     if (next) {

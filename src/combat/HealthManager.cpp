@@ -5,18 +5,12 @@
 #include <string>
 
 #include "combat/DamageSource.h"
+#include "combat/FightEvents.h"
 #include "combat/HealthBar.h"
 #include "core/Updater.h"
 #include "platform/EventStream.h"
 
-namespace {
-// "Soldier_2" -> "soldier": the object's name without its number, lower case.
-std::string KindOf(const std::string& name) {
-    std::string kind = name.substr(0, name.find_last_not_of("0123456789_") + 1);
-    std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return kind.empty() ? name : kind;
-}
-}  // namespace
+using FightEvents::KindOf;
 
 const char* HealthManager::SideName() const {
     if (_damageableType != ::DamageableType::Enemy) return "Player";
@@ -45,7 +39,8 @@ void HealthManager::TakeDamage(float damage, Vec3 impulse) {
     if (!(Health > 0)) return;
     Health = std::max(Health - damage, 0.f);
     if (EventStream::Active())
-        EventStream::Emit("damage", {{"kind", SideName()},
+        EventStream::Emit("damage", {{"unit", KindOf(gameObject()->name())},
+                                     {"kind", SideName()},
                                      {"object", gameObject()->name()},
                                      {"amount", damage},
                                      {"health", Health},

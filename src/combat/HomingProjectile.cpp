@@ -8,7 +8,7 @@ void HomingProjectile::Launch(Vec3 target) {
     Activate();
     RaiseLaunch();
     _targetPosition = target;
-    _damageable = nullptr;
+    _damageable.Reset();
     _isFly = true;
     OnLaunched();
 }

@@ -1,17 +1,17 @@
 #pragma once
 // A projectile that flies in a straight line at constant speed, either to a point (no damage) or
 // homing on a damageable that it follows while it lives. Ticked by the frame updater while active.
+#include "combat/IDamageable.h"
 #include "combat/Projectile.h"
 #include "core/IUpdater.h"
 
-class IDamageable;
 
 class HomingProjectile : public Projectile, public IUpdater {
 public:
     void Launch(Vec3 target);
     void Launch(IDamageable& damageable, float damage);
     bool IsFlying() const { return _isFly; }
-    IDamageable* Target() const { return _damageable; }
+    IDamageable* Target() const { return _damageable.Get(); }
 
     void GlobalUpdate(float deltaTime) override;
     void OnEnable() override;
@@ -28,7 +28,7 @@ protected:
     float DistanceToTarget() const;
 
     bool _isFly = false;
-    IDamageable* _damageable = nullptr;
+    Handle<IDamageable> _damageable;  // gone once the target is destroyed: the shell flies on straight
     Vec3 _targetPosition{0.f};
     float _damage = 0;
 };

@@ -17,16 +17,17 @@ void LinearProjectile::PlainFlight(float deltaTime) {
 }
 
 void LinearProjectile::HomingFlight(float deltaTime) {
+    IDamageable* target = _damageable.Get();  // live: the update flies homing only then
     FollowTarget();
     Face(_targetPosition);
     Step(deltaTime);
     if (DistanceToTarget() >= ArrivalDistance) return;
     _isFly = false;
-    const bool strikes = _damageable->CanDamage() && _damageable->DamageableType() == DamageableType::Enemy;
+    const bool strikes = target->CanDamage() && target->DamageableType() == DamageableType::Enemy;
     if (strikes) {
         DamageSource source(DamageKindOr("gatling"));  // tracer rounds: Gatlings and soldiers' guns
-        _damageable->TakeDamage(_damage, Vec3(0.f));
+        target->TakeDamage(_damage, Vec3(0.f));
     }
-    RaiseStuck(DamageKindOr("gatling"), strikes ? _damageable : nullptr);
+    RaiseStuck(DamageKindOr("gatling"), strikes ? target : nullptr);
     ReturnToPool();
 }

@@ -8,6 +8,7 @@
 #include "combat/IAimingGUI.h"
 #include "combat/IDamageableFinder.h"
 #include "combat/TrainWeaponConfig.h"
+#include "combat/FightEvents.h"
 #include "combat/WeaponShooting.h"
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"
@@ -27,12 +28,6 @@
 namespace {
 // A mechanic fires only when the barrel points within this many degrees of the target.
 constexpr float FireAngle = 20.f;
-
-template <class T>
-T* Service() {
-    ServiceLocator* services = ServiceLocator::Current();
-    return services && services->Contains(TypeShortName<T>()) ? services->Get<T>() : nullptr;
-}
 }  // namespace
 
 TrainWeapon::TrainWeapon() = default;
@@ -60,8 +55,8 @@ void TrainWeapon::Resolve() {
         _playerInput = std::make_unique<PlayerInput>();
         _playerInput->Enable();
     }
-    if (!_aiming) _aiming = Service<IAimingGUI>();
-    if (!_damageableFinder) _damageableFinder = Service<IDamageableFinder>();
+    if (!_aiming) _aiming = ServiceLocator::TryGetCurrent<IAimingGUI>();
+    if (!_damageableFinder) _damageableFinder = ServiceLocator::TryGetCurrent<IDamageableFinder>();
 }
 
 void TrainWeapon::OnDestroy() {
@@ -193,16 +188,20 @@ void TrainWeapon::OnStopBotInteract() {
 }
 
 Routine TrainWeapon::MechanicRoutine() {
+    const IDamageable* reported = nullptr;  // the target is asked for every frame; a change is news
     while (!IsFree()) {
-        _currentTarget = nullptr;
+        _currentTarget.Reset();
         while (!_currentTarget) {
             if (_damageableFinder)
                 _currentTarget = _damageableFinder->GetInRang(DamageableType::Enemy, Position(), Range, true, false);
+            if (_currentTarget && _currentTarget != reported)
+                FightEvents::Target(EnumName(_weaponID), gameObject()->Path(), reported = _currentTarget.Get());
             co_await Wait::NextFrame();
             if (IsFree()) co_return;
         }
-        if (_currentTarget->CanDamage() && _horizontalHandler) {
-            const Vec3 aim = _currentTarget->AimPosition();
+        // The target may have been destroyed while the turret waited for the next frame.
+        if (IDamageable* target = _currentTarget.Get(); target && target->CanDamage() && _horizontalHandler) {
+            const Vec3 aim = target->AimPosition();
             Vec3 flat = aim;
             flat.y = _horizontalHandler->position().y;
             LookAtMyTarget::LookAtThis(*_horizontalHandler, flat, _rotationSpeed * Time::deltaTime());
@@ -236,6 +235,7 @@ void TrainWeapon::Fire(Vec3 position) {
     _shootingModule->Shoot(_shootingModule->MuzzleForward(), position, Damage);
     LastShootTime = Time::time();
     _onFire.Invoke();
+    FightEvents::Shot(EnumName(_weaponID), gameObject()->Path());
 }
 
 Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const {

@@ -107,7 +107,7 @@ private:
     IWeaponInteractable* _activeMechanic = nullptr;
     Plane _plane;
     HealthManager* _healthManager = nullptr;
-    IDamageable* _currentTarget = nullptr;
+    Handle<IDamageable> _currentTarget;  // reads as gone once the target is destroyed
     bool _deathSubscribed = false;
     RoutineHandle _userRoutine;
 };

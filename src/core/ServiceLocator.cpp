@@ -26,6 +26,14 @@ const ServiceLocator::Entry& ServiceLocator::Find(const std::string& key) const 
     return entry;
 }
 
+const ServiceLocator::Entry* ServiceLocator::TryFind(const std::string& key) const {
+    auto it = _services.find(key);
+    if (it == _services.end()) return nullptr;
+    const Entry& entry = it->second;
+    if (entry.object.generation != 0 && !ObjectRegistry::Resolve(entry.object)) return nullptr;
+    return &entry;
+}
+
 void ServiceLocator::UnregisterKey(const std::string& key) {
     if (_services.erase(key) == 0)
         Log::Error("Attempted to unregister service of type " + key + " which is not registered with the " +

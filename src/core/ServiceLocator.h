@@ -42,6 +42,19 @@ public:
         return typed;
     }
 
+    // The service registered under the short name of T, or null when there is none, it is no T or it
+    // has been destroyed since. Nothing is logged: for users whose service may be absent.
+    template <class T>
+    T* TryGet() const {
+        const Entry* entry = TryFind(TypeShortName<T>());
+        return entry ? dynamic_cast<T*>(entry->service) : nullptr;
+    }
+    // TryGet on the current registry; null also before the first Initialize.
+    template <class T>
+    static T* TryGetCurrent() {
+        return _current ? _current->TryGet<T>() : nullptr;
+    }
+
     // Removes the entry under the short name of T; logs when there is none.
     template <class T>
     void Unregister() {
@@ -63,6 +76,7 @@ private:
     }
     void RegisterEntry(const std::string& key, Entry entry);
     const Entry& Find(const std::string& key) const;
+    const Entry* TryFind(const std::string& key) const;
     void UnregisterKey(const std::string& key);
 
     static inline std::unique_ptr<ServiceLocator> _current;

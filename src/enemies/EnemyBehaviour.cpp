@@ -1,10 +1,12 @@
 #include "enemies/EnemyBehaviour.h"
 
+#include "combat/FightEvents.h"
 #include "combat/HealthManager.h"
 #include "combat/IDamageableFinder.h"
 #include "core/ServiceLocator.h"
 #include "core/Updater.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Transform.h"
 
 void EnemyBehaviour::Awake() {
@@ -43,4 +45,8 @@ bool EnemyBehaviour::IsLivingEnemy(const GameObject& go) {
     const auto* enemy = go.GetComponent<EnemyBehaviour>();
     const HealthManager* health = enemy ? enemy->healthManager() : nullptr;
     return health && health->IsAlive();
+}
+
+void EnemyBehaviour::ReportState(const std::string& from, const std::string& to) const {
+    FightEvents::State(SourcePrefab ? SourcePrefab->name : std::string("enemy"), gameObject()->name(), from, to);
 }

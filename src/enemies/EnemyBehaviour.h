@@ -1,6 +1,8 @@
 #pragma once
 // Base of every enemy (zombie, tank): a pooled component wired to its HealthManager, ticked by the
 // frame updater while enabled, and initialised by the spawner each time it is handed out.
+#include <string>
+
 #include "core/CorePoolElement.h"
 #include "core/IUpdater.h"
 #include "platform/Event.h"
@@ -45,6 +47,8 @@ public:
     void OnDisable() override;
 
 protected:
+    // A state change on the event stream, under the enemy's template name.
+    void ReportState(const std::string& from, const std::string& to) const;
     virtual void OnInitialize() = 0;
     virtual void OnUpdate() = 0;
     virtual void OnTakeDamage(float /*damage*/) {}

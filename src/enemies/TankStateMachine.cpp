@@ -64,6 +64,7 @@ void TankStateMachine::OnFinish() {
 
 void TankStateMachine::TransitionToState(TankStates toState) {
     OnStateExit(_currentState);
+    ReportState(EnumName(_currentState), EnumName(toState));
     _currentState = toState;
     OnStateEnter(toState);
 }
@@ -157,7 +158,8 @@ void TankStateMachine::Strike() {
     _onDamage.Invoke();
     const Vec3 p = transform().position();
     int hits = 0;
-    for (Collider* c : Physics::OverlapSphere(p, _radius, _layerMask)) {
+    // Triggers too: a soldier's only collider is one.
+    for (Collider* c : Physics::OverlapSphere(p, _radius, _layerMask, QueryTriggerInteraction::Collide)) {
         auto* target = c->gameObject()->GetComponent<IDamageable>();
         if (!target || !target->CanDamage() || target->DamageableType() != DamageableType::Player) continue;
         const Vec3 to = target->AimPosition() - p;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/FightEvents.h"
 #include "combat/IDamageable.h"
 #include "combat/IDamageableFinder.h"
 #include "core/ServiceLocator.h"
@@ -39,8 +40,7 @@ void ZombieStateMachine::OnInitialize() {
     _jumpPoint = positions->GetJumpPoint(transform().position());
     _lastPoint = positions->GetLastPoint();
     _offset = {Random::Range(-1.f, 1.f), 0.f, Random::Range(-1.f, 1.f)};
-    _currentTarget = nullptr;
-    _targetObject.Reset();
+    _currentTarget.Reset();
     TransitionToState(ZombieState::GROUND_RUN);
 }
 
@@ -66,6 +66,7 @@ void ZombieStateMachine::OnFinish() {
 
 void ZombieStateMachine::TransitionToState(ZombieState toState) {
     OnStateExit(_currentState);
+    ReportState(EnumName(_currentState), EnumName(toState));
     _currentState = toState;
     OnStateEnter(toState);
 }
@@ -170,12 +171,12 @@ void ZombieStateMachine::Scan() {
                          : nullptr;
     if (!target || !target->CanDamage()) return;
     _currentTarget = target;
-    _targetObject = dynamic_cast<Component*>(target);
+    FightEvents::Target("zombie", gameObject()->name(), target);
     TransitionToState(ZombieState::MOVE_TO_TARGET);
 }
 
 void ZombieStateMachine::Chase() {
-    if (!_targetObject || !_currentTarget->CanDamage()) {
+    if (!_currentTarget || !_currentTarget->CanDamage()) {
         TransitionToState(ZombieState::SCAN);
         return;
     }
@@ -184,7 +185,7 @@ void ZombieStateMachine::Chase() {
 }
 
 void ZombieStateMachine::Attack() {
-    if (!_currentTarget || !_targetObject || !_currentTarget->CanDamage()) {
+    if (!_currentTarget || !_currentTarget->CanDamage()) {
         TransitionToState(ZombieState::SCAN);
         return;
     }

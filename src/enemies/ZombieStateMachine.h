@@ -2,6 +2,7 @@
 // The zombie: runs after the train on the ground, waits in the band behind the rear marker until the
 // spawner lets it board, runs to its take-off spot, jumps onto the carriage, then chases and hits the
 // best target of the train's side on the deck. Killed, it is knocked back and handed to the pool.
+#include "combat/IDamageable.h"
 #include "enemies/EnemyBehaviour.h"
 #include "enemies/ITrainJump.h"
 #include "enemies/RandomRangeValue.h"
@@ -9,7 +10,6 @@
 #include "platform/SceneAction.h"
 #include "platform/tween/Tween.h"
 
-class IDamageable;
 class TrainJumpPoint;
 class TrainLastPoint;
 class UniversalEnemyAnimator;
@@ -39,7 +39,7 @@ public:
     void OnFinish() override;
     bool IsDying() const override { return _currentState == ZombieState::DEATH; }
 
-    IDamageable* CurrentTarget() const { return _currentTarget; }
+    IDamageable* CurrentTarget() const { return _currentTarget.Get(); }
     TrainJumpPoint* JumpPoint() const { return _jumpPoint; }
     float CurrentSpeed() const { return _currentSpeed; }
     bool RunBack() const { return _runBack; }
@@ -82,8 +82,7 @@ private:
     UniversalEnemyAnimator* _animator = nullptr;
     TrainJumpPoint* _jumpPoint = nullptr;
     TrainLastPoint* _lastPoint = nullptr;
-    IDamageable* _currentTarget = nullptr;
-    Handle<Component> _targetObject;  // the target's component, so a destroyed target reads as gone
+    Handle<IDamageable> _currentTarget;  // reads as gone once the target is destroyed
     Vec3 _offset{0.f};
     Tween _tween;
 };

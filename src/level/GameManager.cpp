@@ -39,6 +39,11 @@ void GameManager::Update() { Updater::Tick(); }
 void GameManager::DeclareSignals(SignalHandlers& h) {
     h.On(this, &GameManager::OnPlayerDied);
     h.On(this, &GameManager::OnStartTrainPressed);
+    h.On(this, &GameManager::OnMoneyChanged);
+}
+
+void GameManager::OnMoneyChanged(const OnUpdateMoney&) {
+    if (_moneyKept) SaveManager::Current().SaveTemporaryData(PlayerMoney::Key);
 }
 
 void GameManager::OnLose() { _currentGameState = GameState::Lose; }
@@ -116,7 +121,11 @@ void GameManager::LoseState() {
     // cost vanish with the reload.
     const int now = _playerMoney.GetValue();
     const int stored = PlayerPrefs::GetInt(PlayerMoney::Key, 0);
-    SaveManager::Current().SetValue(PlayerMoney::Key, now - _startDefenceMoney + stored, SaveMode::Instant);
+    // From here on the balance shown is the one stored: the temporary one goes, and the display
+    // hears of the stored one.
+    SaveManager::Current().ClearTemporaryData(PlayerMoney::Key);
+    PlayerMoney(SaveMode::Instant).SaveValue(now - _startDefenceMoney + stored);
+    _moneyKept = true;
     _trainController->StopTrain();
 }
 

@@ -12,6 +12,7 @@
 #include "core/GameBootstrapper.h"
 #include "core/GameProgressionState.h"
 #include "core/SubSignal.h"
+#include "core/signals/OnUpdateMoney.h"
 #include "level/LevelMoneyReward.h"
 #include "save/PlayerMoney.h"
 
@@ -48,6 +49,9 @@ public:
 private:
     void OnPlayerDied(const PlayerDied&) { OnLose(); }
     void OnStartTrainPressed(const StartTrainPressed&) { StartTrain(); }
+    // After a loss every change of the balance (a kill paid by a shot still in flight) is stored at
+    // once, so what the money display shows is what the reload finds.
+    void OnMoneyChanged(const OnUpdateMoney&);
     Routine LevelRoutine();
     void Fix();
     void Initialize();
@@ -68,4 +72,5 @@ private:
     PlayerMoney _playerMoney{SaveMode::Temporary};
     int _startDefenceMoney = 0;
     bool _rewardPaid = false;
+    bool _moneyKept = false;  // the lost level's money is stored
 };

@@ -3,6 +3,8 @@
 // A handle reads as empty once its target is destroyed, so "does it still exist" is a real test.
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "platform/SlotMap.h"
@@ -35,23 +37,48 @@ private:
     uint64_t _serial;
 };
 
+// A handle names an engine object type (a component, a game object) or an interface such an object
+// implements (Handle<IDamageable>): the target is found by its slot, then cast to the interface.
 template <class T>
 class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(const T* target) {
-        if (target) _id = static_cast<const EngineObject*>(target)->ObjectId();
+        if (const EngineObject* object = AsObject(target)) _id = object->ObjectId();
     }
     // Null once the target is destroyed.
-    T* Get() const { return static_cast<T*>(ObjectRegistry::Resolve(_id)); }
+    T* Get() const {
+        EngineObject* object = ObjectRegistry::Resolve(_id);
+        if constexpr (std::is_base_of_v<EngineObject, T>) return static_cast<T*>(object);
+        else return dynamic_cast<T*>(object);
+    }
+    // True while the target lives.
+    bool IsValid() const { return Get() != nullptr; }
+    // The target into `out` while it lives (true), else null into `out` (false).
+    bool TryGet(T*& out) const {
+        out = Get();
+        return out != nullptr;
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
+    explicit operator bool() const { return IsValid(); }
     bool operator==(const Handle& o) const { return _id.index == o._id.index && _id.generation == o._id.generation; }
     bool operator==(const T* p) const { return Get() == p; }
     void Reset() { _id = {}; }
 
 private:
+    // An interface target must be implemented by an engine object: only those have slots.
+    static const EngineObject* AsObject(const T* target) {
+        if (!target) return nullptr;
+        if constexpr (std::is_base_of_v<EngineObject, T>) {
+            return static_cast<const EngineObject*>(target);
+        } else {
+            const auto* object = dynamic_cast<const EngineObject*>(target);
+            if (!object) throw std::logic_error("Handle: the target is no engine object, so nothing can tell when it is gone");
+            return object;
+        }
+    }
+
     ObjectRegistry::Id _id;
 };

@@ -16,7 +16,7 @@ void CrewBuilder::Build() {
     s->_soldiersDamageSavedata = RecordOf<IntSaveData>(level.crew.soldierDamageSave, "Temporary");
     s->_buyUnitsPrice = {level.crew.soldierHirePrice.x, level.crew.soldierHirePrice.y};
     s->_upgradeConfig = ConfigFiles::ToAsset(level.soldierUpgrades);
-    s->_soldierPrefab = CrewTemplates::Soldier(level.soldierUpgrades, &ProjectilePrefabs::Tracer());
+    s->_soldierPrefab = CrewTemplates::Soldier(level.soldierUpgrades, &ProjectilePrefabs::Tracer(), level.crew.soldierPriority);
     auto* m = Object(scene, "Mechanics", crew)->AddComponent<MechanicsManager>();
     m->_mechanicsNumberSaveData = RecordOf<IntSaveData>("Unit_Number_Mechanic", "Temporary");
     m->_buyUnitsPrice = {level.crew.mechanicHirePrice.x, level.crew.mechanicHirePrice.y};

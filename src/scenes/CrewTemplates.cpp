@@ -35,7 +35,7 @@ GameObject* Character(Scene& scene, const char* name, const char* body) {
     return go;
 }
 
-HealthManager* SoldierHealth(Scene& scene, GameObject* go) {
+HealthManager* SoldierHealth(Scene& scene, GameObject* go, int priority) {
     // A trigger capsule: the damageable finder hears it, the player walks through it.
     auto* capsule = go->AddComponent<CapsuleCollider>();
     capsule->SetRadius(0.35f);
@@ -45,7 +45,7 @@ HealthManager* SoldierHealth(Scene& scene, GameObject* go) {
     SetLayer(go, "Player");
     auto* health = go->AddComponent<HealthManager>();
     health->_damageableType = DamageableType::Player;
-    health->_priority = 5;
+    health->_priority = priority;
     health->_damagePoint = &Object(scene, "AimPoint", go, {0.f, 1.2f, 0.f})->transform();
     AutoHideHealthBar(scene, go, {0.f, Height + 0.35f, 0.f}, 2.f);
     return health;
@@ -78,10 +78,10 @@ void Knife(Scene& scene, GameObject* hand, const std::string& id) {
     blade->SetActive(false);
 }
 
-GameObject* BuildSoldier(Scene& scene, const SoldierUpgradesData& table, const Prefab* bullet) {
+GameObject* BuildSoldier(Scene& scene, const SoldierUpgradesData& table, const Prefab* bullet, int priority) {
     GameObject* go = Character(scene, "Soldier", "soldier");
     go->AddComponent<CharacterAnimatorController>();
-    SoldierHealth(scene, go);
+    SoldierHealth(scene, go, priority);
     GameObject* hand = Object(scene, "Hand", go, {0.25f, 1.15f, 0.3f});
     std::set<std::string> guns, blades;
     for (const SoldierUpgradeRow& row : table.levels) {
@@ -101,9 +101,9 @@ GameObject* BuildMechanic(Scene& scene) {
 }  // namespace
 
 namespace CrewTemplates {
-std::shared_ptr<const Prefab> Soldier(const SoldierUpgradesData& table, const Prefab* bullet) {
-    return std::make_shared<Prefab>(
-        Prefab{"Soldier", [table, bullet](Scene& scene) { return BuildSoldier(scene, table, bullet); }});
+std::shared_ptr<const Prefab> Soldier(const SoldierUpgradesData& table, const Prefab* bullet, int priority) {
+    return std::make_shared<Prefab>(Prefab{
+        "Soldier", [table, bullet, priority](Scene& scene) { return BuildSoldier(scene, table, bullet, priority); }});
 }
 
 std::shared_ptr<const Prefab> Mechanic() { return std::make_shared<Prefab>(Prefab{"Mechanic", BuildMechanic}); }

@@ -9,6 +9,7 @@ struct Prefab;
 struct SoldierUpgradesData;
 
 namespace CrewTemplates {
-std::shared_ptr<const Prefab> Soldier(const SoldierUpgradesData& table, const Prefab* bullet);
+// `priority`: the target priority of the soldier's health (what boarding zombies go for first).
+std::shared_ptr<const Prefab> Soldier(const SoldierUpgradesData& table, const Prefab* bullet, int priority);
 std::shared_ptr<const Prefab> Mechanic();
 }  // namespace CrewTemplates

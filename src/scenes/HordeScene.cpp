@@ -1,3 +1,4 @@
+#include "scenes/LevelData.h"
 #include "scenes/HordeScene.h"
 
 #include <algorithm>
@@ -154,7 +155,7 @@ void Build(Scene& scene, int zombies) {
     ContentIssues content;
     static const std::optional<SoldierUpgradesData> table = ConfigFiles::LoadSoldierUpgrades(ConfigFiles::PathOf("soldier_upgrades"), content);
     static const std::shared_ptr<SoldierUpgradeConfig> config = ConfigFiles::ToAsset(*table);
-    static const std::shared_ptr<const Prefab> soldier = CrewTemplates::Soldier(*table, &ProjectilePrefabs::Tracer());
+    static const std::shared_ptr<const Prefab> soldier = CrewTemplates::Soldier(*table, &ProjectilePrefabs::Tracer(), CrewData{}.soldierPriority);
     director->soldierTable = config.get();
     for (int i = 0; i < Crew; ++i) {
         const Vec3 at = train->transform().position() + Vec3(i % 2 ? 1.4f : -1.4f, 1.5f, 3.f - 1.2f * static_cast<float>(i / 2));

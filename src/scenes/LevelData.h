@@ -174,6 +174,9 @@ struct CrewData {
     Vec2 soldierHirePrice{100.f, 1.5f};   // MultiplierValue: InitialValue, LevelMultiplier
     Vec2 mechanicHirePrice{100.f, 1.5f};
     std::string soldierUpgradeConfig = "soldier_upgrades";  // config/<name>.json
+    // How much boarding zombies want a soldier (they go for the highest, the nearest of equals; the
+    // player is 10, a turret 12): a soldier as wanted as a turret is attacked and can fall.
+    int soldierPriority = 12;
     std::string soldierHealthSave = "Unit_Health_Soldier";
     std::string soldierDamageSave = "Unit_Damage_Soldier";
 };

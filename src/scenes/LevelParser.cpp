@@ -309,7 +309,8 @@ struct Parser {
 
     void Crew(const ContentNode& n) {
         n.ExpectObject();
-        n.AllowKeys({"soldierHirePrice", "mechanicHirePrice", "soldierUpgrades"});
+        n.AllowKeys({"soldierHirePrice", "mechanicHirePrice", "soldierUpgrades", "soldierPriority"});
+        level.crew.soldierPriority = n["soldierPriority"].Int(level.crew.soldierPriority, 0, 1000);
         level.crew.soldierHirePrice = Multiplier(n["soldierHirePrice"], level.crew.soldierHirePrice);
         level.crew.mechanicHirePrice = Multiplier(n["mechanicHirePrice"], level.crew.mechanicHirePrice);
         level.crew.soldierUpgradeConfig = n["soldierUpgrades"].String(level.crew.soldierUpgradeConfig);
@@ -578,7 +579,7 @@ struct Parser {
                 at.Fail("expected a prefab for " + w.id + "; " + prefabIssues.All().front().ToString());
         }
         // Looks every level uses.
-        for (const char* name : {"platform", "player"}) {
+        for (const char* name : {"platform"}) {
             ContentIssues prefabIssues;
             if (!PrefabFiles::Find(name, prefabIssues))
                 root.Fail("expected the prefab " + Quoted(name) + "; " + prefabIssues.All().front().ToString());

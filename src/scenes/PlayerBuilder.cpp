@@ -3,10 +3,13 @@
 #include "characters/player/AnyDetector.h"
 #include "characters/player/PlayerController.h"
 #include "characters/player/PlayerMovement.h"
+#include "characters/player/PlayerSafetyNet.h"
 #include "characters/player/PlayerUpgradeManager.h"
 #include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
 #include "core/Sounds.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/MeshAnimationPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/physics/CharacterController.h"
@@ -27,7 +30,11 @@ void PlayerBuilder::Build() {
 void PlayerBuilder::Player() {
     GameObject* player = Object(scene, "Player", nullptr, level.player.position);
     player->SetTag("Player");
-    Body(player, "player", "/player");
+    // The rigged body: its animator plays walk, seat, death, the weapon switch and the swing (whose
+    // "Melee_Attack" state on layer 1 opens the damage window) on it.
+    player->AddComponent<MeshAnimationPlayer>()->body = "player";
+    player->AddComponent<MeshRenderer>()->mesh = MeshKind::Body;
+    player->AddComponent<Animator>()->controller = "player";
     SetLayer(player, "Player");
     auto* capsule = player->AddComponent<CharacterController>();
     capsule->SetRadius(0.35f);
@@ -58,6 +65,10 @@ void PlayerBuilder::Player() {
     indicator->_arrowRenderer = arrowSprite;
     player->AddComponent<PlayerController>();
     player->AddComponent<PlayerMovement>()->_speed = level.player.speed;
+    // The station, its bridge and the decks are walkable; the ground along the track is not.
+    auto* net = player->AddComponent<PlayerSafetyNet>();
+    net->_safeLayers = LayerMask::GetMask({"Train", "Ground"});
+    if (GameObject* floor = scene.Find("Ground")) net->_floor = floor->GetComponent<Collider>();
     GameObject* detector = Object(scene, "Detector", player, {0.f, 1.f, 0.f});
     auto* near = detector->AddComponent<AnyDetector>();
     near->_layerMask = LayerMask::GetMask({"Enemy"});

@@ -83,7 +83,12 @@ void StationBuilder::Station() {
     GameObject* slab = Object(scene, "Platform", station, s.position);
     Mesh(slab, MeshKind::Box, Concrete, s.size);
     Solid(slab, s.size, "Ground");
-    Mesh(slab, MeshKind::Box, Rust, {0.3f, 0.4f, s.size.z}, {s.size.x * 0.5f - 0.15f, s.size.y * 0.5f + 0.2f, 0.f});
+    // The rust kerb along the far edge is solid, so the crew shop's corner is no way off the station.
+    const Vec3 kerb{0.3f, 0.4f, s.size.z};
+    const float away = s.position.x < 0.f ? -1.f : 1.f;  // the side away from the track
+    GameObject* edge = Object(scene, "FarEdge", slab, {away * (s.size.x * 0.5f - 0.15f), s.size.y * 0.5f + 0.2f, 0.f});
+    Mesh(edge, MeshKind::Box, Rust, kerb);
+    Solid(edge, kerb, "Ground");
 
     GameObject* bridge = Object(scene, "Bridge", station, s.bridge.position);
     Mesh(bridge, MeshKind::Box, Rust, s.bridge.size);

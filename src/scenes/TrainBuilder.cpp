@@ -116,6 +116,10 @@ void TrainBuilder::Wagon(GameObject* trainRoot, const WagonData& w, size_t index
     Object(scene, "CenterPoint", view, w.centerPoint)->AddComponent<TrainCenterPoint>();
     Object(scene, "LastPoint", view, w.lastPoint)->AddComponent<TrainLastPoint>();
     SoldierPlaces(view, w.soldierPlaces);
+    if (index > 0) {
+        const WagonData& front = level.train.wagons[index - 1];
+        Gangway(view, w, (front.z - front.length * 0.5f) - (w.z + w.length * 0.5f));
+    }
 
     GameObject* platforms = Object(scene, "Platforms", wagon);
     for (const PlatformData& p : w.platforms) {
@@ -134,6 +138,17 @@ void TrainBuilder::Wagon(GameObject* trainRoot, const WagonData& w, size_t index
     // Weapon places ride on the carriage's body, so they show only once it is bought.
     GameObject* containers = Object(scene, "Containers", view);
     for (const WeaponContainerData& c : w.containers) Container(containers, c);
+}
+
+// A walkable plate over the gap to the carriage in front, on the carriage's body: it is there once
+// the carriage is bought, and the player crosses between decks without stepping into the gap.
+void TrainBuilder::Gangway(GameObject* view, const WagonData& w, float gap) {
+    if (gap <= 0.f) return;
+    constexpr float Width = 1.6f, Thickness = 0.3f, Overlap = 0.4f;
+    const Vec3 size{Width, Thickness, gap + Overlap};
+    GameObject* plate = Object(scene, "Gangway", view, {0.f, level.train.deckHeight - Thickness * 0.5f, (w.length + gap) * 0.5f});
+    Mesh(plate, MeshKind::Box, Steel, size);
+    Solid(plate, size, "Train");
 }
 
 // During the drive a player who steps off the train, onto the ground or the station's platform, lands in

@@ -22,6 +22,7 @@ private:
     void Pop(GameObject* body, float radius);
     void Wagon(GameObject* trainRoot, const WagonData& w, size_t index);
     void OffDeckCatches(GameObject* boarding);
+    void Gangway(GameObject* view, const WagonData& w, float gap);
     void Catch(const char* name, Vec3 centre, Vec3 size, GameObject* boarding);
     void Train();
 };

@@ -44,7 +44,8 @@ GameObject* TutorialBuilder::Required(const std::string& path, const std::string
 
 TutorialBuilder::Purchase TutorialBuilder::PurchaseOf(const std::string& id) {
     auto zoneOf = [&](const std::string& zone, const PurchaseData& record) {
-        Purchase p{Required("Station/PurchaseZones/" + zone, "purchase"), nullptr, record.save, record.mode};
+        Purchase p{Required("Station/PurchaseZones/" + zone, "purchase"), nullptr, record.save, record.mode, nullptr,
+                   record.price};
         if (p.zone) p.button = Required(p.zone->Path() + "/Button/CanBuy", "purchase");
         return p;
     };
@@ -63,6 +64,7 @@ TutorialBuilder::Purchase TutorialBuilder::ContainerOf(const std::string& name) 
         if (c.name != name) return;
         p.save = "TrainWrapon_Installed_" + c.placeId;
         p.mode = c.mode;
+        p.price = c.price;
         p.zone = Required("Station/PurchaseZones/" + c.zone, "container");
         firstWeapon = c.weapons.empty() ? "Gatling" : c.weapons.front();
         // The container object rides on its carriage or platform, wherever the train builder put it.
@@ -160,6 +162,7 @@ TutorialBuilder::Purchase TutorialBuilder::WeaponStep(Guide& guide) {
     Purchase weapon = ContainerOf(level.tutorial.container);
     guide._buyWeaponZone = weapon.zone;
     guide._buyWeaponButton = weapon.button;
+    guide._buyWeaponPrice = weapon.price;
     guide._weaponInstalled = RecordOf<IntSaveData>(weapon.save, weapon.mode);
     return weapon;
 }
@@ -170,6 +173,7 @@ void TutorialBuilder::Guide1(GameObject* root) {
     const Purchase wagon = PurchaseOf(level.tutorial.purchase);
     guide->_buyWagonZone = wagon.zone;
     guide->_buyWagonButton = wagon.button;
+    guide->_buyWagonPrice = wagon.price;
     guide->_wagonDependencies = Dependencies({wagon.save});
     guide->_weaponContainer = WeaponStep(*guide).container;
     guide->_startWeaponInteractButton = Required("HUD/Interaction/Action_1", "container");
@@ -181,6 +185,7 @@ void TutorialBuilder::Guide2(GameObject* root) {
     const Purchase platform = PurchaseOf(level.tutorial.purchase);
     guide->_buyPlatformZone = platform.zone;
     guide->_buyPlatformButton = platform.button;
+    guide->_buyPlatformPrice = platform.price;
     guide->_platformDependencies = Dependencies({platform.save});
     WeaponStep(*guide);
     guide->_unitsShopZone = Required("Station/UpgradeZones/UnitsShopUpgradeZone", "guide");

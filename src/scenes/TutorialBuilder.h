@@ -27,6 +27,7 @@ private:
         GameObject* button = nullptr;
         std::string save, mode;
         GameObject* container = nullptr;  // a weapon container's object on the train
+        int price = 0;
     };
     Purchase PurchaseOf(const std::string& id);
     Purchase ContainerOf(const std::string& name);

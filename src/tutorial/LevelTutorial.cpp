@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "save/SaveManager.h"
 #include "train/BaseBridge.h"
 #include "train/TrainController.h"
 #include "tutorial/ITutorialGUI.h"
@@ -54,10 +55,24 @@ void LevelTutorial::Initialise() {
     _directionIndicator = scene()->FindFirst<DirectionIndicator>(true);
     _baseBridge = scene()->FindFirst<BaseBridge>(true);
     if (_baseBridge) _baseBridge->Freeze = true;
-    _playerMoney.AddMoney(_tutorialMoney);
+    // Once per save: a level won but not left (the app closed on the win screen) comes back as the
+    // same level number, and must not pay its gift again.
+    if (SaveManager::Current().GetValue(GiftKey(), SaveMode::Temporary) != 1) {
+        SaveManager::Current().SetValue(GiftKey(), 1, SaveMode::Temporary);
+        _playerMoney.AddMoney(_tutorialMoney);
+    }
     _tutorialGUI = ServiceLocator::Current()->Get<ITutorialGUI>();
     if (_bridgeObstacle) _bridgeObstacle->SetActive(true);
     if (_startTrainZone) _startTrainZone->SetActive(false);
+}
+
+std::string LevelTutorial::GiftKey() const { return "TutorialGift_" + std::to_string(LevelNumber()); }
+
+void LevelTutorial::CoverPrice(int price) {
+    const int money = _playerMoney.GetValue();
+    if (money >= price) return;
+    _playerMoney.AddMoney(price - money);
+    EventStream::Emit("tutorial_cover", {{"step", _step}, {"amount", price - money}});
 }
 
 void LevelTutorial::EnterStep(const char* step, const char* caption) {
@@ -92,11 +107,15 @@ Vec3 LevelTutorial::HandTarget(GameObject* object) {
 bool LevelTutorial::Shown(GameObject* object) { return object && object->activeInHierarchy(); }
 
 Routine LevelTutorial::GuidedPurchase(const char* step, const char* caption, GameObject* zone, GameObject* button,
-                                      std::function<bool()> goal, Vec3 handOffset, bool toScreen) {
+                                      std::function<bool()> goal, int price, Vec3 handOffset, bool toScreen) {
     EnterStep(step, caption);
     while (!goal()) {
         PointAt(zone, zone->transform().position());
-        co_await Wait::Until([button] { return Shown(button); });
+        // Topped up before the player gets there: a buy button shows its look for the whole visit.
+        co_await Wait::Until([this, button, price] {
+            CoverPrice(price);
+            return Shown(button);
+        });
         StopPointing();
         _tutorialGUI->Enable(HandTarget(button) + handOffset, toScreen);
         co_await Wait::Until([button] { return !Shown(button); });

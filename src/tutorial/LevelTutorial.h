@@ -34,6 +34,9 @@ public:
 
     // True while the tutorial runs.
     bool IsActive = false;
+    // The stored flag that the gift of this level's tutorial was given: "TutorialGift_1". Saved in
+    // the temporary mode with the gift, so a won level keeps both and a lost one drops both.
+    std::string GiftKey() const;
 
     // Step names, in the order of the level-1 and level-2 sequences.
     static constexpr const char* BuyWagon = "BuyWagon";
@@ -57,9 +60,12 @@ protected:
     virtual Routine Steps() = 0;
 
     // Zone Z, button B: point at Z until B shows, then the hand at B (+ offset) until B hides;
-    // repeated until `goal` holds.
+    // repeated until `goal` holds. While it points, the step keeps `price` affordable.
     Routine GuidedPurchase(const char* step, const char* caption, GameObject* zone, GameObject* button,
-                           std::function<bool()> goal, Vec3 handOffset, bool toScreen);
+                           std::function<bool()> goal, int price, Vec3 handOffset, bool toScreen);
+    // A step can never be starved by what the player bought first: when the balance is short of the
+    // step's price, the tutorial pays the difference.
+    void CoverPrice(int price);
     // Point at the start zone, then at the START button, until the train moves.
     Routine StartTrainStep();
 

@@ -10,9 +10,10 @@
 
 Routine TutorialLevel1::Steps() {
     co_await GuidedPurchase(BuyWagon, "Buy a carriage", _buyWagonZone, _buyWagonButton,
-                            [this] { return _wagonDependencies.Check(); }, Vec3(0.f), true);
+                            [this] { return _wagonDependencies.Check(); }, _buyWagonPrice, Vec3(0.f), true);
     co_await GuidedPurchase(BuyWeapon, "Install a gun", _buyWeaponZone, _buyWeaponButton,
-                            [this] { return WeaponGoal::Installed(_weaponInstalled); }, Vec3(0.f, 0.f, 1.f), true);
+                            [this] { return WeaponGoal::Installed(_weaponInstalled); }, _buyWeaponPrice,
+                            Vec3(0.f, 0.f, 1.f), true);
     co_await StartTrainStep();
     co_await TakeTurretStep();
 }

@@ -13,8 +13,10 @@ public:
     GameObject* _buyWagonZone = nullptr;
     SaveDataDependencies _wagonDependencies;
     GameObject* _buyWagonButton = nullptr;
+    int _buyWagonPrice = 0;
     GameObject* _buyWeaponZone = nullptr;
     GameObject* _buyWeaponButton = nullptr;
+    int _buyWeaponPrice = 0;
     IntSaveData _weaponInstalled;           // the container's installed kind; any weapon ends the step
     GameObject* _weaponContainer = nullptr;  // holds the candidate turrets; the installed one is taken
     GameObject* _startWeaponInteractButton = nullptr;

@@ -11,9 +11,10 @@
 
 Routine TutorialLevel2::Steps() {
     co_await GuidedPurchase(BuyPlatform, "Buy a platform", _buyPlatformZone, _buyPlatformButton,
-                            [this] { return _platformDependencies.Check(); }, Vec3(0.f), true);
+                            [this] { return _platformDependencies.Check(); }, _buyPlatformPrice, Vec3(0.f), true);
     co_await GuidedPurchase(BuyWeapon, "Install a gun", _buyWeaponZone, _buyWeaponButton,
-                            [this] { return WeaponGoal::Installed(_weaponInstalled); }, Vec3(0.f, 0.f, 1.f), true);
+                            [this] { return WeaponGoal::Installed(_weaponInstalled); }, _buyWeaponPrice,
+                            Vec3(0.f, 0.f, 1.f), true);
     co_await HireMechanicStep();
     co_await StartTrainStep();
 }
@@ -43,12 +44,18 @@ Routine TutorialLevel2::HireMechanicStep() {
             co_return;
         }
         PointAt(_unitsShopZone, _unitsShopZone->transform().position());
-        co_await Wait::Until([this] { return Shown(_unitsShowGUIView); });
+        co_await Wait::Until([this] {
+            CoverPrice(_mechanics->AddMechanicPrice());
+            return Shown(_unitsShowGUIView);
+        });
         co_await Wait::NextFrame();
         if (_buySoldierButton) _buySoldierButton->interactable = false;
         StopPointing();
         _tutorialGUI->Enable(VectorExtensionMethods::AddZ(HandTarget(_buyMechanicButton), 1.f), false);
-        co_await Wait::Until([this] { return !Shown(_unitsShowGUIView) || _mechanics->TotalMechanics() > 0; });
+        co_await Wait::Until([this] {
+            if (_mechanics->TotalMechanics() == 0) CoverPrice(_mechanics->AddMechanicPrice());
+            return !Shown(_unitsShowGUIView) || _mechanics->TotalMechanics() > 0;
+        });
         _tutorialGUI->Disable();
     }
 }

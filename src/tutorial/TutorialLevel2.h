@@ -13,8 +13,10 @@ public:
     GameObject* _buyPlatformZone = nullptr;
     SaveDataDependencies _platformDependencies;
     GameObject* _buyPlatformButton = nullptr;
+    int _buyPlatformPrice = 0;
     GameObject* _buyWeaponZone = nullptr;
     GameObject* _buyWeaponButton = nullptr;
+    int _buyWeaponPrice = 0;
     IntSaveData _weaponInstalled;  // the container's installed kind; any weapon ends the step
     GameObject* _unitsShopZone = nullptr;
     Button* _buySoldierButton = nullptr;

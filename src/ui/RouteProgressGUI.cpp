@@ -4,7 +4,6 @@
 
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"
-#include "core/TypeShortName.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
@@ -15,8 +14,7 @@
 void RouteProgressGUI::Start() {
     GameStatesManager::Current()->Sub(this);
     // A scene without a train (a test HUD) shows no bar.
-    ServiceLocator* services = ServiceLocator::Current();
-    if (services && services->Contains(TypeShortName<ITrainController>())) _train = services->Get<ITrainController>();
+    _train = ServiceLocator::TryGetCurrent<ITrainController>();
     if (_view) _view->SetActive(false);
 }
 

@@ -87,7 +87,7 @@ TEST(ScenarioParser, RejectsBadLinesWithTheirNumber) {
                           Case{"expect money = 5\n", "test.scn:1: expected an operator"},
                           Case{"expect pref Wagon_Bought_Wagon_2 == \n", "test.scn:1: expected 'expect pref KEY OP VALUE'"},
                           Case{"expect phase > Upgrade\n", "test.scn:1: expected == or != for a phase"},
-                          Case{"expect wealth == 3\n", "expected money, phase, scene, pref, active, count, health, reload, text or tutorial"},
+                          Case{"expect wealth == 3\n", "expected money, phase, scene, pref, active, count, health, reload, height, text or tutorial"},
                           Case{"expect text HUD/Title > LEVEL 1\n", "expected 'expect text OBJECT == TEXT'"},
                           Case{"wait -1\n", "test.scn:1: expected 'wait SECONDS'"},
                           Case{"walk_to Zone far\n", "test.scn:1: expected a radius, got 'far'"}}) {

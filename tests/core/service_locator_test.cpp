@@ -113,6 +113,20 @@ TEST_F(ServiceLocatorTest, DestroyedServiceIsReportedInsteadOfHandedOut) {
     EXPECT_THROW(Locator().Get<ITrainController>(), MissingObjectException);
 }
 
+TEST_F(ServiceLocatorTest, TryGetHandsOutOnlyALiveRegisteredServiceAndLogsNothing) {
+    EXPECT_EQ(Locator().TryGet<ITrainController>(), nullptr);  // not registered
+    GameObject* go = world.scene().CreateObject("Train");
+    auto* train = go->AddComponent<Train>();
+    train->Register();
+    EXPECT_EQ(Locator().TryGet<ITrainController>(), train);
+    EXPECT_EQ(ServiceLocator::TryGetCurrent<ITrainController>(), train);
+    EXPECT_EQ(Locator().TryGet<IWeapons>(), nullptr);
+    world.scene().Destroy(go);
+    world.Frame();
+    EXPECT_EQ(Locator().TryGet<ITrainController>(), nullptr);  // destroyed since
+    EXPECT_EQ(world.log().Count(LogLevel::Error), 0);
+}
+
 namespace {
 // Looks up a service in a routine, as the level state machine does at its first step.
 class Seeker : public Component {

@@ -16,11 +16,14 @@ struct TankDrive : EnemyWorld {
     HealthManager* nearTurret = nullptr;  // within the strike radius of the carriage's centre
     HealthManager* farTurret = nullptr;   // outside it
     HealthManager* otherZombie = nullptr; // an enemy next to the landing spot
+    HealthManager* soldier = nullptr;     // within the radius, its only collider a trigger
     explicit TankDrive(float dt = 1.f / 60.f) : EnemyWorld(10000.f, dt) {
         Zone(-100.f, "tank", 1);
         nearTurret = Target("NearTurret", {1.5f, 1.5f, 0.5f}, DamageableType::Player);
         farTurret = Target("FarTurret", {0.f, 1.5f, 6.f}, DamageableType::Player);
         otherZombie = Target("Zombie", {-1.f, 1.5f, 0.f}, DamageableType::Enemy);
+        soldier = Target("Soldier", {-1.5f, 1.5f, -0.5f}, DamageableType::Player);
+        soldier->GetComponent<CapsuleCollider>()->SetTrigger(true);
         Defence();
         tank = First<TankStateMachine>();
         tank->_attackDelay.PresetValue = true;
@@ -55,6 +58,7 @@ TEST(TankStateMachine, LeapsOntoACarriageSmashesTheTrainSideAroundItAndJumpsBack
     // Everything of the train's side within the radius took the strike once; nothing else did.
     EXPECT_FLOAT_EQ(d.player->Health, 80.f);
     EXPECT_FLOAT_EQ(d.nearTurret->Health, 80.f);
+    EXPECT_FLOAT_EQ(d.soldier->Health, 80.f);
     EXPECT_FLOAT_EQ(d.farTurret->Health, 100.f);
     EXPECT_FLOAT_EQ(d.otherZombie->Health, 100.f);
     // The strike played the shared explosion where the tank landed.

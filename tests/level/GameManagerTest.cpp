@@ -214,6 +214,11 @@ TEST(GameManager, DeathDuringTheDriveLosesOnceAndKeepsOnlyTheDriveMoney) {
     l.w.Frames(2);
     EXPECT_EQ(l.Phase(), GameProgressionState::Lose);
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 135);
+    EXPECT_EQ(money.GetValue(), 135) << "the balance shown after the loss is the one stored";
+    // A kill paid after the commit (a shot still in flight) is stored with it, not dropped on the reload.
+    money.AddMoney(2);
+    EXPECT_EQ(money.GetValue(), 137);
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 137);
     EXPECT_FALSE(l.train->IsMove());
     const std::vector<std::string> tail(l.probe->log.end() - 4, l.probe->log.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"start Defence", "stop Defence", "start Lose", "fail screen"}));

@@ -145,6 +145,46 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_EQ(w.scene().objectCount(), 0u);
 }
 
+namespace {
+class IGreeter {
+public:
+    virtual ~IGreeter() = default;
+    virtual std::string Greet() const = 0;
+};
+struct Greeter : Component, IGreeter {
+    std::string Greet() const override { return "hello"; }
+};
+struct LooseGreeter : IGreeter {  // implements the interface but is no engine object
+    std::string Greet() const override { return "hi"; }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AHandleToAnInterfaceEmptiesWithItsComponentAndTryGetSaysSo) {
+    TestWorld w;
+    GameObject* go = w.scene().CreateObject("A");
+    IGreeter* greeter = go->AddComponent<Greeter>();
+    Handle<IGreeter> h(greeter);
+    w.Frame();
+    IGreeter* out = nullptr;
+    ASSERT_TRUE(h.TryGet(out));
+    EXPECT_EQ(out, greeter);
+    EXPECT_EQ(h->Greet(), "hello");
+    EXPECT_TRUE(h.IsValid());
+
+    w.scene().Destroy(go);
+    w.Frame();
+    // The slot is reused by the next object; the generation keeps the old handle empty.
+    GameObject* next = w.scene().CreateObject("B");
+    next->AddComponent<Greeter>();
+    EXPECT_FALSE(h.IsValid());
+    EXPECT_FALSE(h.TryGet(out));
+    EXPECT_EQ(out, nullptr);
+    EXPECT_FALSE(Handle<IGreeter>().IsValid());
+
+    LooseGreeter loose;
+    EXPECT_THROW(Handle<IGreeter>{&loose}, std::logic_error);
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {
     TestWorld w(0.1f);
     Handle<GameObject> h(w.scene().CreateObject("A"));

@@ -196,3 +196,44 @@ TEST_F(SaveRecordsTest, MoneyInEitherMode) {
     instant.SaveValue(42);
     EXPECT_EQ(temporary.GetValue(), 42);
 }
+
+#include "core/Signal.h"
+#include "core/SubSignal.h"
+#include "core/signals/OnUpdateMoney.h"
+#include "support/TestWorld.h"
+
+namespace {
+struct MoneyHeard : Component, SubSignal {
+    std::vector<int> balances;  // the balance each announcement found
+    void DeclareSignals(SignalHandlers& h) override { h.On(this, &MoneyHeard::On); }
+    void On(const OnUpdateMoney&) { balances.push_back(PlayerMoney().GetValue()); }
+};
+}  // namespace
+
+TEST_F(SaveRecordsTest, EveryWriteOfTheBalanceAnnouncesItselfAfterTheWrite) {
+    TestWorld w;
+    auto* heard = w.scene().CreateObject("Display")->AddComponent<MoneyHeard>();
+    Signal::Initialize(w.scene());
+    const struct {
+        const char* name;
+        std::function<void(const PlayerMoney&)> write;
+        int balance;
+    } cases[] = {
+        {"save", [](const PlayerMoney& m) { m.SaveValue(70); }, 70},
+        {"add", [](const PlayerMoney& m) { m.AddMoney(30); }, 100},
+        {"decrement", [](const PlayerMoney& m) { m.DecrementMoney(25); }, 75},
+    };
+    for (const SaveMode mode : {SaveMode::Temporary, SaveMode::Instant}) {
+        Save().ClearTemporaryData();
+        PlayerPrefs::SetInt("PlayerMoney", 0);
+        for (const auto& c : cases) {
+            heard->balances.clear();
+            c.write(PlayerMoney(mode));
+            EXPECT_EQ(heard->balances, std::vector<int>{c.balance}) << c.name << " in mode " << static_cast<int>(mode);
+        }
+    }
+    heard->balances.clear();
+    PlayerMoney().GetValue();
+    PlayerMoney().SaveTemporary();  // the balance does not change: nothing to announce
+    EXPECT_TRUE(heard->balances.empty());
+}

@@ -139,3 +139,11 @@ seeded_scenario(scenario_level4_mechanic_dies_with_turret level4_mechanic_dies l
 # Upgrade levels out of their tables in the store are read clamped.
 seeded_scenario(scenario_level2_broken_upgrade_levels level2_broken_levels level2_broken_upgrade_levels.scn
   MONEY 3000 LEVEL 3 SCENE 2 PREFS Unit_Health_Player=-2 Unit_Damage_Player=99)
+# Six soldiers and a mechanic on the Gatling on level 3: soldiers are attacked and can fall; no
+# turret takes aim at a barrel.
+seeded_scenario(scenario_level3_soldiers_fight level3_soldiers_fight level3_soldiers_fight.scn LEVEL 3 SCENE 3
+  PREFS CurrentScene=3 Wagon_Bought_Wagon_2=1 Platform_Bought_Wagon_1_FR=1 Platform_Bought_Wagon_1_FL=1
+        Unit_Number_Soldier=6 TrainWrapon_Installed_Wagon_1=1 Unit_Number_Mechanic=1)
+
+# The walk that once left the world through the gap by the locomotive's cab, on a fresh save.
+seeded_scenario(scenario_walk_off_cab_gap walk_off_cab_gap walk_off_cab_gap.scn)

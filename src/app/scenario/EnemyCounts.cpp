@@ -8,6 +8,12 @@ void EnemyCounts::Change(const std::string& kind, int delta) {
 }
 
 void EnemyCounts::Record(const std::string& type, const nlohmann::json& line) {
+    // What the fight reports as it goes (a dying enemy's state change among them) comes between a
+    // death and its reward.
+    if (type == "state" || type == "target" || type == "shot" || type == "hit" || type == "swing") {
+        if (type == "target") Change("targets:" + line.value("target_kind", ""), 1);
+        return;
+    }
     if (type == "scene_load") {
         _now.clear();
         _peak.clear();
@@ -27,6 +33,8 @@ void EnemyCounts::Record(const std::string& type, const nlohmann::json& line) {
         Change("strike_hits", line.value("hits", 0));
     } else if (type == "damage" && line.value("kind", "") == "Enemy" && line.value("health", 1.0) <= 0.0) {
         Change("kills_by:" + line.value("source", ""), 1);
+    } else if (type == "damage" && line.value("kind", "") == "Player") {
+        Change("hurt:" + line.value("unit", "unit"), 1);
     } else if (type == "board") {
         Change("boarding", 1);
     } else if (type == "death" && line.value("side", "") == "Enemy") {

@@ -2,6 +2,7 @@
 // Live stats of scene objects that scenarios check after an upgrade, for `expect STAT OBJECT OP N`:
 //   health   the full health of the object's HealthManager (the player after a health step)
 //   reload   the seconds between two shots of the object's TrainWeapon (a turret after a rate step)
+//   height   the object's world height (a player who stays on the station or the deck)
 #include <optional>
 #include <string>
 

@@ -131,7 +131,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScenarioStep& s) {
                        (s.target == "pref" ? " KEY" : s.target == "count" ? " KIND" : " OBJECT") + " OP VALUE'";
             s.key = w[next++];
         } else if (s.target != "money" && s.target != "phase" && s.target != "scene") {
-            return "expected money, phase, scene, pref, active, count, health, reload, text or tutorial after 'expect', got '" + s.target + "'";
+            return "expected money, phase, scene, pref, active, count, health, reload, height, text or tutorial after 'expect', got '" + s.target + "'";
         } else if (n != 3) {
             return "expected 'expect " + s.target + " OP VALUE'";
         }

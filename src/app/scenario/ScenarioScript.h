@@ -11,7 +11,7 @@
 //   joystick X Y                  hold the joystick at (X, Y), each in -1..1; "joystick 0 0" lets go
 //   expect money|phase|scene OP VALUE,  expect pref KEY OP VALUE   (OP: == != < <= > >=)
 //   expect active OBJECT OP 0|1   whether the object is active in the hierarchy (shown)
-//   expect health|reload OBJECT OP N  a live stat of the object (app/scenario/ObjectStats.h)
+//   expect health|reload|height OBJECT OP N  a live stat of the object (app/scenario/ObjectStats.h)
 //   expect count KIND OP N        living enemies, kills, boarding zombies, a template (app/scenario/EnemyCounts.h)
 //   seat OBJECT, aim OBJECT|nearest, fire SECONDS   a turret: see TurretScenarioSteps.h
 //   expect tutorial STEP          the tutorial step now running (BuyWagon ... Done; none without one)

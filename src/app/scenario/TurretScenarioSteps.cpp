@@ -102,11 +102,11 @@ bool TurretScenarioSteps::PickTarget(const std::string& name, std::string& probl
         _target = h;
         return h != nullptr;
     }
-    ServiceLocator* services = ServiceLocator::Current();
+    IDamageableFinder* finder = ServiceLocator::TryGetCurrent<IDamageableFinder>();
     PlayerController* player = Player();
-    if (!services || !services->Contains("IDamageableFinder") || !player) return false;
+    if (!finder || !player) return false;
     const Vec3 from = player->transform().position();
-    for (IDamageable* d : services->Get<IDamageableFinder>()->GetAllInRange(DamageableType::Enemy, from, 1000.f, true, false)) {
+    for (IDamageable* d : finder->GetAllInRange(DamageableType::Enemy, from, 1000.f, true, false)) {
         auto* h = dynamic_cast<HealthManager*>(d);
         Vec2 screen;
         if (h && OnScreen(Ground(*h), screen)) {

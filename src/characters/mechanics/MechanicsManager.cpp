@@ -15,9 +15,7 @@ void MechanicsManager::Start() { ResolveWeapons(); }
 
 void MechanicsManager::ResolveWeapons() {
     // A level without turrets has no weapons manager: there is nothing to man, and no hire.
-    ServiceLocator* services = ServiceLocator::Current();
-    if (!_weaponsManager && services && services->Contains(TypeShortName<ITrainWeaponsManager>()))
-        _weaponsManager = services->Get<ITrainWeaponsManager>();
+    if (!_weaponsManager) _weaponsManager = ServiceLocator::TryGetCurrent<ITrainWeaponsManager>();
 }
 
 int MechanicsManager::AddMechanicPrice() const {

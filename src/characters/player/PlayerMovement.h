@@ -1,6 +1,7 @@
 #pragma once
 // Camera-relative walking with a character-controller capsule and gravity. While the train drives,
-// the deck under the player carries it along (the capsule stands on a collider below the train).
+// the deck under the player carries it along (the capsule stands on a collider below the train). With
+// a PlayerSafetyNet beside it, a step over the edge of walkable ground is not taken.
 #include <memory>
 
 #include "platform/Component.h"
@@ -11,6 +12,7 @@ class Camera;
 class CharacterController;
 class PlayerController;
 class PlayerInput;
+class PlayerSafetyNet;
 
 class PlayerMovement : public Component {
 public:
@@ -24,10 +26,13 @@ public:
 
 private:
     void SetSpeedParameter(float speed);
+    void Step(Vec3 displacement, float dt);
+    void Walk(Vec3 displacement, float dt);
     std::unique_ptr<PlayerInput> _input;
     Animator* _animator = nullptr;
     CharacterController* _controller = nullptr;
     PlayerController* _base = nullptr;
+    PlayerSafetyNet* _net = nullptr;
     Vec3 _playerVelocity{0.f};
     Handle<Camera> _camera;
 };

@@ -2,10 +2,12 @@
 
 #include "characters/player/AnimatorParameters.h"
 #include "characters/player/AnyDetector.h"
+#include "combat/FightEvents.h"
 #include "combat/HealthManager.h"
 #include "combat/MeleeWeapon.h"
 #include "platform/Time.h"
 #include "platform/animation/Animator.h"
+#include "save/EnumNames.h"
 
 void PlayerWeapons::Awake() {
     _animator = GetComponent<Animator>();
@@ -53,9 +55,11 @@ Routine PlayerWeapons::AttackRoutine() {
         // Shown together with the open window, so every enemy the blade's volume meets is counted.
         weapon->Enable();
         weapon->StartDamage(_damage);
+        FightEvents::Swing(true, EnumName(weapon->WeaponID()));
         if (IsActiveAnimationState()) co_await Wait::While([this] { return IsActiveAnimationState(); });
         else co_await Wait::Seconds(FallbackSwingTime);
         weapon->StopDamage();
+        FightEvents::Swing(false, EnumName(weapon->WeaponID()));
         co_await Wait::NextFrame();
     }
 }

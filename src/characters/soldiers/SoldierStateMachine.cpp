@@ -1,9 +1,11 @@
 #include "characters/soldiers/SoldierStateMachine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "characters/player/CharacterAnimatorController.h"
 #include "characters/soldiers/SoldierPlace.h"
+#include "combat/FightEvents.h"
 #include "combat/HealthManager.h"
 #include "combat/IDamageableFinder.h"
 #include "combat/MeleeWeapon.h"
@@ -112,7 +114,8 @@ void SoldierStateMachine::RunAnimation() {
 }
 
 float SoldierStateMachine::DistanceToTarget() const {
-    return glm::distance(_currentTarget->AimPosition(), transform().position());
+    const IDamageable* target = _currentTarget.Get();
+    return target ? glm::distance(target->AimPosition(), transform().position()) : std::numeric_limits<float>::infinity();
 }
 
 void SoldierStateMachine::OnStateEnter(SoldierStates state) {
@@ -185,6 +188,7 @@ void SoldierStateMachine::Search() {
                           : nullptr;
     if (!target) return;
     _currentTarget = target;
+    FightEvents::Target("Soldier", gameObject()->Path(), target);
     TransitionToState(DistanceToTarget() < MeleeDistance ? SoldierStates::MELEE : SoldierStates::SHOOTING);
 }
 
@@ -201,7 +205,7 @@ void SoldierStateMachine::Shoot() {
         _rangedWeapon->Fire(aim - _rangedWeapon->MuzzlePosition(), _fireDelay, _fireDamage);
         if (_animator) _animator->StartAnimation(CharacterAnimatorController::RifleShoot);
         _lastShootingTime = now;
-        if (EventStream::Active()) EventStream::Emit("shot", {{"unit", "Soldier"}, {"object", gameObject()->Path()}});
+        FightEvents::Shot("Soldier", gameObject()->Path());
     }
 }
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "characters/soldiers/SoldierStates.h"
+#include "combat/IDamageable.h"
 #include "core/IUpdater.h"
 #include "platform/Component.h"
 #include "save/CharacterWeaponID.h"
 
 class CharacterAnimatorController;
 class HealthManager;
-class IDamageable;
 class IDamageableFinder;
 class MeleeWeapon;
 class RangedWeapon;
@@ -43,7 +43,7 @@ public:
     void TransitionToState(SoldierStates to);
 
     HealthManager* Health() const { return _healthManager; }
-    IDamageable* CurrentTarget() const { return _currentTarget; }
+    IDamageable* CurrentTarget() const { return _currentTarget.Get(); }
     CharacterWeaponID ActiveWeapon() const { return _activeWeapon; }
     RangedWeapon* EquippedRangedWeapon() const { return _rangedWeapon; }
     MeleeWeapon* EquippedMeleeWeapon() const { return _meleeWeapon; }
@@ -83,7 +83,7 @@ private:
     std::vector<MeleeWeapon*> _meleeWeapons;
     IDamageableFinder* _damageableFinder = nullptr;
     CharacterAnimatorController* _animator = nullptr;
-    IDamageable* _currentTarget = nullptr;
+    Handle<IDamageable> _currentTarget;  // reads as gone once the target is destroyed
     float _health = 0;
     float _fireDelay = 1;
     float _fireDamage = 0;
