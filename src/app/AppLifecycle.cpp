@@ -34,8 +34,11 @@ void AppLifecycle::Handle(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: SetAway(_background, true); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: SetAway(_background, false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: SetAway(true, _unfocused); break;
-                case SDL_WINDOWEVENT_RESTORED: SetAway(false, _unfocused); break;
+                // Minimised, or (in a browser) its tab hidden: the game stands still until it shows again.
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: SetAway(true, _unfocused); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: SetAway(false, _unfocused); break;
                 case SDL_WINDOWEVENT_CLOSE:
                     _quit = true;
                     PlayerPrefs::Current().Flush();

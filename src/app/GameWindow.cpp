@@ -11,8 +11,8 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::DisplayAvailable() {
-#if defined(__ANDROID__)
-    return true;  // a phone always has its screen
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+    return true;  // a phone always has its screen, a page its canvas
 #else
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 #endif

@@ -66,9 +66,14 @@ int StartIndex(const HeadlessOptions& o) {
 }
 }  // namespace
 
-// The run's progress reached the save: the last commit (retried once more now) went through, and the
-// save was not one that can only be read.
+// The run's progress reached the save: the save could be opened, the last commit (retried once more
+// now) went through, and nothing was written to a save that can only be read.
 bool SaveKept(SqliteKeyValueStore& store) {
+    if (!store.IsPersistent() && !store.IsReadOnly()) {
+        std::fprintf(stderr, "ironhaul: the save in %s cannot be used (see the error above); nothing of this run was kept\n",
+                     store.Path().c_str());
+        return false;
+    }
     store.Flush();
     if (!store.WritesLost()) return true;
     std::fprintf(stderr, "ironhaul: the progress of this run could not be saved in %s (see the error above)\n",

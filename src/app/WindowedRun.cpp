@@ -4,9 +4,13 @@
 #include <time.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -311,6 +315,17 @@ public:
     int screenWidth() const { return _w; }
     int screenHeight() const { return _h; }
 
+#if defined(__EMSCRIPTEN__)
+    // The browser owns the loop: one frame per animation frame, for as long as the page lives.
+    void RunInBrowser() {
+        _previous = Clock::now();
+        emscripten_set_main_loop_arg([](void* self) { static_cast<FrameLoop*>(self)->BrowserFrame(); }, this, 0, false);
+    }
+    void BrowserFrame() {
+        if (!Frame(++_browserFrame)) emscripten_cancel_main_loop();
+    }
+#endif
+
     int Run() {
         _previous = Clock::now();
         for (int frame = 1; Frame(frame); ++frame) {
@@ -342,7 +357,9 @@ private:
         if (_game.host.lifecycle().hidden() && !_offline) {
             // In the background: nothing to draw on, nothing to run; wait for the way back.
             if (!running) return false;
+#if !defined(__EMSCRIPTEN__)  // a browser sends no frames to a hidden tab: nothing to wait for
             SDL_WaitEventTimeout(nullptr, 100);
+#endif
             _previous = Clock::now();
             return true;
         }
@@ -415,6 +432,9 @@ private:
     // Caps the frame rate when the display does not pace the loop.
     void Pace() const {
         const double budget = 1000.0 / _game.settings.frameRate;
+#if defined(__EMSCRIPTEN__)
+        return;  // the browser paces the frames
+#endif
         if (!_offline && _lastTimes.frame < budget - 0.5) SDL_Delay(static_cast<Uint32>(budget - _lastTimes.frame));
     }
 
@@ -429,11 +449,13 @@ private:
     FrameTimes _lastTimes;
     BenchLog _bench;
     int _exitCode = 0;
+    int _browserFrame = 0;
 };
 }  // namespace
 
 int RunWindowed(const PlayOptions& options) {
-    PlayOptions o = options;
+    auto ownOptions = std::make_unique<PlayOptions>(options);  // on the heap: a browser runs the frames later
+    PlayOptions& o = *ownOptions;
     std::optional<ReplaySession> replay;
     if (!o.replay.empty()) {
         if (!GameWindow::DisplayAvailable()) {
@@ -459,16 +481,26 @@ int RunWindowed(const PlayOptions& options) {
     // Closed on every way out, so the last lines reach the file.
     struct EventsCloser {
         ~EventsCloser() { EventStream::Close(); }
-    } eventsCloser;
-    Display display;
+    };
+    auto eventsCloser = std::make_unique<EventsCloser>();
+    auto display = std::make_unique<Display>();
     std::string error;
-    if (!display.Open(o, error)) {
+    if (!display->Open(o, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 1;
     }
-    Game game(o, display.renderer, replay ? &*replay : nullptr);
-    FrameLoop loop(o, display, game);
-    if (const int status = game.Start(o, loop.screenWidth(), loop.screenHeight())) return status;
-    const int status = loop.Run();
+    auto game = std::make_unique<Game>(o, display->renderer, replay ? &*replay : nullptr);
+    auto loop = std::make_unique<FrameLoop>(o, *display, *game);
+    if (const int status = game->Start(o, loop->screenWidth(), loop->screenHeight())) return status;
+#if defined(__EMSCRIPTEN__)
+    // The frames run after this returns, for the page's lifetime: the game and its window stay.
+    ownOptions.release();
+    eventsCloser.release();
+    display.release();
+    game.release();
+    loop.release()->RunInBrowser();
+    return 0;
+#endif
+    const int status = loop->Run();
     return !EventStream::Close() && status == 0 ? 1 : status;
 }

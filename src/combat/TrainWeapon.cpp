@@ -230,9 +230,13 @@ void TrainWeapon::Aim(Vec3 target, float turn) {
     if (_barrel && glm::length(target - _barrel->position()) > 1e-4f) _barrel->LookAt(target);
 }
 
+float TrainWeapon::ShotDamage() const {
+    return _isPlayer && _config ? Damage * _config->GunnerDamage() : Damage;
+}
+
 void TrainWeapon::Fire(Vec3 position) {
     if (!(Time::time() - LastShootTime > FireDelay) || !_shootingModule) return;
-    _shootingModule->Shoot(_shootingModule->MuzzleForward(), position, Damage);
+    _shootingModule->Shoot(_shootingModule->MuzzleForward(), position, ShotDamage());
     LastShootTime = Time::time();
     _onFire.Invoke();
     FightEvents::Shot(EnumName(_weaponID), gameObject()->Path());

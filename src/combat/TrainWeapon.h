@@ -55,6 +55,8 @@ public:
     Vec3 Position() const;
     int ActivationLevel() const;
     float ReloadTime() const { return FireDelay; }
+    // What one shot deals: the upgraded damage, times the gunner's factor while the player mans it.
+    float ShotDamage() const;
     HealthManager* Health() const { return _healthManager; }
     IWeaponInteractable* User() const { return _activeMechanic; }
 

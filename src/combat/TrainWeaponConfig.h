@@ -1,6 +1,7 @@
 #pragma once
 // Configuration asset of one train weapon kind: health, interaction icons, the number of finished
-// scenes before it can be bought, and the level table that both upgrade tracks (damage and rate of
+// scenes before it can be bought, how much harder it hits in the player's hands (he aims, so his gun
+// is the train's strongest; a mechanic's aim is automatic), and the level table that both upgrade tracks (damage and rate of
 // fire) index. Content checks refuse an empty table.
 #include <string>
 
@@ -12,6 +13,7 @@ public:
     // Asset data.
     float _health = 100;
     int32_t _activationLevel = 0;
+    float _gunnerDamage = 1;  // the damage of a shot times this while the player mans the turret
     std::string _startInteractSprite = "turret";  // sprite names under content/sprites
     std::string _stopInteractSprite = "turret";
 
@@ -20,5 +22,6 @@ public:
     const std::string& StartInteractIcon() const { return _startInteractSprite; }
     const std::string& StopInteractIcon() const { return _stopInteractSprite; }
     float Damage(int level) const { return Row(level).Damage; }
+    float GunnerDamage() const { return _gunnerDamage; }
     float FireDelay(int level) const { return Row(level).FireDelay; }
 };

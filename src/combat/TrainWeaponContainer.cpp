@@ -7,6 +7,7 @@
 #include "combat/TrainWeapon.h"
 #include "core/GameStatesManager.h"
 #include "platform/EventStream.h"
+#include "platform/PlayerNotice.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "props/Button3D.h"
@@ -102,9 +103,16 @@ void TrainWeaponContainer::OnBuy(TrainWeaponID weaponID) {
 void TrainWeaponContainer::DestroyActiveWeapon() {
     _installedWeaponSaveData.SetValue(static_cast<int>(TrainWeaponID::None));
     DisableWeapons();
-    EventStream::Emit("destroyed",
-                      {{"container", gameObject()->Path()},
-                       {"weapon", ActiveWeapon ? EnumName(ActiveWeapon->WeaponID()) : std::string("None")}});
+    const std::string weapon = ActiveWeapon ? EnumName(ActiveWeapon->WeaponID()) : std::string("None");
+    EventStream::Emit("destroyed", {{"container", gameObject()->Path()}, {"weapon", weapon}});
+    // A lost turret stays lost (its place is for sale again at the station): say so at once.
+    if (ActiveWeapon) PlayerNotice::Post(LostText(weapon));
+}
+
+std::string TrainWeaponContainer::LostText(const std::string& weapon) {
+    std::string name = weapon;
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return "YOUR " + name + " WAS DESTROYED\nBuy a new one at the station";
 }
 
 void TrainWeaponContainer::UpdateData() {

@@ -37,6 +37,8 @@ public:
 
     void InstallWeapon();
     void DestroyActiveWeapon();
+    // The notice a lost turret posts: "YOUR GATLING WAS DESTROYED" and where to get another.
+    static std::string LostText(const std::string& weapon);
     void DisableWeapons();
     // Re-reads the installed turret's stats after an upgrade.
     void UpdateData();

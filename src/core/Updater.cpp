@@ -9,43 +9,78 @@ ObjectRegistry::Id IdOf(IUpdater* updater) {
     if (auto* object = dynamic_cast<EngineObject*>(updater)) return object->ObjectId();
     return {};
 }
+
+// False for an updater destroyed without removing itself: its memory is not touched.
+bool Alive(const ObjectRegistry::Id& object) { return object.generation == 0 || ObjectRegistry::Resolve(object); }
 }  // namespace
+
+int Updater::SlotOf(const IUpdater* updater) {
+    const int slot = updater->_updaterSlot;
+    if (slot >= 0 && static_cast<size_t>(slot) < _entries.size() && _entries[slot].updater == updater &&
+        _entries[slot].removedAt == 0)
+        return slot;
+    return -1;
+}
 
 void Updater::Add(IUpdater* updater) {
     if (!updater) return;
     Remove(updater);
-    _entries.push_back({updater, IdOf(updater)});
+    updater->_updaterSlot = static_cast<int>(_entries.size());
+    _entries.push_back({updater, IdOf(updater), 0});
 }
 
 void Updater::Remove(IUpdater* updater) {
-    auto it =
-        std::find_if(_entries.begin(), _entries.end(), [updater](const Entry& e) { return e.updater == updater; });
-    if (it != _entries.end()) _entries.erase(it);
+    if (!updater) return;
+    const int slot = SlotOf(updater);
+    if (slot < 0) return;
+    _entries[slot].removedAt = ++_clock;
+    updater->_updaterSlot = -1;
+    ++_removed;
+    if (_tickDepth == 0) Compact();
 }
 
-void Updater::Clear() { _entries.clear(); }
+void Updater::Clear() {
+    for (Entry& e : _entries)
+        if (e.removedAt == 0) {
+            e.removedAt = ++_clock;
+            if (Alive(e.object)) e.updater->_updaterSlot = -1;
+            ++_removed;
+        }
+    if (_tickDepth == 0) Compact();
+}
+
+void Updater::Compact() {
+    if (_removed == 0) return;
+    size_t kept = 0;
+    for (const Entry& e : _entries) {
+        if (e.removedAt != 0 || !Alive(e.object)) continue;  // also drops one destroyed without removing itself
+        e.updater->_updaterSlot = static_cast<int>(kept);
+        _entries[kept++] = e;
+    }
+    _entries.resize(kept);
+    _removed = 0;
+}
 
 void Updater::Tick() { Tick(Time::deltaTime()); }
 
 void Updater::Tick(float deltaTime) {
-    if (_entries.empty()) return;
-    // A nested tick (an updater ticking the updater) gets its own copy; the outer one keeps the shared buffer.
-    std::vector<Entry> local;
-    std::vector<Entry>& list = _tickDepth == 0 ? _snapshot : local;
-    list.assign(_entries.begin(), _entries.end());
+    if (_tickDepth == 0) Compact();
+    if (_entries.size() == _removed) return;
+    const uint64_t began = ++_clock;
+    const size_t end = _entries.size();  // entries added from here on wait for the next tick
     struct Depth {
         Depth() { ++_tickDepth; }
         ~Depth() { --_tickDepth; }
     } depth;
-    for (const Entry& e : list) {
+    for (size_t i = 0; i < end; ++i) {
+        const Entry e = _entries[i];
+        if (e.removedAt != 0 && e.removedAt < began) continue;  // gone before this tick began
         // Skips an updater destroyed without removing itself, instead of calling freed memory.
-        if (e.object.generation != 0 && !ObjectRegistry::Resolve(e.object)) continue;
+        if (!Alive(e.object)) continue;
         e.updater->GlobalUpdate(deltaTime);
     }
 }
 
-size_t Updater::Count() { return _entries.size(); }
+size_t Updater::Count() { return _entries.size() - _removed; }
 
-bool Updater::Contains(const IUpdater* updater) {
-    return std::any_of(_entries.begin(), _entries.end(), [updater](const Entry& e) { return e.updater == updater; });
-}
+bool Updater::Contains(const IUpdater* updater) { return updater && SlotOf(updater) >= 0; }

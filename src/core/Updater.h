@@ -6,6 +6,7 @@
 // list as it was when the tick began, so entries added or removed by a callback take effect next tick.
 // An exception from a callback ends that tick (later entries are skipped) and propagates to the caller.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/IUpdater.h"
@@ -27,11 +28,18 @@ public:
     static bool Contains(const IUpdater* updater);
 
 private:
+    // A removed entry stays in place, marked with the clock of its removal, until the next
+    // outermost tick begins: a tick that began before the removal still calls it, as the list it
+    // began with had it, and no tick copies the list or shifts its entries.
     struct Entry {
         IUpdater* updater;
         ObjectRegistry::Id object;  // generation 0 when the updater is no engine object
+        uint64_t removedAt;         // 0 while in the list
     };
+    static int SlotOf(const IUpdater* updater);
+    static void Compact();
     static inline std::vector<Entry> _entries;
-    static inline std::vector<Entry> _snapshot;  // reused between ticks
+    static inline size_t _removed = 0;
+    static inline uint64_t _clock = 0;
     static inline int _tickDepth = 0;
 };

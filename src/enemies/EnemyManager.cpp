@@ -132,6 +132,7 @@ void EnemyManager::PreFinishCheck() {
 void EnemyManager::GrantBoarding() {
     if (AttackTrainCount() >= _attackTrainNumber) return;
     _waiting.clear();
+    if (_waiting.capacity() < _alive.size()) _waiting.reserve(_alive.capacity());  // grows with the horde, not per frame
     for (const Alive& a : _alive)
         if (a.jump && a.jump->AttackTrainState() == TrainAttackState::ReadyToAttack) _waiting.push_back(a.jump);
     if (_waiting.empty()) return;

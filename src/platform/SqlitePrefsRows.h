@@ -35,7 +35,8 @@ struct Rows {
     size_t size() const { return values.size() + odd.size(); }
 };
 
-// Every row that can still be read from `db`'s prefs table: a plain scan first; when that stops at a
-// damaged page, the rows that follow through the key index too, stepping over keys whose row fails.
+// Every row that can still be read from `db`'s prefs table: a plain scan, then a walk of the key index
+// (which finds rows after a damaged page of the table, and keys whose copy in the table was damaged),
+// stepping over keys whose row cannot be read.
 Rows ReadAll(sqlite3* db);
 }  // namespace SqlitePrefsRows

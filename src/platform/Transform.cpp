@@ -60,15 +60,30 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Vec3 Transform::position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if (!_parent) return _localPosition;
+    if (!(_cached & CachedPosition)) {
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        Cache(CachedPosition);
+    }
+    return _worldPosition;
 }
 
 Quat Transform::rotation() const {
-    return _parent ? glm::normalize(_parent->rotation() * _localRotation) : _localRotation;
+    if (!_parent) return _localRotation;
+    if (!(_cached & CachedRotation)) {
+        _worldRotation = glm::normalize(_parent->rotation() * _localRotation);
+        Cache(CachedRotation);
+    }
+    return _worldRotation;
 }
 
 Vec3 Transform::lossyScale() const {
-    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+    if (!_parent) return _localScale;
+    if (!(_cached & CachedScale)) {
+        _worldScale = _parent->lossyScale() * _localScale;
+        Cache(CachedScale);
+    }
+    return _worldScale;
 }
 
 void Transform::SetPosition(Vec3 world) {

@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent.
-// World values are computed from the parent chain on demand; the world matrix is cached and
-// recomputed only after this transform or one above it changed.
+// World values are computed from the parent chain on demand and cached (the world matrix, position,
+// rotation and scale each on its own) until this transform or one above it changes, so a marker
+// that a horde reads every frame walks its parent chain once a frame.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -89,11 +91,19 @@ private:
         InvalidateWorld();
         if (!_changed && s_changeHook) _changed = s_changeHook(*this);
     }
-    // A dirty transform has only dirty ones below it, so the walk stops at the first dirty one.
+    // A transform with nothing cached has nothing cached below it, so the walk stops there.
     void InvalidateWorld() {
-        if (_worldDirty) return;
+        if (_worldDirty && _cached == 0) return;
         _worldDirty = true;
+        _cached = 0;
         for (Transform* child : _children) child->InvalidateWorld();
+    }
+    // Bits of _cached. Pinned marks a transform above one with a cached value, which keeps the
+    // invalidation walk going down to it.
+    enum : uint8_t { CachedPosition = 1, CachedRotation = 2, CachedScale = 4, Pinned = 8 };
+    void Cache(uint8_t bit) const {
+        _cached |= bit;
+        for (const Transform* t = _parent; t && t->_worldDirty && t->_cached == 0; t = t->_parent) t->_cached = Pinned;
     }
 
     static inline ChangeHook s_changeHook = nullptr;
@@ -105,5 +115,9 @@ private:
     Vec3 _localScale{1.f};
     bool _changed = false;
     mutable bool _worldDirty = true;
+    mutable uint8_t _cached = 0;
     mutable Mat4 _world{1.f};
+    mutable Vec3 _worldPosition{0.f};
+    mutable Quat _worldRotation = Math::Identity();
+    mutable Vec3 _worldScale{1.f};
 };

@@ -81,6 +81,7 @@ const std::vector<ContentRange> kTable = {
     {"config", "/levels/*/money", 0, Price, Whole},
     // Turret and crew tables: fire delays from 10 ms to a minute.
     {"config", "/activationLevel", 0, 1000, Whole},
+    {"config", "/gunnerDamage", 1, 10},
     {"config", "/levels/*/fireDelay", 0.01, 60},
     {"config", "/levels/*/fireDamage", 0, 1000000, Whole},
     {"config", "/levels/*/meleeDamage", 0, 1000000, Whole},

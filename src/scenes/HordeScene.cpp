@@ -8,10 +8,12 @@
 #include "characters/soldiers/SoldierUpgradeConfig.h"
 #include "combat/GlobalDamageableTrigger.h"
 #include "combat/HealthManager.h"
+#include "combat/HomingProjectile.h"
 #include "combat/TrainWeapon.h"
 #include "combat/TrainWeaponConfig.h"
 #include "scenes/AnimatorBehaviours.h"
 #include "core/GameBootstrapper.h"
+#include "core/CorePool.h"
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"
 #include "core/Updater.h"
@@ -90,9 +92,23 @@ private:
             if (auto* m = scene()->Instantiate(*mechanic)->GetComponent<MechanicController>()) gun->OnStartBotInteract(*m);
         }
         GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+        PrewarmTracers();
         for (int before = -1; manager->AliveEnemiesCount() < zombies && manager->AliveEnemiesCount() != before;) {
             before = manager->AliveEnemiesCount();
             manager->Tick();
+        }
+    }
+
+    // As a level's loading would: the guns' and soldiers' tracers the fight can keep in flight at
+    // once are made now, so no frame of the fight grows the pool.
+    void PrewarmTracers() {
+        constexpr int InFlight = 256;
+        CorePool& pool = *CorePool::Current();
+        std::vector<HomingProjectile*> made;
+        for (int i = 0; i < InFlight; ++i) made.push_back(pool.Get<HomingProjectile>(ProjectilePrefabs::Tracer()));
+        for (HomingProjectile* p : made) {
+            p->gameObject()->SetActive(false);
+            pool.Return(p);
         }
     }
 

@@ -16,12 +16,14 @@
 #include "ui/FailGUI.h"
 #include "ui/InteractionUi.h"
 #include "ui/JoystickGUI.h"
+#include "ui/KillCounterGUI.h"
 #include "ui/LowHealthWarning.h"
 #include "ui/MoneyFlyOut.h"
 #include "ui/MoneyGUI.h"
 #include "ui/ShopHintGUI.h"
 #include "ui/RouteProgressGUI.h"
 #include "ui/StartTrainGUI.h"
+#include "ui/TurretHealthGUI.h"
 #include "ui/VirtualJoystick.h"
 #include "ui/WinGUI.h"
 #include "util/View.h"
@@ -144,6 +146,28 @@ struct Hud : UiNodes {
         }
 
         GameObject* start = Fill("StartTrain", hud)->gameObject();
+        // Under the money: the kills of this level, from the start of the drive to the end screens.
+        GameObject* kills = Fill("Kills", hud)->gameObject();
+        View* killsPanel = Panel(kills, {0.f, 1.f}, {220.f, -205.f}, {360.f, 80.f});
+        auto* killCounter = kills->AddComponent<KillCounterGUI>();
+        killCounter->_view = killsPanel;
+        killCounter->_text = Label(killsPanel->gameObject(), "Value", {0.f, 0.f}, {340.f, 70.f}, "KILLS 0", 48.f);
+
+        // Under the route bar: the health of the turret the player mans, or of the one being hit.
+        GameObject* turret = Fill("TurretHealth", hud)->gameObject();
+        RectTransform* turretPanel = Node("Panel", turret, {0.5f, 1.f}, {0.f, -185.f}, {560.f, 110.f});
+        Picture(turretPanel, kPanel)->raycastTarget = false;
+        auto* turretGui = turret->AddComponent<TurretHealthGUI>();
+        turretGui->_panel = turretPanel->gameObject();
+        turretGui->_caption = Label(turretPanel->gameObject(), "Caption", {0.f, 22.f}, {540.f, 56.f}, "", 42.f);
+        RectTransform* turretBar = Node("Bar", turretPanel->gameObject(), {0.5f, 0.5f}, {0.f, -28.f}, {500.f, 26.f});
+        Picture(turretBar, Vec4(0.25f, 0.05f, 0.05f, 1.f))->raycastTarget = false;
+        RectTransform* turretFill = Node("Fill", turretBar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {500.f, 26.f});
+        Image* turretFillImage = Picture(turretFill, Vec4(0.3f, 0.85f, 0.35f, 1.f));
+        turretFillImage->type = ImageType::Filled;
+        turretFillImage->raycastTarget = false;
+        turretGui->_fill = turretFillImage;
+
         // Low in the middle, under the player whichever way the screen is turned; it is shown only in the
         // start zone, where a new touch there means to start rather than to walk.
         View* startPanel = Panel(start, {0.5f, 0.f}, {0.f, 300.f}, {620.f, 220.f});

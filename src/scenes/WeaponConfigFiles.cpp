@@ -22,11 +22,12 @@ std::shared_ptr<const TrainWeaponConfig> Load(const std::string& file, ContentIs
     if (!root.ExpectObject()) return nullptr;
     if (root["kind"].Require("expected \"TrainWeaponConfig\"") && root["kind"].String() != "TrainWeaponConfig")
         root["kind"].Fail("expected \"TrainWeaponConfig\"");
-    root.AllowKeys({"kind", "health", "activationLevel", "startInteractIcon", "stopInteractIcon", "levels"});
+    root.AllowKeys({"kind", "health", "activationLevel", "gunnerDamage", "startInteractIcon", "stopInteractIcon", "levels"});
     auto config = std::make_shared<TrainWeaponConfig>();
     config->_health = root["health"].Number(config->_health, 0.f);
     if (config->_health <= 0.f) root["health"].Fail("expected a positive number");
     config->_activationLevel = root["activationLevel"].Int(config->_activationLevel, 0);
+    config->_gunnerDamage = root["gunnerDamage"].Number(config->_gunnerDamage, 0.f);
     config->_startInteractSprite = root["startInteractIcon"].String(config->_startInteractSprite);
     config->_stopInteractSprite = root["stopInteractIcon"].String(config->_stopInteractSprite);
     root["levels"].Require("expected an array of level rows");

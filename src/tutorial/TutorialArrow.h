@@ -12,4 +12,7 @@ public:
     float _turnSpeed = 90.f;  // degrees per second
 
     void Update() override;
+
+private:
+    void ReportOnScreen();
 };

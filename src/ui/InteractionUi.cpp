@@ -5,6 +5,8 @@
 #include "core/GameStatesManager.h"
 #include "core/Signal.h"
 #include "core/signals/InteractData.h"
+#include "platform/EventStream.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/ButtonGUI.h"
 
 void InteractionUi::DeclareSignals(SignalHandlers& h) { h.On(this, &InteractionUi::OnSet); }
@@ -28,6 +30,10 @@ void InteractionUi::OnSet(const InteractData& data) {
         auto free = std::find_if(_buttonsPool.begin(), _buttonsPool.end(), [this](ButtonGUI* b) { return b && !IsLent(b); });
         if (free == _buttonsPool.end()) return;
         (*free)->Show(data.ButtonSprite, data.OnClick);
+        if (auto* rect = (*free)->GetComponent<RectTransform>()) {
+            const Vec2 centre = rect->ScreenRect().center();
+            EventStream::EmitButtonShown((data.Owner ? data.Owner->name() + "/" : std::string()) + "Interact", centre.x, centre.y);
+        }
         if (entry != _activeButtons.end())
             entry->second = *free;
         else

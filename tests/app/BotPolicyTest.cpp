@@ -32,6 +32,28 @@ TEST(BotPolicy, ChoosesTheMostUsefulAffordableOffer) {
     EXPECT_EQ(ChooseOffer(BotPolicy::Saver, carriages, 500)->name, "Wagon_3");
 }
 
+TEST(BotPolicy, ChoosesAmongTheOfferedWeaponKindsByPolicy) {
+    const std::vector<std::string> all = {"Gatling", "Mortar", "Tesla"};
+    struct Case {
+        BotPolicy policy;
+        std::vector<std::string> offered;
+        std::map<std::string, int> installed;
+        const char* expected;
+    } cases[] = {
+        {BotPolicy::Greedy, all, {}, "Gatling"},                                   // nothing yet: the first offered
+        {BotPolicy::Greedy, all, {{"Gatling", 1}}, "Mortar"},                      // spreads over the kinds
+        {BotPolicy::Greedy, all, {{"Gatling", 2}, {"Mortar", 1}}, "Tesla"},
+        {BotPolicy::Greedy, {"Gatling", "Mortar"}, {{"Gatling", 1}, {"Mortar", 1}}, "Gatling"},
+        {BotPolicy::Saver, all, {{"Mortar", 1}}, "Mortar"},                        // keeps to its kind
+        {BotPolicy::Saver, all, {}, "Gatling"},
+        {BotPolicy::Greedy, {}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(BotPolicyName(c.policy)) + " offered " + std::to_string(c.offered.size()));
+        EXPECT_EQ(ChooseWeapon(c.policy, c.offered, c.installed), c.expected);
+    }
+}
+
 TEST(BotPolicy, NamesAndKinds) {
     for (BotPolicy p : {BotPolicy::Greedy, BotPolicy::Saver, BotPolicy::None})
         EXPECT_EQ(BotPolicyFromName(BotPolicyName(p)), p);

@@ -119,6 +119,8 @@ const BrokenInput kCases[] = {
     // Special files in place of a store, a recording or a script are refused, never waited on.
     {"store_is_a_fifo", "mkdir s && mkfifo s/prefs.sqlite", "timeout 20 $BIN prefs --save-dir $DIR/s list", 1,
      "prefs.sqlite is a FIFO, not a save file"},
+    {"sim_on_a_store_that_is_a_fifo", "mkdir s && mkfifo s/prefs.sqlite", "timeout 20 $BIN sim --save-dir $DIR/s --frames 1", 1,
+     "prefs.sqlite cannot be used (see the error above); nothing of this run was kept"},
     {"replay_is_a_fifo", "mkfifo r.replay", "timeout 20 $BIN sim --replay $DIR/r.replay", 2,
      "r.replay is a FIFO, not a regular file"},
     {"script_is_a_fifo", "mkfifo s.scn", "timeout 20 $BIN sim --save-dir $DIR --script $DIR/s.scn", 2,

@@ -52,6 +52,7 @@ struct FakeUser : Component, IWeaponInteractable {
 TrainWeaponConfig Config() {
     TrainWeaponConfig c;
     c._health = 50;
+    c._gunnerDamage = 2.5f;
     c.Levels = {{0, 2, 0.5f, 0}, {1, 4, 0.25f, 100}};
     return c;
 }
@@ -232,11 +233,12 @@ TEST(TrainWeaponSeat, ThePlayerTakesTheTurretAimsFiresAndIsThrownOffWhenItDies) 
     EXPECT_TRUE(t.crosshair->shown);
     EXPECT_EQ(t.hud->offers.back().ButtonSprite, t.config->StopInteractIcon());
 
-    // Holding Interact fires at the ground point under the crosshair.
+    // Holding Interact fires at the ground point under the crosshair, harder than a mechanic would.
     InputDevices::Current().keyboard.SetKey(Key::Space, true);
     t.w.Frames(40);
     InputDevices::Current().keyboard.SetKey(Key::Space, false);
     ASSERT_FALSE(t.module->targets.empty());
+    EXPECT_FLOAT_EQ(t.module->lastDamage, t.turret->Damage * 2.5f);
     const Vec3 aim = t.turret->GetWorldPosition(t.crosshair->screen);
     EXPECT_NEAR(t.module->targets.back().y, 0.f, 1e-3f);
     EXPECT_NEAR(glm::distance(t.module->targets.back(), aim), 0.f, 1e-3f);

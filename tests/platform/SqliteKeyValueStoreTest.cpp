@@ -221,6 +221,19 @@ TEST(SqliteKeyValueStore, ReadableRowsOfAnUnusableFileAreCarriedIntoAFreshStore)
              pageOf(f, IndexRootPage(f), [](unsigned char* page) { std::fill(page, page + 4096, 0); });
              return values;
          }},
+        // The key index still has the key: the row comes back under it, not under the garbled copy.
+        {"a key's bytes flipped in its row",
+         [](const std::string& f) {
+             auto values = WriteBigSave(f);
+             auto bytes = TempDir::ReadAll(f);
+             const std::string key = "key_with_a_long_name_1500";
+             for (size_t at = 0; (at = std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).find(key, at)) !=
+                                 std::string_view::npos;
+                  ++at)
+                 if (bytes[at / 4096 * 4096] == 13) bytes[at + 3] ^= 0xFF;  // in a page of rows, not of the index
+             TempDir::WriteAll(f, bytes);
+             return values;
+         }},
         {"a table with one more required column",
          customTable("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL, owner TEXT NOT NULL)")},
         {"a trigger that refuses writes",

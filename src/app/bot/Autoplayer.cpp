@@ -161,14 +161,32 @@ void Autoplayer::Shop() {
     // In the zone: the buy buttons come up over the hologram; a container offers one per weapon.
     const std::vector<ScreenReader::ShownButton> buttons = ScreenReader::BuyButtons(target.zone);
     if (!buttons.empty() && Since(_lastTap) > LookTime) {
-        _controls.Tap(buttons.front().path);
+        const ScreenReader::ShownButton& chosen = ChooseButton(buttons);
+        _controls.Tap(chosen.path);
         _buying = target.name;
+        if (const std::string kind = WeaponOf(chosen.path); !kind.empty()) _buying += ":" + kind;
         _lastTap = Time::time();
     } else if (buttons.empty() && Since(_taskStart) > WalkTimeout / 2 && ScreenReader::PlayerPosition()) {
         // Standing in the zone with only the cannot-buy look: the price is out of reach after all.
         _refused.insert(target.name);
         _target.reset();
     }
+}
+
+std::string Autoplayer::WeaponOf(const std::string& buttonPath) {
+    const size_t slash = buttonPath.rfind('/');
+    const std::string last = buttonPath.substr(slash == std::string::npos ? 0 : slash + 1);
+    return last.rfind("Buy", 0) == 0 && last.size() > 3 ? last.substr(3) : std::string();
+}
+
+const ScreenReader::ShownButton& Autoplayer::ChooseButton(const std::vector<ScreenReader::ShownButton>& buttons) const {
+    // A container offers a button per weapon kind ("BuyGatling"...): the policy picks the kind.
+    std::vector<std::string> kinds;
+    for (const ScreenReader::ShownButton& b : buttons) kinds.push_back(WeaponOf(b.path));
+    const std::string kind = ChooseWeapon(_policy, kinds, ScreenReader::InstalledTurrets());
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (!kind.empty() && kinds[i] == kind) return buttons[i];
+    return buttons.front();
 }
 
 void Autoplayer::VisitScreens() {
@@ -198,6 +216,13 @@ void Autoplayer::BuyOnScreen(const std::string& panel) {
     const int money = ScreenReader::Money().value_or(0);
     std::vector<ScreenReader::ShownButton> buttons = ScreenReader::BuyButtons(panel);
     std::erase_if(buttons, [&](const ScreenReader::ShownButton& b) { return b.price > money; });
+    // A weapon kind's upgrades only while the train carries one of that kind.
+    const std::map<std::string, int> installed = ScreenReader::InstalledTurrets();
+    std::erase_if(buttons, [&](const ScreenReader::ShownButton& b) {
+        for (const char* kind : {"Gatling", "Mortar", "Tesla"})
+            if (b.path.find(std::string("/") + kind + "/") != std::string::npos) return !installed.count(kind);
+        return false;
+    });
     const auto cheapest = std::min_element(buttons.begin(), buttons.end(),
                                            [](const auto& a, const auto& b) { return a.price < b.price; });
     if (cheapest != buttons.end()) {

@@ -14,6 +14,7 @@
 #include "app/bot/BotControls.h"
 #include "app/bot/BotPolicy.h"
 #include "app/bot/DefenceTactics.h"
+#include "app/bot/ScreenReader.h"
 #include "app/bot/ShopOffer.h"
 #include "app/scenario/ScenarioEvents.h"
 #include "app/scenario/ScenarioInput.h"
@@ -41,6 +42,10 @@ private:
     void Shop();
     void VisitScreens();
     void BuyOnScreen(const std::string& panel);
+    // Of a container's buy buttons, the one of the kind the policy wants.
+    const ScreenReader::ShownButton& ChooseButton(const std::vector<ScreenReader::ShownButton>& buttons) const;
+    // "…/BuyMortar" -> "Mortar"; "" for a button of no weapon kind.
+    static std::string WeaponOf(const std::string& buttonPath);
     void Board();
     void PressEndButton();
     // The boarding walk's points, in order (radius: how near is near enough).

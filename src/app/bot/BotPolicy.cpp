@@ -57,3 +57,16 @@ std::optional<ShopOffer> ChooseOffer(BotPolicy policy, const std::vector<ShopOff
     }
     return best ? std::optional<ShopOffer>(*best) : std::nullopt;
 }
+
+std::string ChooseWeapon(BotPolicy policy, const std::vector<std::string>& offered, const std::map<std::string, int>& installed) {
+    auto count = [&](const std::string& kind) {
+        const auto it = installed.find(kind);
+        return it == installed.end() ? 0 : it->second;
+    };
+    const std::string* best = nullptr;
+    for (const std::string& kind : offered) {
+        const bool better = !best || (policy == BotPolicy::Saver ? count(kind) > count(*best) : count(kind) < count(*best));
+        if (better) best = &kind;
+    }
+    return best ? *best : std::string();
+}

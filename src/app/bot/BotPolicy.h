@@ -3,6 +3,7 @@
 //   greedy: the most useful affordable purchase, again and again, until nothing is affordable
 //   saver:  only carriages and turrets
 //   none:   buys nothing
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,3 +24,9 @@ std::string CheckBotPolicy(const std::string& name);
 // only carry containers: that order, the cheaper first among equals. The station only shows offers
 // whose dependencies are bought, so choosing among them follows the dependency order.
 std::optional<ShopOffer> ChooseOffer(BotPolicy policy, const std::vector<ShopOffer>& offers, int money);
+
+// The weapon kind to install among those a container offers (in the screen's order, "Gatling",
+// "Mortar", "Tesla"), given how many of each the train already carries. Greedy spreads its fire over
+// the kinds (the one it has fewest of); saver keeps to one kind, so its few turrets share it (the
+// one it has most of); ties go to the first offered. Empty when nothing is offered.
+std::string ChooseWeapon(BotPolicy policy, const std::vector<std::string>& offered, const std::map<std::string, int>& installed);

@@ -5,8 +5,10 @@
 
 #include "app/scenario/ScenarioRunner.h"
 #include "combat/HealthManager.h"
+#include "combat/TrainWeapon.h"
 #include "enemies/EnemyBehaviour.h"
 #include "platform/Engine.h"
+#include "save/EnumNames.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/Button.h"
@@ -134,6 +136,14 @@ std::vector<ShownButton> BuyButtons(const std::string& path) {
         if (!button || !button->IsInteractable()) return;
         if (const std::optional<int> price = LabelNumber(Child(go, "Price"))) out.push_back({go.Path(), *price});
     });
+    return out;
+}
+
+std::map<std::string, int> InstalledTurrets() {
+    std::map<std::string, int> out;
+    if (Scene* scene = ActiveScene())
+        for (const TrainWeapon* w : scene->FindAll<TrainWeapon>())
+            if (w->gameObject()->activeInHierarchy()) ++out[EnumName(w->WeaponID())];
     return out;
 }
 

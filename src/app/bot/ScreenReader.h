@@ -2,6 +2,7 @@
 // What the bot sees: only what is drawn for the player. Objects shown in the world (their
 // positions, as the camera projects them), purchase zones with their price labels and buy
 // buttons, and the HUD's buttons and labels. Nothing here reads game state behind the screen.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct ShownButton {
 // The buy buttons under `path` that show their can-buy look: a zone's buttons over the hologram
 // (the CanBuy face) and an upgrade screen's buttons that show their price in the buying face.
 std::vector<ShownButton> BuyButtons(const std::string& path);
+// How many turrets of each kind ("Gatling", "Mortar", "Tesla") stand installed on the train.
+std::map<std::string, int> InstalledTurrets();
 // The buy button (zone name, or screen button path below its root) shown nearest the screen point.
 std::optional<std::string> NearestBuyButton(Vec2 screen);
 // The upgrade screen now open (its panel's path), if one is.

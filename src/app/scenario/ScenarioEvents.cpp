@@ -4,7 +4,7 @@
 
 namespace {
 std::string MainValue(const nlohmann::json& e) {
-    for (const char* field : {"phase", "result", "index", "key", "value", "unit", "track", "kind", "template", "step", "name"}) {
+    for (const char* field : {"phase", "result", "index", "key", "value", "unit", "track", "kind", "template", "step", "name", "window", "weapon"}) {
         auto it = e.find(field);
         if (it == e.end()) continue;
         return it->is_string() ? it->get<std::string>() : it->dump();

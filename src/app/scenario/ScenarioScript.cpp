@@ -1,6 +1,8 @@
 #include "app/scenario/ScenarioScript.h"
 
-#include <charconv>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -16,10 +18,13 @@ std::vector<std::string> Words(const std::string& line) {
     return out;
 }
 
+// A whole word as a decimal number ("12", "-0.5", "1e3"); strtod runs in the C locale the game never changes.
 bool Number(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+') return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(s.c_str(), &end);
+    return errno == 0 && end == s.c_str() + s.size();
 }
 
 bool IsPhase(const std::string& p) {

@@ -1,6 +1,7 @@
 #include "platform/content/ContentNode.h"
 
-#include <charconv>
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace {
@@ -23,11 +24,7 @@ std::string IntExpectation(int min, int max) {
 }
 
 // The shortest text that reads back as the same float: 0.01f prints "0.01", not its double expansion.
-std::string FormatNumber(float v) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-    return std::string(text, end);
-}
+std::string FormatNumber(float v) { return fmt::format("{}", v); }
 
 std::string NumberExpectation(float min, float max) {
     if (min == -FLT_MAX && max == FLT_MAX) return "expected a number";

@@ -11,6 +11,7 @@
 // own objects. A parent object that holds the logic for a child's collider hears it by setting the
 // child collider's event target to itself (SetEventTarget): that object's components then get the
 // same calls. Colliders on the same object never pair with each other.
+#include <memory>
 #include <string_view>
 
 #include "platform/Component.h"
@@ -61,6 +62,9 @@ protected:
 private:
     friend class CollisionWorld;
     int _proxy = -1;
+    // The collision world's body and shape, kept while the collider is out of the world, so that a
+    // pooled object coming back into it allocates nothing.
+    std::shared_ptr<void> _retained;
     bool _isTrigger = false;
     Vec3 _center{0.f};
     Handle<GameObject> _eventTarget;

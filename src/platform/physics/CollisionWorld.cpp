@@ -18,6 +18,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/GridBroadphase.h"
+#include "platform/physics/PairIndex.h"
 #include "platform/physics/PhysicsSettings.h"
 
 namespace {
@@ -86,6 +87,13 @@ struct CollisionWorld::Impl {
         Vec3 aabbMin{0.f}, aabbMax{0.f};  // tight world bounds
         Vec3 fatMin{0.f}, fatMax{0.f};    // bounds the broadphase holds
     };
+    // What a collider keeps of its proxy while it is out of the world.
+    struct Retained {
+        std::unique_ptr<btCollisionObject> body;
+        std::unique_ptr<btCollisionShape> shape;
+        ColliderShape desc;
+        Vec3 scale{1.f};
+    };
     struct Pair {
         uint64_t serialA, serialB;
         uint32_t genA, genB;
@@ -93,6 +101,12 @@ struct CollisionWorld::Impl {
         auto Key() const { return std::tie(serialA, genA, serialB, genB); }
         bool operator<(const Pair& o) const { return Key() < o.Key(); }
         bool operator==(const Pair& o) const { return Key() == o.Key(); }
+        size_t Hash() const {
+            uint64_t h = serialA * 0x9E3779B97F4A7C15ull ^ (serialB + (static_cast<uint64_t>(genA) << 32 | genB));
+            h ^= h >> 29;
+            h *= 0xBF58476D1CE4E5B9ull;
+            return static_cast<size_t>(h ^ (h >> 32));
+        }
     };
 
     explicit Impl(Scene& s)
@@ -195,7 +209,16 @@ struct CollisionWorld::Impl {
         p.object = c.gameObject();
         p.serial = c.CreationSerial();
         p.trigger = c.isTrigger();
-        p.body = std::make_unique<btCollisionObject>();
+        if (auto* kept = static_cast<Retained*>(c._retained.get()); kept && kept->body) {
+            p.body = std::move(kept->body);
+            p.shape = std::move(kept->shape);
+            p.desc = kept->desc;
+            p.scale = kept->scale;
+            p.body->setWorldTransform(btTransform::getIdentity());
+        } else {
+            p.body = std::make_unique<btCollisionObject>();
+            if (!c._retained) c._retained = std::make_shared<Retained>();  // made with the body, used at its leaving
+        }
         p.body->setUserIndex(index);
         p.body->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
         p.syncStamp = 0;
@@ -215,6 +238,11 @@ struct CollisionWorld::Impl {
     void Remove(int index) {
         Proxy& p = At(index);
         world.removeCollisionObject(p.body.get());
+        auto& kept = *static_cast<Retained*>(p.collider->_retained.get());
+        kept.body = std::move(p.body);
+        kept.shape = std::move(p.shape);
+        kept.desc = p.desc;
+        kept.scale = p.scale;
         int& head = HeadOf(p.object);
         if (head == index) {
             head = p.nextOnObject;
@@ -255,7 +283,9 @@ struct CollisionWorld::Impl {
     std::vector<int> heads;
     std::vector<Handle<GameObject>> dirty, list;
     std::vector<GameObject*> walkStack;
-    std::vector<Pair> current, next;
+    std::vector<Pair> current, next;  // current: the last step's pairs, in no particular order
+    PairIndex<Pair> currentIndex;
+    std::vector<uint8_t> stillPaired;  // scratch of OnFixedStep, parallel to current
     std::vector<Handle<Component>> controllers;
     std::vector<std::pair<int, Vec3>> pushes;  // scratch of Depenetration
     std::vector<Pair> exits, enters;             // scratch of OnFixedStep
@@ -669,16 +699,26 @@ void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
         w.next.push_back({first.serial, second.serial, w.GenerationOf(firstIndex), w.GenerationOf(secondIndex), firstIndex,
                           secondIndex});
     }
-    std::sort(w.next.begin(), w.next.end());
 
     // Scratch lists are taken from the world and given back, so a steady step allocates nothing; a
     // step run from inside an event handler gets fresh ones.
     std::vector<Impl::Pair> exits = std::move(w.exits), enters = std::move(w.enters);
     exits.clear();
     enters.clear();
-    std::set_difference(w.current.begin(), w.current.end(), w.next.begin(), w.next.end(), std::back_inserter(exits));
-    std::set_difference(w.next.begin(), w.next.end(), w.current.begin(), w.current.end(), std::back_inserter(enters));
+    w.stillPaired.assign(w.current.size(), 0);
+    for (const Impl::Pair& pr : w.next) {
+        const int i = w.currentIndex.Find(w.current, pr);
+        if (i < 0)
+            enters.push_back(pr);
+        else
+            w.stillPaired[static_cast<size_t>(i)] = 1;
+    }
+    for (size_t i = 0; i < w.current.size(); ++i)
+        if (!w.stillPaired[i]) exits.push_back(w.current[i]);
+    std::sort(exits.begin(), exits.end());
+    std::sort(enters.begin(), enters.end());
     std::swap(w.current, w.next);
+    w.currentIndex.Build(w.current);
 
     std::vector<Handle<Component>> scratch = std::move(w.deliveryScratch);
     auto deliver = [&](const Impl::Pair& pr, bool enter) {

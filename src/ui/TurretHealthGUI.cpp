@@ -1,0 +1,60 @@
+#include "ui/TurretHealthGUI.h"
+
+#include <cmath>
+
+#include "combat/HealthManager.h"
+#include "combat/TrainWeapon.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "save/EnumNames.h"
+
+namespace {
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+void TurretHealthGUI::Start() {
+    for (TrainWeapon* t : scene()->FindAll<TrainWeapon>(true)) _turrets.push_back({t, -1.f, 1e9f});
+    if (_panel) _panel->SetActive(false);
+}
+
+bool TurretHealthGUI::IsWarning() const { return _shown && _shownSinceHit < WarnSeconds; }
+
+void TurretHealthGUI::Update() {
+    const float dt = Time::deltaTime();
+    _time += dt;
+    const TrainWeapon* seated = nullptr;
+    const Watched* hit = nullptr;
+    for (Watched& w : _turrets) {
+        HealthManager* health = w.turret->Health();
+        const bool standing = w.turret->gameObject()->activeInHierarchy() && health && health->IsAlive();
+        const float now = standing ? health->Health : -1.f;
+        w.sinceHit = (standing && w.health >= 0.f && now < w.health) ? 0.f : w.sinceHit + dt;
+        w.health = now;
+        if (!standing) continue;
+        if (w.turret->IsPlayerSeated()) seated = w.turret;
+        if (w.sinceHit < WarnSeconds && (!hit || w.sinceHit < hit->sinceHit)) hit = &w;
+    }
+    _shown = seated ? seated : hit ? hit->turret : nullptr;
+    _shownSinceHit = 1e9f;
+    for (const Watched& w : _turrets)
+        if (w.turret == _shown) _shownSinceHit = w.sinceHit;
+    if (_panel && _panel->activeSelf() != (_shown != nullptr)) _panel->SetActive(_shown != nullptr);
+    if (!_shown) return;
+    const HealthManager* health = _shown->Health();
+    if (_fill) _fill->fillAmount = health->TotalHealth > 0.f ? health->Health / health->TotalHealth : 0.f;
+    if (!_caption) return;
+    if (IsWarning()) {
+        _caption->text = UnderAttack;
+        const bool on = std::fmod(_time, 0.5f) < 0.3f;
+        _caption->color = on ? Vec4(1.f, 0.25f, 0.2f, 1.f) : Vec4(1.f, 1.f, 1.f, 1.f);
+    } else {
+        _caption->text = Upper(EnumName(_shown->WeaponID()));
+        _caption->color = Vec4(1.f, 1.f, 1.f, 1.f);
+    }
+}
