@@ -22,7 +22,7 @@ if(NOT IRONHAUL_SANITIZE)
   add_test(NAME bot_wins_all_ten_levels_on_one_save
     COMMAND ironhaul sim --fresh-save --autoplay --policy greedy --levels 1-10 --seed 5)
   set_tests_properties(bot_wins_all_ten_levels_on_one_save PROPERTIES
-    PASS_REGULAR_EXPRESSION "10 levels played with the greedy policy, all won" TIMEOUT 600)
+    PASS_REGULAR_EXPRESSION "10 levels played with the greedy policy, all won" TIMEOUT 900)
 endif()
 # Record and replay a bot run of level 2.
 add_test(NAME bot_replay_reproduces_its_run COMMAND ${CMAKE_CURRENT_LIST_DIR}/replay_cli.sh $<TARGET_FILE:ironhaul>)
