@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/content/ContentFiles.h"
 #include "app/GameWindow.h"
 #include "app/TestScenes.h"
 #include "app/render/FrameBuilder.h"
@@ -130,7 +131,7 @@ void BM_Frame(benchmark::State& state) {
     ImGui::CreateContext();
     {
         SceneRenderer renderer;
-        if (!renderer.Init(IRONHAUL_CONTENT_DIR, why)) {
+        if (!renderer.Init(ContentFiles::Root(), why)) {
             state.SkipWithError(why.c_str());
             ImGui::DestroyContext();
             return;

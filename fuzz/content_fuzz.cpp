@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/Log.h"
 #include "scenes/ContentCheck.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
+#include "platform/content/ContentText.h"
 
 namespace fs = std::filesystem;
 
@@ -28,12 +28,12 @@ void WriteSeeds(const fs::path& dir) {
     for (const std::string& file : ContentCheck::AllFiles()) {
         const std::string kind = ContentCheck::KindOfPath(file).value_or("json");
         const auto index = static_cast<char>(std::find(kinds.begin(), kinds.end(), kind) - kinds.begin());
-        std::ifstream in(ContentFiles::Resolve(file), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
+        std::string text;
+        ContentIssues ignored;
+        if (!ContentText::ReadBytes(ContentFiles::Resolve(file), file, text, ignored)) continue;
         std::string name = file;
         for (char& c : name) c = c == '/' ? '_' : c;
-        std::ofstream(dir / name, std::ios::binary) << index << text.str();
+        std::ofstream(dir / name, std::ios::binary) << index << text;
     }
 }
 }  // namespace

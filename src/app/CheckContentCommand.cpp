@@ -1,24 +1,39 @@
 // ironhaul check-content [FILE...]: validates content files (all of them by default) and prints
 // one line per problem: file, JSON path and what was expected. Exit code 2 when any is found.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Command.h"
 #include "scenes/ContentCheck.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 
 namespace {
 struct CheckOptions {
     std::vector<std::string> files;
-    std::string contentDir;
     std::string kind;
 };
 
+// A name on the command line: a content path ("levels/level_3.json") when the content has it, else a
+// file named from the working folder (its content path when it lies inside the content).
+std::string FileToCheck(const std::string& name) {
+    namespace fs = std::filesystem;
+    if (ContentFiles::PathProblem(name).empty() && ContentFiles::Exists(name)) return name;
+    std::error_code ec;
+    if (!fs::exists(name, ec)) return name;
+    return ContentFiles::Relative(fs::absolute(name, ec).lexically_normal().string());
+}
+
 int RunCheck(const CheckOptions& o) {
-    if (!o.contentDir.empty()) ContentFiles::SetRoot(o.contentDir);
-    const std::vector<std::string> files = o.files.empty() ? ContentCheck::AllFiles() : o.files;
+    std::vector<std::string> files;
+    for (const std::string& f : o.files) files.push_back(FileToCheck(f));
+    if (o.files.empty()) files = ContentCheck::AllFiles();
+    if (files.empty()) {
+        std::fprintf(stderr, "check-content: no content files (*.json) in %s\n", ContentFiles::Root().c_str());
+        return 2;
+    }
     ContentIssues issues;
     for (const std::string& f : files) {
         const std::string checkedAs = ContentCheck::File(f, issues, o.kind);
@@ -40,7 +55,6 @@ CommandRun AddCheckContentCommand(CLI::App& app) {
     auto* sub = app.add_subcommand("check-content", "Validate content files (levels, prefabs, configs)");
     auto o = std::make_shared<CheckOptions>();
     sub->add_option("files", o->files, "Files to check (content paths such as levels/03.json, or file names); default: all");
-    sub->add_option("--content", o->contentDir, "Content folder (default: the build's content/)");
     sub->add_option("--kind", o->kind, "Check every file as this kind (default: from its folder, else from its keys)")
         ->check(CLI::IsMember(ContentCheck::Kinds()));
     return [o] { return RunCheck(*o); };

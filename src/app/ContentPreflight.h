@@ -1,6 +1,6 @@
 #pragma once
-// Before a run starts: every content file parses and its numbers are in range. Otherwise the
-// problems are printed (file, JSON path, what was expected) and the run is refused.
+// Before a run starts: every content file passes check-content's checks. Otherwise the problems are
+// printed (file, JSON path, what was expected) and the run is refused.
 namespace ContentPreflight {
 // True when the content can be played; false after printing its problems to stderr.
 bool Passes();

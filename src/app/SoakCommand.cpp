@@ -8,6 +8,7 @@
 
 #include "app/Command.h"
 #include "app/OptionChecks.h"
+#include "app/ContentPreflight.h"
 #include "app/SaveDirectory.h"
 #include "app/bot/AutoplayRun.h"
 #include "platform/Engine.h"
@@ -33,6 +34,7 @@ struct SoakOptions {
 };
 
 int RunSoak(const SoakOptions& o) {
+    if (!ContentPreflight::Passes()) return ContentPreflight::RefusedStatus;
     Random::InitState(o.common.seed);
     if (o.common.saveDir.empty()) {
         InstallScratchPlayerPrefs();

@@ -41,6 +41,7 @@
 #include "platform/ScreenSettings.h"
 #include "platform/Time.h"
 #include "platform/camera/Camera.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/input/InputDevices.h"
 #include "scenes/BuildList.h"
 
@@ -80,7 +81,7 @@ struct DesktopServices {
         Haptics::Install(std::make_unique<SdlHaptics>());
         Browser::Install(std::make_unique<SdlUrlOpener>());
         std::string error;
-        if (auto audio = SdlAudio::Open(std::string(IRONHAUL_CONTENT_DIR) + "/sounds", error))
+        if (auto audio = SdlAudio::Open(ContentFiles::Root() + "/sounds", error))
             Audio::Install(std::move(audio));
         else
             std::fprintf(stderr, "ironhaul: no sound: %s\n", error.c_str());
@@ -189,7 +190,7 @@ struct Display {
         wo.vsync = o.benchFrames == 0;
         if (!window.Open(wo, error)) return false;
         imgui.emplace(window);
-        if (!renderer.Init(IRONHAUL_CONTENT_DIR, error)) {
+        if (!renderer.Init(ContentFiles::Root(), error)) {
             error = "renderer: " + error;
             return false;
         }

@@ -1,8 +1,10 @@
 // Ironhaul game binary: ironhaul <subcommand> [options]. Unknown flags or subcommands exit 2.
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "app/Command.h"
+#include "app/ContentRootOption.h"
 #include "app/OptionChecks.h"
 // On Android, SDL's activity calls SDL_main: this header renames main so; elsewhere it changes nothing.
 #include <SDL_main.h>
@@ -44,6 +46,10 @@ int main(int argc, char** argv) {
     commands["bench"] = AddBenchCommand(app);
     commands["soak"] = AddSoakCommand(app);
     commands["balance"] = AddBalanceCommand(app);
+    // The subcommands that read content; each chooses the content folder once, before it runs.
+    const std::set<std::string> readContent = {"play", "sim", "balance", "check-content", "soak"};
+    std::string contentDir;
+    for (const std::string& name : readContent) ContentRootOption::Add(*app.get_subcommand(name), contentDir);
 
     try {
         app.parse(argc, argv);
@@ -55,7 +61,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ironhaul: %s\nRun 'ironhaul --help' for the subcommands and their options.\n", e.what());
         return 2;
     }
-    for (auto* sub : app.get_subcommands())
+    for (auto* sub : app.get_subcommands()) {
+        if (readContent.count(sub->get_name()) && !ContentRootOption::Choose(contentDir)) return 2;
         if (auto it = commands.find(sub->get_name()); it != commands.end()) return it->second();
+    }
     return 2;
 }

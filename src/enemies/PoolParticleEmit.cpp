@@ -8,8 +8,6 @@ void PoolParticleEmit::Play() {
     if (_particleSystem) ServiceLocator::Current()->Get<IParticleEmitter>()->Emit(*_particleSystem, transform().position());
 }
 
-bool PoolParticleEmit::InvokeOperation(std::string_view operation) {
-    if (operation != "Play") return false;
-    Play();
-    return true;
+bool PoolParticleEmit::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"Play", [this] { Play(); }}});
 }

@@ -11,5 +11,5 @@ public:
     const Prefab* _particleSystem = nullptr;
 
     void Play();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 };

@@ -8,8 +8,6 @@ void PoolParticlePlay::Play() {
     if (_particleSystem) ServiceLocator::Current()->Get<IParticleEmitter>()->Play(*_particleSystem, transform().position());
 }
 
-bool PoolParticlePlay::InvokeOperation(std::string_view operation) {
-    if (operation != "Play") return false;
-    Play();
-    return true;
+bool PoolParticlePlay::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"Play", [this] { Play(); }}});
 }

@@ -37,3 +37,12 @@ void Component::StopRoutine(RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() { RoutineScheduler::StopOwnedBy(this); }
+
+bool Component::Named(std::string_view operation, bool run, std::initializer_list<NamedOperation> operations) {
+    for (const NamedOperation& o : operations) {
+        if (o.name != operation) continue;
+        if (run) o.call();
+        return true;
+    }
+    return false;
+}

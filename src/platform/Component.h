@@ -8,6 +8,8 @@
 //               this object as its event target; see physics/Collider.h)
 //   OnDisable   when it stops being active and enabled; OnDestroy just before it is deleted
 // An exception escaping a hook is logged and the frame goes on.
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +52,10 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    // A named operation that scene-authored actions can call; false when the name is unknown.
-    virtual bool InvokeOperation(std::string_view /*operation*/) { return false; }
+    // Named operations that scene-authored actions call: InvokeOperation runs one (false when the name
+    // is unknown); HasOperation only asks, so content checks can refuse an unknown name before play.
+    bool InvokeOperation(std::string_view operation) { return Operation(operation, true); }
+    bool HasOperation(std::string_view operation) { return Operation(operation, false); }
     // Names the scene references the component cannot work without (refs.Require("_field", _field));
     // a scene built from the build list fails to build while one is missing (RequiredReferences.h).
     virtual void DeclareRequired(RequiredReferences& /*refs*/) const {}
@@ -64,6 +68,18 @@ public:
     T* GetComponent() const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+
+protected:
+    // A component's one list of named operations: whether `operation` is one, run only when `run`.
+    //   bool Operation(std::string_view op, bool run) override {
+    //       return Named(op, run, {{"Open", [this] { Open(); }}, {"Close", [this] { Close(); }}});
+    //   }
+    virtual bool Operation(std::string_view /*operation*/, bool /*run*/) { return false; }
+    struct NamedOperation {
+        std::string_view name;
+        std::function<void()> call;
+    };
+    static bool Named(std::string_view operation, bool run, std::initializer_list<NamedOperation> operations);
 
 private:
     friend class GameObject;

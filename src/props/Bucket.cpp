@@ -10,9 +10,6 @@ void Bucket::Disable() {
     if (_view) _view->Disable();
 }
 
-bool Bucket::InvokeOperation(std::string_view operation) {
-    if (operation == "Enable") Enable();
-    else if (operation == "Disable") Disable();
-    else return false;
-    return true;
+bool Bucket::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"Enable", [this] { Enable(); }}, {"Disable", [this] { Disable(); }}});
 }

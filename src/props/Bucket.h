@@ -12,5 +12,5 @@ public:
 
     void Enable();
     void Disable();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 };

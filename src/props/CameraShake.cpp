@@ -20,8 +20,6 @@ void CameraShake::Play() {
     if (strength > 0.f) s->Module<CameraRig>().Shake(strength, _seconds);
 }
 
-bool CameraShake::InvokeOperation(std::string_view operation) {
-    if (operation != "Play") return false;
-    Play();
-    return true;
+bool CameraShake::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"Play", [this] { Play(); }}});
 }

@@ -14,7 +14,7 @@ public:
     float _range = 50.f;     // world units
 
     void Play();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
     // The strength felt at `distance` from the camera.
     float StrengthAt(float distance) const;
 };

@@ -17,8 +17,6 @@ void DependenciesInteractable::Check() {
     if (_useSub) _dependencies.SubOnUpdate([this] { Check(); });
 }
 
-bool DependenciesInteractable::InvokeOperation(std::string_view operation) {
-    if (operation != "Check") return false;
-    Check();
-    return true;
+bool DependenciesInteractable::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"Check", [this] { Check(); }}});
 }

@@ -19,5 +19,5 @@ public:
     void OnStartState(GameProgressionState state) override;
     void OnStopState(GameProgressionState) override {}
     void Check();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 };

@@ -9,8 +9,6 @@ void GCPlayerZoneOverlap::Overlap() {
         if (IPlayerBody* player = IPlayerBody::Of(*c)) player->Transform().SetPosition(_targetPoint->position());
 }
 
-bool GCPlayerZoneOverlap::InvokeOperation(std::string_view operation) {
-    if (operation != "Overlap") return false;
-    Overlap();
-    return true;
+bool GCPlayerZoneOverlap::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"Overlap", [this] { Overlap(); }}});
 }

@@ -10,5 +10,5 @@ public:
     Transform* _targetPoint = nullptr;
 
     void Overlap();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 };

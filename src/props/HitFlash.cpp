@@ -17,10 +17,8 @@ void HitFlash::GlobalUpdate(float) {
     if (Time::time() >= _until) Restore();
 }
 
-bool HitFlash::InvokeOperation(std::string_view operation) {
-    if (operation != "Play") return false;
-    Play();
-    return true;
+bool HitFlash::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"Play", [this] { Play(); }}});
 }
 
 // A pooled enemy put away mid-flash comes back in its own colour.

@@ -18,7 +18,7 @@ public:
     Vec4 _flash{2.6f, 2.6f, 2.6f, 1.f};  // times the body's own colours: near white
 
     void Play();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
     void OnDisable() override;
     void GlobalUpdate(float deltaTime) override;
     bool IsFlashing() const { return _flashing; }

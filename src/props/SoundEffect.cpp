@@ -5,8 +5,6 @@
 
 void SoundEffect::Play() { Audio::Play(_sound, Sounds::MinRepeat(_sound)); }
 
-bool SoundEffect::InvokeOperation(std::string_view operation) {
-    if (operation != "Play") return false;
-    Play();
-    return true;
+bool SoundEffect::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"Play", [this] { Play(); }}});
 }

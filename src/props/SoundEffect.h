@@ -13,5 +13,5 @@ public:
     std::string _sound;
 
     void Play();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 };

@@ -1,76 +1,90 @@
 #include "scenes/BuildList.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/content/ContentFiles.h"
+#include "platform/content/ContentNode.h"
+#include "platform/content/ContentText.h"
 #include "scenes/AnimatorBehaviours.h"
 #include "scenes/FirstSceneBuilder.h"
 #include "scenes/LevelBuilder.h"
 
 namespace {
-[[noreturn]] void Fail(const std::string& source, const std::string& path, const std::string& what) {
-    throw BuildListError(source + ": " + path + ": " + what);
+std::string Lines(const ContentIssues& issues) {
+    std::string text;
+    for (const ContentIssue& i : issues.All()) text += (text.empty() ? "" : "\n") + i.ToString();
+    return text;
 }
 
-// A level file must stay inside content/: relative, no "..", no backslashes.
-bool IsContentRelativePath(const std::string& file) {
-    if (file.empty() || file.front() == '/' || file.find('\\') != std::string::npos || file.find(':') != std::string::npos)
-        return false;
-    std::stringstream parts(file);
-    std::string part;
-    while (std::getline(parts, part, '/'))
-        if (part.empty() || part == "..") return false;
-    return true;
+std::vector<SceneDefinition> OrThrow(std::vector<SceneDefinition> scenes, const ContentIssues& issues) {
+    if (!issues.Empty()) throw BuildListError(issues);
+    return scenes;
 }
 }  // namespace
+
+BuildListError::BuildListError(ContentIssues issues) : std::runtime_error(Lines(issues)), _issues(std::move(issues)) {}
 
 namespace BuildList {
 std::vector<SceneDefinition> Create() {
     RegisterAnimatorBehaviours();
-    return Load(std::string(IRONHAUL_CONTENT_DIR) + "/build.json", BuildLevel);
+    return Load("build.json", BuildLevel);
 }
 
-std::vector<SceneDefinition> Load(const std::string& path, LevelSceneBuilder buildLevel) {
-    std::ifstream in(path);
-    if (!in) throw BuildListError(path + ": cannot open the build list");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, std::move(buildLevel));
+std::vector<SceneDefinition> Load(const std::string& file, LevelSceneBuilder buildLevel) {
+    ContentIssues issues;
+    const std::optional<nlohmann::json> root = ContentFiles::Load(file, issues);
+    if (!root) throw BuildListError(issues);
+    return OrThrow(Read(*root, file, std::move(buildLevel), issues), issues);
 }
 
-std::vector<SceneDefinition> Parse(const std::string& text, const std::string& source, LevelSceneBuilder buildLevel) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw BuildListError(source + ": not valid JSON: " + e.what());
+std::vector<SceneDefinition> Parse(const std::string& text, const std::string& file, LevelSceneBuilder buildLevel) {
+    ContentIssues issues;
+    const std::optional<nlohmann::json> root = ContentText::Parse(text, file, issues);
+    if (!root) throw BuildListError(issues);
+    return OrThrow(Read(*root, file, std::move(buildLevel), issues), issues);
+}
+
+std::vector<SceneDefinition> Read(const nlohmann::json& json, const std::string& file, LevelSceneBuilder buildLevel,
+                                  ContentIssues& issues) {
+    const size_t before = issues.Count();
+    const ContentNode root(&json, file, "", &issues);
+    if (!json.is_object()) {
+        root.Fail("expected an object with a \"scenes\" array");
+        return {};
     }
-    if (!root.is_object()) Fail(source, "/", "expected an object with a \"scenes\" array");
-    if (!root.contains("scenes") || !root["scenes"].is_array() || root["scenes"].size() < 2)
-        Fail(source, "/scenes", "expected an array of the first scene and at least one level");
+    const ContentNode list = root["scenes"];
+    if (!list.Exists() || !list.json()->is_array() || list.json()->size() < 2)
+        list.Fail("expected an array of the first scene and at least one level");
 
     std::vector<SceneDefinition> scenes;
-    const auto& list = root["scenes"];
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = "/scenes/" + std::to_string(i);
-        const auto& entry = list[i];
-        if (!entry.is_object()) Fail(source, at, "expected an object with \"name\"");
-        if (!entry.contains("name") || !entry["name"].is_string() || entry["name"].get<std::string>().empty())
-            Fail(source, at + "/name", "expected a non-empty string");
-        const std::string name = entry["name"].get<std::string>();
-        if (i == 0) {
-            if (entry.contains("level")) Fail(source, at + "/level", "the first scene (index 0) takes no level file");
-            scenes.push_back({name, [](Scene& scene) { FirstSceneBuilder::Build(scene); }});
+    for (const ContentNode& entry : list.Elements()) {
+        const bool first = scenes.empty();  // every entry adds one scene, broken ones too
+        if (!entry.json()->is_object()) {
+            entry.Fail("expected an object with \"name\"");
+            scenes.push_back({});
             continue;
         }
-        if (!entry.contains("level") || !entry["level"].is_string())
-            Fail(source, at + "/level", "expected the level file, a string such as \"levels/level_1.json\"");
-        const std::string level = entry["level"].get<std::string>();
-        if (!IsContentRelativePath(level))
-            Fail(source, at + "/level", "expected a path relative to content/ without \"..\", got \"" + level + "\"");
-        scenes.push_back({name, [buildLevel, level](Scene& scene) { buildLevel(scene, level); }});
+        const ContentNode name = entry["name"];
+        if (!name.Exists() || !name.json()->is_string() || name.json()->get_ref<const std::string&>().empty())
+            name.Fail("expected a non-empty string");
+        const std::string sceneName = name.Exists() && name.json()->is_string() ? name.String() : "";
+        const ContentNode level = entry["level"];
+        if (first) {
+            if (level.Exists()) level.Fail("the first scene (index 0) takes no level file");
+            scenes.push_back({sceneName, [](Scene& scene) { FirstSceneBuilder::Build(scene); }});
+            continue;
+        }
+        if (!level.Exists() || !level.json()->is_string()) {
+            level.Fail("expected the level file, a string such as \"levels/level_1.json\"");
+            scenes.push_back({});
+            continue;
+        }
+        const std::string levelFile = level.String();
+        if (const std::string problem = ContentFiles::PathProblem(levelFile); !problem.empty())
+            level.Fail(problem + ", got " + Quoted(levelFile));
+        scenes.push_back({sceneName, [buildLevel, levelFile](Scene& scene) { buildLevel(scene, levelFile); }});
     }
+    if (issues.Count() != before) return {};
     return scenes;
 }
 }  // namespace BuildList

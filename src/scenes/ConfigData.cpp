@@ -5,7 +5,7 @@
 #include "combat/WeaponUtils.h"
 #include "level/LevelMoneyReward.h"
 #include "platform/Browser.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
 #include "scenes/SaveKeyNames.h"
 #include "scenes/WeaponConfigFiles.h"

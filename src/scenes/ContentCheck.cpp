@@ -10,7 +10,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/ConfigData.h"
 #include "platform/content/ContentNode.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "scenes/ContentRanges.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelParser.h"
@@ -21,18 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 // The scene list: its own format (the build list's checks), and every level file it names exists.
 void CheckBuildList(const std::string& path, const nlohmann::json& json, ContentIssues& issues) {
-    try {
-        BuildList::Parse(json.dump(), path, [](Scene&, const std::string&) {});
-    } catch (const BuildListError& e) {
-        // The message already names the file and the JSON path.
-        std::string what = e.what();
-        const std::string prefix = path + ": ";
-        what = what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
-        const size_t split = what.find(": ");
-        if (split != std::string::npos && what.front() == '/') issues.Add(path, what.substr(0, split), what.substr(split + 2));
-        else issues.Add(path, "", what);
-        return;
-    }
+    if (BuildList::Read(json, path, [](Scene&, const std::string&) {}, issues).empty()) return;
     ContentNode root(&json, path, "", &issues);
     for (const ContentNode& scene : root["scenes"].Elements()) {
         const ContentNode level = scene["level"];
@@ -44,7 +33,7 @@ void CheckBuildList(const std::string& path, const nlohmann::json& json, Content
 // Physics layers, the layer matrix and gravity: the engine's own reader checks them.
 void CheckPhysicsSettings(const std::string& path, const nlohmann::json& json, ContentIssues& issues) {
     PhysicsSettings settings;
-    PhysicsSettings::Parse(json.dump(), path, settings, issues);
+    PhysicsSettings::Build(json, path, settings, issues);
 }
 
 void CheckLevel(const std::string& path, ContentIssues& issues) {
@@ -63,7 +52,7 @@ void CheckAsKind(const std::string& path, const std::string& kind, const nlohman
     else if (kind == "level") CheckLevel(path, issues);
     else if (kind == "prefab") PrefabFiles::Load(path, issues);
     else if (kind == "config") ConfigFiles::Check(path, issues);
-    else if (kind != "json") AnimationContentCheck::File(path, kind, issues);
+    else if (kind != "json") AnimationContentCheck::File(path, kind, json, issues);
 }
 }  // namespace
 
@@ -123,20 +112,9 @@ std::string File(const std::string& file, ContentIssues& issues, const std::stri
     return checkedAs;
 }
 
-std::vector<std::string> AllFiles() {
-    std::vector<std::string> out;
-    std::error_code ec;
-    const fs::path root = ContentFiles::Root();
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".json")
-            out.push_back(fs::relative(it->path(), root).string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
+std::vector<std::string> AllFiles() { return ContentFiles::All(); }
 
 void Preflight(ContentIssues& issues) {
-    for (const std::string& path : AllFiles())
-        if (const std::optional<nlohmann::json> json = ContentFiles::Load(path, issues))
-            ContentRanges::Check(*json, KindOfPath(path).value_or(KindOfContent(*json)), path, issues);
+    for (const std::string& path : AllFiles()) File(path, issues);
 }
 }  // namespace ContentCheck

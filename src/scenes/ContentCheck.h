@@ -24,6 +24,7 @@ std::string KindOfContent(const nlohmann::json& root);
 std::string File(const std::string& file, ContentIssues& issues, const std::string& kind = {});
 // Every file the game loads: levels, prefabs and configs (and any other JSON in the content).
 std::vector<std::string> AllFiles();
-// What a run checks before it starts: every content file parses and its numbers are in range.
+// What a run checks before it starts: every content file, as check-content checks it, so a run never
+// plays a file the checker refuses.
 void Preflight(ContentIssues& issues);
 }  // namespace ContentCheck

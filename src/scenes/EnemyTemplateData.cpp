@@ -1,6 +1,6 @@
 #include "scenes/EnemyTemplateData.h"
 
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
 
 namespace {

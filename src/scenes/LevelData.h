@@ -139,6 +139,9 @@ struct SpawnerData {
     std::vector<SpawnPresetData> presets;
 };
 
+// The player's capsule, feet to head (m).
+constexpr float PlayerHeight = 1.8f;
+
 struct PlayerData {
     Vec3 position{6.f, 1.5f, 40.f};  // world spawn point on the station
     float speed = 5.f;

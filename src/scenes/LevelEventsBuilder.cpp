@@ -13,8 +13,6 @@ void LevelEventsBuilder::Build() {
     AuthoredEvents();
 }
 
-// Binds authored operations to the built objects; a path or component that is not there is
-// reported at the operation's JSON path.
 void LevelEventsBuilder::Bind(SceneAction& action, const std::vector<SceneActionData>& ops) {
     for (const SceneActionData& op : ops) {
         GameObject* target = scene.Find(op.object);
@@ -34,6 +32,11 @@ void LevelEventsBuilder::Bind(SceneAction& action, const std::vector<SceneAction
         if (!component) {
             issues.Add(level.file, op.at + "/component",
                        "expected a component of " + op.object + "; it has no " + Quoted(op.component));
+            continue;
+        }
+        if (!component->HasOperation(op.operation)) {
+            issues.Add(level.file, op.at + "/operation",
+                       "expected an operation of " + op.component + "; it has no " + Quoted(op.operation));
             continue;
         }
         action.AddCall(component, op.operation);

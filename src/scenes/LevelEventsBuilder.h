@@ -15,8 +15,8 @@ public:
     void Build();
 
 private:
-    // Binds authored operations to the built objects; a path or component that is not there is
-    // reported at the operation's JSON path.
+    // Binds authored operations to the built objects; a path, component or operation name that is
+    // not there is reported at the operation's JSON path.
     void Bind(SceneAction& action, const std::vector<SceneActionData>& ops);
     static GameProgressionState PhaseOf(const std::string& name);
     void AuthoredEvents();

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "scenes/ConfigData.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
 #include "scenes/PrefabData.h"
 #include "scenes/SaveKeyNames.h"
@@ -34,7 +34,20 @@ struct Parser {
         z.position = n["position"].Vector3(z.position);
         z.size = n["size"].Vector3(z.size);
         if (z.size.x <= 0 || z.size.y <= 0 || z.size.z <= 0) n["size"].Fail("expected three positive sizes");
+        else WithinReach(n, z);
         return z;
+    }
+
+    // Station zones are walked into: a box that misses the player standing on the station's top (one
+    // sunk to the ground, or floating overhead) would leave a purchase, a screen or a tutorial step
+    // waiting for ever.
+    void WithinReach(const ContentNode& n, const ZoneData& z) {
+        const float floor = level.station.position.y + level.station.size.y * 0.5f;
+        const float bottom = z.position.y - z.size.y * 0.5f, top = z.position.y + z.size.y * 0.5f;
+        if (top > floor && bottom < floor + PlayerHeight) return;
+        n["position"].Fail(fmt::format("expected a zone the player can walk into; it spans y {:g}..{:g}, the player "
+                                       "on the station y {:g}..{:g}",
+                                       bottom, top, floor, floor + PlayerHeight));
     }
 
     std::string Mode(const ContentNode& n, std::string fallback) {

@@ -38,8 +38,8 @@ void PlayerBuilder::Player() {
     SetLayer(player, "Player");
     auto* capsule = player->AddComponent<CharacterController>();
     capsule->SetRadius(0.35f);
-    capsule->SetHeight(1.8f);
-    capsule->SetCenter({0.f, 0.9f, 0.f});
+    capsule->SetHeight(PlayerHeight);
+    capsule->SetCenter({0.f, PlayerHeight * 0.5f, 0.f});
     capsule->stepOffset = 0.35f;
     // On the train's deck the player rides along with it.
     capsule->moveWithGround = true;

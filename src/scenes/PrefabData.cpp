@@ -4,7 +4,7 @@
 
 #include "platform/physics/LayerMask.h"
 
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
 
 namespace {
@@ -57,7 +57,8 @@ std::optional<PrefabData> Load(const std::string& file, ContentIssues& issues) {
 const PrefabData* Find(const std::string& name, ContentIssues& issues) {
     static std::map<std::string, std::optional<PrefabData>> cache;
     static std::map<std::string, ContentIssues> cachedIssues;
-    const std::string key = ContentFiles::Resolve(PathOf(name));
+    const std::string resolved = ContentFiles::Resolve(PathOf(name));
+    const std::string key = resolved.empty() ? PathOf(name) : resolved;  // a name that leaves the content
     auto it = cache.find(key);
     if (it == cache.end()) {
         ContentIssues found;

@@ -4,7 +4,7 @@
 
 #include "combat/TrainWeaponConfig.h"
 #include "save/EnumNames.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
 
 namespace WeaponConfigFiles {

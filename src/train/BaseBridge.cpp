@@ -12,9 +12,6 @@ void BaseBridge::MoveTo(Vec3 target, float duration) {
     _tween = Tween::LocalMove(transform(), target, duration);
 }
 
-bool BaseBridge::InvokeOperation(std::string_view operation) {
-    if (operation == "Open") Open();
-    else if (operation == "Close") Close();
-    else return false;
-    return true;
+bool BaseBridge::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"Open", [this] { Open(); }}, {"Close", [this] { Close(); }}});
 }

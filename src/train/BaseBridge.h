@@ -17,7 +17,7 @@ public:
     void Open();
     // Slides back to the shut position in 0.5 s.
     void Close();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 
 private:
     void MoveTo(Vec3 target, float duration);

@@ -38,14 +38,7 @@ void ButtonGUI::OnClick() {
     }
 }
 
-bool ButtonGUI::InvokeOperation(std::string_view operation) {
-    if (operation == "OnClick") {
-        OnClick();
-        return true;
-    }
-    if (operation == "Hide") {
-        Hide();
-        return true;
-    }
-    return View::InvokeOperation(operation);
+bool ButtonGUI::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"OnClick", [this] { OnClick(); }}, {"Hide", [this] { Hide(); }}}) ||
+           View::Operation(operation, run);
 }

@@ -28,7 +28,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 
 private:
     std::function<void()> _onClick;

@@ -50,14 +50,6 @@ void FinishLevelHandler::OnPressNext() {
     _sceneProgression->LoadNextScene(true);
 }
 
-bool FinishLevelHandler::InvokeOperation(std::string_view operation) {
-    if (operation == "OnPressReplay") {
-        OnPressReplay();
-        return true;
-    }
-    if (operation == "OnPressNext") {
-        OnPressNext();
-        return true;
-    }
-    return false;
+bool FinishLevelHandler::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"OnPressReplay", [this] { OnPressReplay(); }}, {"OnPressNext", [this] { OnPressNext(); }}});
 }

@@ -33,7 +33,7 @@ public:
     void OnFinishLevel(const FinishSignal& signal);
     void OnPressReplay();
     void OnPressNext();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 
 private:
     SignalBus* _signalBus = nullptr;

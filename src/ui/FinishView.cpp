@@ -22,8 +22,6 @@ void FinishView::Show(bool showEarn, int amountEarn) {
 
 void FinishView::OnCollect() { _onPress.Invoke(); }
 
-bool FinishView::InvokeOperation(std::string_view operation) {
-    if (operation != "OnCollect") return false;
-    OnCollect();
-    return true;
+bool FinishView::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"OnCollect", [this] { OnCollect(); }}});
 }

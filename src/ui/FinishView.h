@@ -22,7 +22,7 @@ public:
     void OnSyncStart() override;
     void Show(bool showEarn, int amountEarn);
     void OnCollect();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 
 private:
     SceneProgression* _sceneProgression = nullptr;

@@ -98,18 +98,6 @@ void SettingsHandler::OpenPrivacyPolicy() { Browser::OpenURL(_url); }
 void SettingsHandler::OnStart(const StartMenu::OnStartLevel&) { Show(_root, true); }
 void SettingsHandler::OnFinishLevel(const FinishLevelHandler::FinishSignal&) { Show(_root, false); }
 
-bool SettingsHandler::InvokeOperation(std::string_view operation) {
-    if (operation == "OpenView") OpenView();
-    else if (operation == "CloseView") CloseView();
-    else if (operation == "UpdateView") UpdateView();
-    else if (operation == "OnEnableHaptic") OnEnableHaptic();
-    else if (operation == "OnDisableHaptic") OnDisableHaptic();
-    else if (operation == "OpenPrivacyPolicy") OpenPrivacyPolicy();
-    else if (operation == "OnSoundUp") OnSoundUp();
-    else if (operation == "OnSoundDown") OnSoundDown();
-    else if (operation == "OnMusicUp") OnMusicUp();
-    else if (operation == "OnMusicDown") OnMusicDown();
-    else if (operation == "OnToggleMute") OnToggleMute();
-    else return false;
-    return true;
+bool SettingsHandler::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"OpenView", [this] { OpenView(); }}, {"CloseView", [this] { CloseView(); }}, {"UpdateView", [this] { UpdateView(); }}, {"OnEnableHaptic", [this] { OnEnableHaptic(); }}, {"OnDisableHaptic", [this] { OnDisableHaptic(); }}, {"OpenPrivacyPolicy", [this] { OpenPrivacyPolicy(); }}, {"OnSoundUp", [this] { OnSoundUp(); }}, {"OnSoundDown", [this] { OnSoundDown(); }}, {"OnMusicUp", [this] { OnMusicUp(); }}, {"OnMusicDown", [this] { OnMusicDown(); }}, {"OnToggleMute", [this] { OnToggleMute(); }}});
 }

@@ -47,7 +47,7 @@ public:
     void OnToggleMute();
     void OnStart(const StartMenu::OnStartLevel& signal);
     void OnFinishLevel(const FinishLevelHandler::FinishSignal& signal);
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 
     bool isOpen() const { return _isOpen; }
 

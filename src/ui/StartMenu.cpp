@@ -56,8 +56,6 @@ void StartMenu::AnnounceStart() {
     gameObject()->SetActive(false);
 }
 
-bool StartMenu::InvokeOperation(std::string_view operation) {
-    if (operation != "OnClick") return false;
-    OnClick();
-    return true;
+bool StartMenu::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"OnClick", [this] { OnClick(); }}});
 }

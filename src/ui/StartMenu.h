@@ -25,7 +25,7 @@ public:
     void Start() override;
     void Update() override;
     void OnClick();
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 
 private:
     Routine ShowAfterAFrame();

@@ -37,12 +37,8 @@ void TrainWeaponUpgradeGUI::Start() {
                          &M::UpgradePrice_Tesla_RateOfFire, &M::Upgrade_Tesla_RateOfFire)};
 }
 
-bool TrainWeaponUpgradeGUI::InvokeOperation(std::string_view operation) {
-    if (operation == "EnableGatling") EnableGatling();
-    else if (operation == "EnableMortar") EnableMortar();
-    else if (operation == "EnableTesla") EnableTesla();
-    else return false;
-    return true;
+bool TrainWeaponUpgradeGUI::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"EnableGatling", [this] { EnableGatling(); }}, {"EnableMortar", [this] { EnableMortar(); }}, {"EnableTesla", [this] { EnableTesla(); }}});
 }
 
 TrainWeaponUpgradeGUI::Page TrainWeaponUpgradeGUI::PageOf(Tab tab) const {

@@ -34,7 +34,7 @@ public:
     void DeclareSignals(SignalHandlers& h) override;
     void Start() override;
     // Scene actions: "EnableGatling", "EnableMortar", "EnableTesla" (the tab controls).
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 
 protected:
     void Open() override { EnableGatling(); }

@@ -23,9 +23,6 @@ void View::SetActive(bool value) {
         Disable();
 }
 
-bool View::InvokeOperation(std::string_view operation) {
-    if (operation == "Enable") Enable();
-    else if (operation == "Disable") Disable();
-    else return false;
-    return true;
+bool View::Operation(std::string_view operation, bool run) {
+    return Named(operation, run, {{"Enable", [this] { Enable(); }}, {"Disable", [this] { Disable(); }}});
 }

@@ -16,7 +16,7 @@ public:
 
     void Awake() override;
     // Scene actions: "Enable", "Disable".
-    bool InvokeOperation(std::string_view operation) override;
+    bool Operation(std::string_view operation, bool run) override;
 
 protected:
     bool _isActive = false;

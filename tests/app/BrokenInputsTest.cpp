@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/content/ContentFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -62,6 +63,30 @@ const BrokenInput kCases[] = {
     {"level_outside_a_levels_folder", "sed 's/\"price\": 150/\"price\": -150/' $CONTENT/levels/level_1.json > l.json",
      "$BIN check-content $DIR/l.json", 2, "l.json: checked as level (guessed from its keys; --kind chooses)"},
     {"unknown_content_kind", "echo '{}' > x.json", "$BIN check-content --kind sound $DIR/x.json", 2, "--kind: sound not in"},
+    // Nested 30,000 deep, in a file checked alone and in a copied content folder the game is to play.
+    {"content_nested_30000_deep", "python3 -c \"print('[' * 30000 + ']' * 30000)\" > deep.json",
+     "$BIN check-content --kind particles $DIR/deep.json", 2, "deep.json: /0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0: expected at most 64 levels of nested arrays and objects"},
+    {"sim_on_content_nested_30000_deep",
+     "cp -r $CONTENT c && python3 -c \"print('{\\\"startLifetime\\\": ' + '[' * 30000 + ']' * 30000 + '}')\" > c/particles/explosion.json",
+     "$BIN sim --content $DIR/c --save-dir $DIR/s --frames 5", 2, "particles/explosion.json: /startLifetime/0/0/0/0/0/0/0/0"},
+    {"play_on_content_nested_30000_deep",
+     "cp -r $CONTENT c && python3 -c \"print('{\\\"layers\\\": ' + '[' * 30000 + ']' * 30000 + '}')\" > c/animation/player.json",
+     "env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 $BIN play --content $DIR/c --save-dir $DIR/s", 2,
+     "animation/player.json: /layers/0/0/0/0/0/0/0/0"},
+    {"sim_on_an_animation_file_check_content_refuses",
+     "cp -r $CONTENT c && echo '{\"layers\": [{\"states\": [{\"name\": \"Idle\"}], \"transitions\": [{\"from\": \"Idle\", \"to\": \"Smash\", \"hasExitTime\": true}]}]}' > c/animation/tank.json",
+     "$BIN sim --content $DIR/c --save-dir $DIR/s --frames 5", 2, "animation/tank.json: /layers/0/transitions/0/to: expected a state of the layer"},
+    {"content_key_given_twice", "mkdir -p particles && echo '{\"maxParticles\": 5, \"maxParticles\": 6}' > particles/fx.json",
+     "$BIN check-content $DIR/particles/fx.json", 2, "fx.json: /maxParticles: expected each key once in an object; \"maxParticles\" is there twice"},
+    // Special files: refused at once, never waited on or read to the end.
+    {"check_content_of_a_fifo", "mkfifo f.json", "timeout 20 $BIN check-content $DIR/f.json", 2,
+     "f.json: cannot be read (a pipe, not a regular file)"},
+    {"check_content_of_dev_zero", "", "timeout 20 $BIN check-content /dev/zero", 2, "/dev/zero: cannot be read (a device, not a regular file)"},
+    // The content folder itself.
+    {"content_folder_missing", "", "$BIN check-content --content /nonexistent", 2, "ironhaul: --content /nonexistent: no such folder"},
+    {"content_folder_missing_for_sim", "", "$BIN sim --content $DIR/none --save-dir $DIR/s", 2, "none: no such folder"},
+    {"content_folder_a_file", "echo '{}' > f.json", "$BIN check-content --content $DIR/f.json", 2, "f.json: not a folder"},
+    {"content_folder_empty", "mkdir empty", "$BIN check-content --content $DIR/empty", 2, "check-content: no content files (*.json) in"},
 
     // Command lines.
     {"seconds_not_a_number", "", "$BIN sim --save-dir $DIR --seconds nan", 2,
@@ -159,7 +184,7 @@ TEST_P(BrokenInputs, EndWithTheirExitCodeAndMessage) {
     const BrokenInput& c = GetParam();
     TempDir dir;
     const std::string env = "BIN='" + std::string(IRONHAUL_BINARY) + "' DIR='" + dir.str() + "' CONTENT='" +
-                            IRONHAUL_CONTENT_DIR + "' AS='" + AsUnprivileged() + "'";
+                            ContentFiles::Root() + "' AS='" + AsUnprivileged() + "'";
     const std::string script = std::string("chmod 755 \"$DIR\" && cd \"$DIR\" && { ") + (*c.setup ? c.setup : "true") +
                                "; } && " + c.command;
     const std::string shell = env + " sh -c '" + [&] {

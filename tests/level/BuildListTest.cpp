@@ -32,8 +32,8 @@ TEST(BuildList, BrokenFilesNameTheFileAndTheJsonPath) {
         const char* json;
         const char* message;
     } cases[] = {
-        {R"({"scenes":[)", "build.json: not valid JSON"},
-        {R"([1,2])", "build.json: /: expected an object"},
+        {R"({"scenes":[)", "build.json: expected valid JSON"},
+        {R"([1,2])", "build.json: expected an object"},
         {R"({"levels":[]})", "build.json: /scenes: expected an array of the first scene and at least one level"},
         {R"({"scenes":[]})", "build.json: /scenes: expected an array"},
         {R"({"scenes":[{"name":"F"}]})", "build.json: /scenes: expected an array"},
@@ -42,9 +42,9 @@ TEST(BuildList, BrokenFilesNameTheFileAndTheJsonPath) {
         {R"({"scenes":[{"name":"F","level":"levels/a.json"},{"name":"L","level":"levels/a.json"}]})", "build.json: /scenes/0/level: the first scene"},
         {R"({"scenes":[{"name":"F"},{"name":"L"}]})", "build.json: /scenes/1/level: expected the level file"},
         {R"({"scenes":[{"name":"F"},{"name":"L","level":3}]})", "build.json: /scenes/1/level: expected the level file"},
-        {R"({"scenes":[{"name":"F"},{"name":"L","level":"../../etc/passwd"}]})", "/scenes/1/level: expected a path relative"},
-        {R"({"scenes":[{"name":"F"},{"name":"L","level":"/abs.json"}]})", "/scenes/1/level: expected a path relative"},
-        {R"({"scenes":[{"name":"F"},{"name":"L","level":"levels//a.json"}]})", "/scenes/1/level: expected a path relative"},
+        {R"({"scenes":[{"name":"F"},{"name":"L","level":"../../etc/passwd"}]})", "/scenes/1/level: expected a path inside the content folder"},
+        {R"({"scenes":[{"name":"F"},{"name":"L","level":"/abs.json"}]})", "/scenes/1/level: expected a path inside the content folder"},
+        {R"({"scenes":[{"name":"F"},{"name":"L","level":"levels//a.json"}]})", "/scenes/1/level: expected a path inside the content folder"},
     };
     for (const auto& c : cases) {
         try {
@@ -56,11 +56,23 @@ TEST(BuildList, BrokenFilesNameTheFileAndTheJsonPath) {
     }
 }
 
+TEST(BuildList, EveryProblemIsReportedNotOnlyTheFirst) {
+    try {
+        BuildList::Parse(R"({"scenes":[{"name":"F","level":"x.json"},{"name":""},{"name":"L","level":"../x.json"}]})",
+                         "build.json", [](Scene&, const std::string&) {});
+        FAIL();
+    } catch (const BuildListError& e) {
+        EXPECT_EQ(e.issues().Count(), 4u) << e.what();
+        for (const char* path : {"/scenes/0/level", "/scenes/1/name", "/scenes/1/level", "/scenes/2/level"})
+            EXPECT_NE(std::string(e.what()).find(std::string("build.json: ") + path + ": "), std::string::npos) << path;
+    }
+}
+
 TEST(BuildList, AMissingFileNamesIt) {
     try {
         BuildList::Load("/nonexistent/build.json", [](Scene&, const std::string&) {});
         FAIL();
     } catch (const BuildListError& e) {
-        EXPECT_STREQ(e.what(), "/nonexistent/build.json: cannot open the build list");
+        EXPECT_STREQ(e.what(), "/nonexistent/build.json: cannot be read (no such file)");
     }
 }

@@ -7,10 +7,8 @@
 namespace {
 struct Counter : Component {
     int calls = 0;
-    bool InvokeOperation(std::string_view op) override {
-        if (op != "Count") return false;
-        ++calls;
-        return true;
+    bool Operation(std::string_view op, bool run) override {
+        return Named(op, run, {{"Count", [this] { ++calls; }}});
     }
 };
 }  // namespace

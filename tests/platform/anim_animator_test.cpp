@@ -142,9 +142,9 @@ TEST(AnimatorTest, ExitTimes) {
 }
 
 TEST(AnimatorTest, BehavioursSeeEnterUpdateExitWithNormalisedTime) {
-    StateMachineBehaviourRegistry::Register("Probe", [](const nlohmann::json& j) {
+    StateMachineBehaviourRegistry::Register("Probe", [](const ContentNode& fields) {
         auto p = std::make_unique<ProbeBehaviour>();
-        p->tag = j.at("tag").get<std::string>();
+        p->tag = fields["tag"].RequiredString();
         return p;
     });
     std::vector<std::string> seen;

@@ -24,7 +24,7 @@ const char* kRig = R"({"parts": [
 
 std::shared_ptr<const MeshRig> Rig() {
     ContentIssues issues;
-    auto rig = MeshRig::Parse(kRig, "test.json", issues);
+    auto rig = MeshRig::ParseText(kRig, "test.json", issues);
     for (const ContentIssue& e : issues.All()) ADD_FAILURE() << e.ToString();
     return rig;
 }
@@ -98,7 +98,7 @@ TEST(MeshRigTest, BrokenRigsNameThePlace) {
     };
     for (const auto& c : cases) {
         ContentIssues issues;
-        EXPECT_EQ(MeshRig::Parse(c.text, "test.json", issues), nullptr) << c.text;
+        EXPECT_EQ(MeshRig::ParseText(c.text, "test.json", issues), nullptr) << c.text;
         EXPECT_TRUE(issues.Contains(c.expected)) << "expected '" << c.expected << "' for " << c.text;
     }
 }

@@ -21,10 +21,8 @@ public:
         lastFixedDelta = Time::deltaTime();
     }
     void Update() override { ++updates; }
-    bool InvokeOperation(std::string_view op) override {
-        if (op != "Count") return false;
-        ++updates;
-        return true;
+    bool Operation(std::string_view op, bool run) override {
+        return Named(op, run, {{"Count", [this] { ++updates; }}});
     }
 };
 }  // namespace

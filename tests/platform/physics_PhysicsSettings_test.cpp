@@ -8,7 +8,7 @@
 TEST(PhysicsSettings, ShippedFileLoadsWithTheGameLayers) {
     PhysicsSettings s;
     ContentIssues issues;
-    ASSERT_TRUE(PhysicsSettings::LoadFile(std::string(IRONHAUL_CONTENT_DIR) + "/physics.json", "physics.json", s, issues))
+    ASSERT_TRUE(PhysicsSettings::Load("physics.json", s, issues))
         << issues.All()[0].ToString();
     for (const char* name : {"Default", "Player", "Enemy", "Zone"}) {
         bool found = false;
@@ -59,9 +59,9 @@ TEST(PhysicsSettings, BrokenFilesNameWhatIsWrongAndWhere) {
     }
     ContentIssues issues;
     PhysicsSettings s;
-    EXPECT_FALSE(PhysicsSettings::LoadFile("/nonexistent/physics.json", "physics.json", s, issues));
+    EXPECT_FALSE(PhysicsSettings::Load("/nonexistent/physics.json", s, issues));
     ASSERT_EQ(issues.Count(), 1u);
-    EXPECT_EQ(issues.All()[0].ToString(), "physics.json: cannot be read (no such file)");
+    EXPECT_EQ(issues.All()[0].ToString(), "/nonexistent/physics.json: cannot be read (no such file)");
 }
 
 TEST(LayerMask, NamesMapToTheInstalledLayers) {

@@ -33,11 +33,8 @@ struct ScreenProbe : Component, SubSignal {
 
 struct Counter : Component {
     int positive = 0, negative = 0;
-    bool InvokeOperation(std::string_view op) override {
-        if (op == "Positive") ++positive;
-        else if (op == "Negative") ++negative;
-        else return false;
-        return true;
+    bool Operation(std::string_view op, bool run) override {
+        return Named(op, run, {{"Positive", [this] { ++positive; }}, {"Negative", [this] { ++negative; }}});
     }
 };
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "scenes/ContentCheck.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "scenes/ContentRanges.h"
 #include "scenes/LevelParser.h"
 #include "support/TempDir.h"
@@ -90,6 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
         LevelEdit{"/station/gates/z", "0", "/station/gates/z: expected a z beyond the base point"},
         LevelEdit{"/station/purchaseZones/0/size", "[1, 0, 1]", "/station/purchaseZones/0/size: expected three positive sizes"},
         LevelEdit{"/station/purchaseZones/1/name", "\"Wagon_1_FR\"", "expected a unique zone name; \"Wagon_1_FR\" is used twice"},
+        // Zones the player standing on the station (its top at y 1.5) never walks into.
+        LevelEdit{"/station/purchaseZones/0/position", "[8.5, 0, 42.3]",
+                  "/station/purchaseZones/0/position: expected a zone the player can walk into; it spans y -1..1, the "
+                  "player on the station y 1.5..3.3"},
+        LevelEdit{"/station/purchaseZones/2/position", "[14, -4, 40]", "/station/purchaseZones/2/position: expected a zone the player can walk into"},
+        LevelEdit{"/station/purchaseZones/0/position", "[8.5, 9, 42.3]", "/station/purchaseZones/0/position: expected a zone the player can walk into"},
+        LevelEdit{"/station/upgradeZones/player/position", "[5, 0, 47]", "/station/upgradeZones/player/position: expected a zone the player can walk into"},
+        // Reward tables stay inside the content folder.
+        LevelEdit{"/rewards", "\"../../secret\"",
+                  "/rewards: expected a valid level reward config; config/../../secret.json: cannot be read: expected a path "
+                  "inside the content folder"},
+        LevelEdit{"/rewards", "\"/etc/passwd\"", "/rewards: expected a valid level reward config; config//etc/passwd.json: cannot be read: expected a path"},
         LevelEdit{"/player/position", "[1, 2]", "/player/position: expected an array of 3 numbers"},
         LevelEdit{"/player/upgrades", "\"missing_table\"", "/player/upgrades: expected a valid player upgrade config; config/missing_table.json"},
         LevelEdit{"/rewards", "\"player_upgrades\"", "/rewards: expected a valid level reward config; config/player_upgrades.json: /kind: expected \"LevelMoneyReward\""},
@@ -157,8 +169,8 @@ TEST(ContentValidation, MissingFileIsNamed) {
     EXPECT_TRUE(issues.Contains("levels/nope.json: cannot be read (no such file)"));
 }
 
-// What sim and play check before a run: every file of the content folder parses and its numbers are
-// in range; a broken one is named with its path and the run is refused.
+// What sim and play check before a run: every file of the content folder passes check-content's
+// checks; a broken one is named with its path and the run is refused.
 TEST(ContentValidation, PreflightNamesEveryFileThatCannotBePlayed) {
     const std::string shipped = ContentFiles::Root();
     TempDir root;
@@ -170,12 +182,17 @@ TEST(ContentValidation, PreflightNamesEveryFileThatCannotBePlayed) {
 
     std::ofstream(root / "particles/explosion.json") << R"({"maxParticles": 400, "bursts": [{"time": 0, "count": 5e7}]})";
     std::ofstream(root / "build.json") << R"({"scenes": [1e400]})";
+    // Files whose numbers are all in range but that their own readers refuse, as check-content does.
+    std::ofstream(root / "particles/hit_blood.json") << R"({"maxParticles": 40, "sparkle": true})";
+    std::ofstream(root / "animation/tank.json") << R"({"layers": [{"states": [{"name": "Idle"}],
+        "transitions": [{"from": "Idle", "to": "Smash", "hasExitTime": true}]}]})";
     ContentIssues issues;
     ContentCheck::Preflight(issues);
     ContentFiles::SetRoot(shipped);
     EXPECT_TRUE(issues.Contains("particles/explosion.json: /bursts/0/count: expected an integer in 0..100000")) << Lines(issues);
     EXPECT_TRUE(issues.Contains("build.json: expected valid JSON; number overflow parsing '1e400'")) << Lines(issues);
-    EXPECT_EQ(issues.Count(), 2u) << Lines(issues);
+    EXPECT_TRUE(issues.Contains("particles/hit_blood.json: /sparkle: unknown key")) << Lines(issues);
+    EXPECT_TRUE(issues.Contains("animation/tank.json: /layers/0/transitions/0/to: expected a state of the layer")) << Lines(issues);
 }
 
 // Every line of the range table is the one that decides for its own path: a line hidden behind an

@@ -9,6 +9,7 @@
 
 #include "core/GameStatesManager.h"
 #include "platform/Engine.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/KeyValueStore.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
@@ -17,8 +18,8 @@
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
 #include "save/SaveManager.h"
+#include "platform/content/ContentFiles.h"
 #include "scenes/BuildList.h"
-#include "scenes/ContentFiles.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelParser.h"
 #include "support/TestWorld.h"
@@ -329,6 +330,32 @@ TEST(LevelBuilder, LevelBrokenWhileBuildingDoesNotStart) {
     w.engine().Tick(w.dt());
     EXPECT_TRUE(w.engine().scene()->roots().empty());
     std::filesystem::remove(file);
+}
+
+// Authored operations are bound when the level is built: one naming what the level does not have is
+// refused there, at its JSON path, before anything runs.
+TEST(LevelBuilder, AuthoredOperationsNameWhatTheLevelHas) {
+    const struct {
+        const char* operation;
+        const char* expected;
+    } cases[] = {
+        {R"({"call": "Station/Bridge", "component": "BaseBridge", "operation": "Opn"})",
+         "levels/level_1.json: /events/0/onStart/0/operation: expected an operation of BaseBridge; it has no \"Opn\""},
+        {R"({"call": "Station/Bridge", "component": "BaseBridge", "operation": "open"})", "/events/0/onStart/0/operation"},
+        {R"({"call": "Station/Bridge", "component": "Bridge", "operation": "Open"})",
+         "/events/0/onStart/0/component: expected a component of Station/Bridge; it has no \"Bridge\""},
+        {R"({"deactivate": "Station/Nowhere"})", "/events/0/onStart/0/deactivate: expected an object of the level"},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json level = LevelOne();
+        level["events"] = nlohmann::json::array({{{"phase", "Upgrade"}, {"onStart", {nlohmann::json::parse(c.operation)}}}});
+        ContentIssues issues;
+        std::optional<LevelData> data = LevelParser::Parse(level, "levels/level_1.json", issues);
+        ASSERT_TRUE(data) << issues.All()[0].ToString();
+        Scene scratch("check");
+        LevelBuilder::Build(scratch, *data, issues);
+        EXPECT_TRUE(issues.Contains(c.expected)) << c.operation << " -> " << (issues.Empty() ? "accepted" : issues.All()[0].ToString());
+    }
 }
 
 // During the drive a player who steps off the deck is put back aboard at the start zone; before it

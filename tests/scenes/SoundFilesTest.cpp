@@ -5,12 +5,13 @@
 #include <fstream>
 #include <set>
 
+#include "platform/content/ContentFiles.h"
 #include "core/Sounds.h"
 
 namespace fs = std::filesystem;
 
 TEST(SoundFiles, EveryNamedSoundIsAnOggFileAndNoFileIsUnnamed) {
-    const fs::path dir = fs::path(IRONHAUL_CONTENT_DIR) / "sounds";
+    const fs::path dir = fs::path(ContentFiles::Root()) / "sounds";
     std::set<std::string> named;
     for (const char* name : Sounds::All) {
         named.insert(name);

@@ -12,7 +12,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/Transform.h"
 #include "platform/input/InputDevices.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelParser.h"
 #include "support/TestWorld.h"

@@ -4,7 +4,7 @@
 
 #include "combat/TrainWeaponConfig.h"
 #include "scenes/ConfigData.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "scenes/WeaponConfigFiles.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "scenes/LevelParser.h"
 
 TEST(WeaponContainerContent, BrokenContainersAreReportedAtTheirPath) {

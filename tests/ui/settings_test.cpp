@@ -156,7 +156,7 @@ TEST(SettingsHandler, OnlyWebAddressesAreOpened) {
 #include <fstream>
 
 #include "scenes/ConfigData.h"
-#include "scenes/ContentFiles.h"
+#include "platform/content/ContentFiles.h"
 #include "support/TempDir.h"
 
 TEST(FrameworkSettingsContent, ThePrivacyAddressMustBeAWebAddress) {

@@ -15,6 +15,17 @@
 namespace {
 constexpr const char* PlotInterpreter = "/usr/bin/python3";
 
+// The plotting script of tools/, found beside the program as the content folder is: in its folder, or
+// one up (a build folder inside the source tree).
+std::string PlotScript() {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(SelfPath()).parent_path();
+    std::error_code ec;
+    for (const fs::path& candidate : {dir / "tools" / "balance_plots.py", dir.parent_path() / "tools" / "balance_plots.py"})
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    return (dir.parent_path() / "tools" / "balance_plots.py").string();
+}
+
 struct BalanceOptions {
     int runs = 10;
     std::string levels = "1-5";
@@ -64,7 +75,7 @@ int RunBalance(const BalanceOptions& o) {
     }
     for (const std::string& log : failed) std::fprintf(stderr, "ironhaul balance: a run failed, see %s\n", log.c_str());
     // Debian's interpreter, which sees the python3-matplotlib package.
-    const std::vector<std::string> plots = {PlotInterpreter, std::string(IRONHAUL_CONTENT_DIR) + "/../tools/balance_plots.py",
+    const std::vector<std::string> plots = {PlotInterpreter, PlotScript(),
                                             o.out, "--levels", o.levels};
     if (RunProcess(plots, error) != 0) {
         std::fprintf(stderr, "ironhaul balance: the plots could not be drawn by %s %s%s; the tables are in %s\n",

@@ -8,12 +8,14 @@
 
 #include "app/balance/ChildProcess.h"
 #include "app/balance/ProgressBar.h"
+#include "platform/content/ContentFiles.h"
 
 namespace {
 std::vector<std::string> Arguments(const std::string& self, const BalanceJob& job) {
+    // Every run plays the content this one was given.
     return {self,       "sim",    "--autoplay", "--fresh-save", "--policy", job.policy,
             "--levels", "1-" + std::to_string(job.lastLevel),  "--seed",   std::to_string(job.seed),
-            "--stats",  job.statsPath};
+            "--stats",  job.statsPath, "--content", ContentFiles::Root()};
 }
 
 // Level rows written so far by a running or finished job.

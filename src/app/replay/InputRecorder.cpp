@@ -10,13 +10,14 @@
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Time.h"
+#include "platform/content/ContentFiles.h"
 
 InputRecorder::~InputRecorder() {
     if (_file) std::fclose(_file);
 }
 
 bool InputRecorder::Open(const std::string& path, ReplayHeader header, std::string& error) {
-    header.contentHash = ContentHash(IRONHAUL_CONTENT_DIR);
+    header.contentHash = ContentHash(ContentFiles::Root());
     header.prefs = PlayerPrefs::Current().All();
     header.build = BuildInfo::Current();
     _file = std::fopen(path.c_str(), "w");

@@ -11,13 +11,14 @@
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/camera/Camera.h"
+#include "platform/content/ContentFiles.h"
 #include "scenes/BuildList.h"
 
 bool ReplaySession::Open(const std::string& path, std::string& error) {
     _path = path;
     std::optional<Recording> recording = RecordingFile::Load(path, error);
     if (!recording) return false;
-    const std::string content = ContentHash(IRONHAUL_CONTENT_DIR);
+    const std::string content = ContentHash(ContentFiles::Root());
     if (content != recording->header.contentHash) {
         error = path + " was recorded with other content (content hash " + recording->header.contentHash +
                 "; these content files hash to " + content + ")";

@@ -1,31 +1,24 @@
 #pragma once
-// Loads a parsed animation asset (`T::Parse(text, shownName, issues)`) from content/animation/<folder>/
-// once per name; later calls share the same object. Problems are logged and give null.
-#include <fstream>
+// Loads a parsed animation asset (`T::Parse(json, shownName, issues)`) from animation/<folder>/<name>.json
+// through ContentFiles, once per file: later calls for the same file (same content root) share the
+// object. Problems are logged and give null; a broken file is read again when asked for again.
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "platform/animation/AnimatorController.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/content/ContentIssues.h"
 
 template <class T>
 std::shared_ptr<const T> LoadAnimationContent(const std::string& folder, const std::string& name) {
     static std::map<std::string, std::shared_ptr<const T>> cache;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    const std::string shown = "animation/" + folder + "/" + name + ".json";
+    const std::string path = "animation/" + folder + "/" + name + ".json";
+    const std::string key = ContentFiles::Resolve(path);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     ContentIssues issues;
     std::shared_ptr<const T> asset;
-    std::ifstream in(AnimatorController::ContentFolder() + "/" + folder + "/" + name + ".json");
-    if (in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        asset = T::Parse(text.str(), shown, issues);
-    } else {
-        issues.Add(shown, "", "cannot be read (no such file)");
-    }
+    if (const std::optional<nlohmann::json> json = ContentFiles::Load(path, issues)) asset = T::Parse(*json, path, issues);
     issues.Log("ANIMATION");
-    if (asset) cache[name] = asset;
+    if (asset) cache[key] = asset;
     return asset;
 }

@@ -24,8 +24,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
             auto& perState = _behaviours.emplace_back();
             for (const auto& state : layer.states) {
                 auto& list = perState.emplace_back();
-                for (const auto& b : state.behaviours)
-                    if (auto made = StateMachineBehaviourRegistry::Create(b.value("type", ""), b)) list.push_back(std::move(made));
+                for (const auto& b : state.behaviours) {
+                    ContentIssues ignored;  // each was checked when the controller was read
+                    const ContentNode fields(&b, _controller->name, "", &ignored);
+                    if (auto made = StateMachineBehaviourRegistry::Create(fields["type"].String(), fields))
+                        list.push_back(std::move(made));
+                }
             }
         }
     ResetState();

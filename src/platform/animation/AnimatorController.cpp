@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/content/ContentNode.h"
-#include "platform/content/ContentText.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
 
 using nlohmann::json;
@@ -63,13 +63,9 @@ void ReadBehaviours(const ContentNode& list, AnimatorStateDef& s) {
             jb["type"].Fail("expected a known behaviour type; there is no '" + type + "'");
             continue;
         }
-        try {
-            StateMachineBehaviourRegistry::Create(type, *jb.json());
-        } catch (const std::exception& e) {
-            jb.Fail(e.what());
-            continue;
-        }
-        s.behaviours.push_back(*jb.json());
+        const size_t before = jb.issues().Count();
+        StateMachineBehaviourRegistry::Create(type, jb);
+        if (jb.issues().Count() == before) s.behaviours.push_back(*jb.json());
     }
 }
 
@@ -160,25 +156,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& 
     return c;
 }
 
-namespace {
-std::string& Folder() {
-    static std::string folder = std::string(IRONHAUL_CONTENT_DIR) + "/animation";
-    return folder;
-}
-}  // namespace
-
-void AnimatorController::SetContentFolder(std::string folder) { Folder() = std::move(folder); }
-const std::string& AnimatorController::ContentFolder() { return Folder(); }
-
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
-    const std::string path = Folder() + "/" + name + ".json";
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    const std::string shown = "animation/" + name + ".json";
+    const std::string path = "animation/" + name + ".json";
+    const std::string key = ContentFiles::Resolve(path);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     ContentIssues issues;
     std::shared_ptr<const AnimatorController> controller;
-    if (const std::optional<json> root = ContentText::Read(path, shown, issues)) controller = Parse(*root, shown, issues);
+    if (const std::optional<json> root = ContentFiles::Load(path, issues)) controller = Parse(*root, path, issues);
     issues.Log("ANIMATION");
-    if (controller) cache[path] = controller;
+    if (controller) cache[key] = controller;
     return controller;
 }

@@ -72,10 +72,7 @@ public:
     // Builds a controller from its JSON. Every problem goes to `issues`; the result is null when there was any.
     static std::shared_ptr<const AnimatorController> Parse(const nlohmann::json& root, const std::string& file,
                                                            ContentIssues& issues);
-    // content/animation/<name>.json, loaded once and shared. Null (and the errors in the log) when the
-    // file is missing or broken.
+    // The content's animation/<name>.json, loaded once and shared. Null (and the errors in the log) when
+    // the file is missing or broken.
     static std::shared_ptr<const AnimatorController> Load(const std::string& name);
-    // Folder of the animation content (default: the build's content/animation).
-    static void SetContentFolder(std::string folder);
-    static const std::string& ContentFolder();
 };

@@ -7,13 +7,16 @@
 #include "platform/content/ContentNode.h"
 #include "platform/content/ContentText.h"
 
-std::shared_ptr<const MeshBody> MeshBody::Parse(const std::string& text, const std::string& file, ContentIssues& issues) {
-    const size_t before = issues.Count();
+std::shared_ptr<const MeshBody> MeshBody::ParseText(const std::string& text, const std::string& file, ContentIssues& issues) {
     const std::optional<nlohmann::json> json = ContentText::Parse(text, file, issues);
-    if (!json) return nullptr;
-    const ContentNode root(&*json, file, "", &issues);
+    return json ? Parse(*json, file, issues) : nullptr;
+}
+
+std::shared_ptr<const MeshBody> MeshBody::Parse(const nlohmann::json& json, const std::string& file, ContentIssues& issues) {
+    const size_t before = issues.Count();
+    const ContentNode root(&json, file, "", &issues);
     const ContentNode rig = root["rig"];
-    if (!json->is_object() || !rig.Exists() || !rig.json()->is_string()) {
+    if (!json.is_object() || !rig.Exists() || !rig.json()->is_string()) {
         rig.Fail("expected the name of a rig");
         return nullptr;
     }

@@ -5,6 +5,7 @@
 //   {"rig": "humanoid", "scale": 1.0, "colors": {"skin": [0.45, 0.62, 0.38, 1], "shirt": [...]}}
 // A part whose role has no colour is drawn in "default" (white when that is missing too).
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ public:
     std::vector<Vec4> partColors;  // one per rig part
 
     // Every problem goes to `issues`; null if there was any.
-    static std::shared_ptr<const MeshBody> Parse(const std::string& json, const std::string& file, ContentIssues& issues);
-    // content/animation/bodies/<name>.json (and its rig), loaded once; null (errors logged) when broken.
+    static std::shared_ptr<const MeshBody> ParseText(const std::string& text, const std::string& file, ContentIssues& issues);
+    static std::shared_ptr<const MeshBody> Parse(const nlohmann::json& json, const std::string& file, ContentIssues& issues);
+    // The content's animation/bodies/<name>.json (and its rig), loaded once; null (errors logged) when broken.
     static std::shared_ptr<const MeshBody> Load(const std::string& name);
 };

@@ -198,15 +198,23 @@ void ReadClips(const ContentNode& list, MeshRig& rig) {
 }
 }  // namespace
 
-std::shared_ptr<const MeshRig> MeshRig::Parse(const std::string& text, const std::string& file, ContentIssues& issues) {
-    const size_t before = issues.Count();
+std::shared_ptr<const MeshRig> MeshRig::ParseText(const std::string& text, const std::string& file, ContentIssues& issues) {
     const std::optional<nlohmann::json> json = ContentText::Parse(text, file, issues);
-    if (!json) return nullptr;
-    const ContentNode root(&*json, file, "", &issues);
+    return json ? Parse(*json, file, issues) : nullptr;
+}
+
+std::shared_ptr<const MeshRig> MeshRig::Parse(const nlohmann::json& json, const std::string& file, ContentIssues& issues) {
+    const size_t before = issues.Count();
+    const ContentNode root(&json, file, "", &issues);
     if (!root.ExpectObject()) return nullptr;
     auto rig = std::make_shared<MeshRig>();
     rig->name = root["name"].String(file);
     ReadParts(root["parts"], *rig);
+    // Clips bake poses per part: without a part there is nothing to bake into.
+    if (rig->parts.empty()) {
+        if (issues.Count() == before) root["parts"].Fail("expected a non-empty array of parts");
+        return nullptr;
+    }
     std::vector<Vec3> restPos;
     std::vector<Quat> restRot;
     for (const RigPart& p : rig->parts) {

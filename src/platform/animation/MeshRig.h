@@ -13,6 +13,7 @@
 // The part's mesh sits at `offset` from its joint, scaled to `size`. `role` names the colour slot that
 // a body (content/animation/bodies/<body>.json) fills.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,8 @@ public:
     Mat4 PartMatrix(int part, const PartPose& pose) const;
 
     // Parses and bakes. Every problem goes to `issues`; null if there was any.
-    static std::shared_ptr<const MeshRig> Parse(const std::string& json, const std::string& file, ContentIssues& issues);
-    // content/animation/rigs/<name>.json, loaded once and shared; null (errors logged) when broken.
+    static std::shared_ptr<const MeshRig> ParseText(const std::string& text, const std::string& file, ContentIssues& issues);
+    static std::shared_ptr<const MeshRig> Parse(const nlohmann::json& json, const std::string& file, ContentIssues& issues);
+    // The content's animation/rigs/<name>.json, loaded once and shared; null (errors logged) when broken.
     static std::shared_ptr<const MeshRig> Load(const std::string& name);
 };

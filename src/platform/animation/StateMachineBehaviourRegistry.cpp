@@ -14,7 +14,7 @@ void Register(const std::string& type, Factory factory) { Factories()[type] = st
 
 bool Has(const std::string& type) { return Factories().count(type) != 0; }
 
-std::unique_ptr<StateMachineBehaviour> Create(const std::string& type, const nlohmann::json& fields) {
+std::unique_ptr<StateMachineBehaviour> Create(const std::string& type, const ContentNode& fields) {
     auto it = Factories().find(type);
     if (it == Factories().end()) return nullptr;
     return it->second(fields);

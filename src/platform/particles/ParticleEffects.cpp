@@ -4,34 +4,32 @@
 #include <memory>
 
 #include "platform/GameObject.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
-#include "platform/content/ContentText.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace ParticleEffects {
 namespace {
-std::string& Folder() {
-    static std::string folder = std::string(IRONHAUL_CONTENT_DIR) + "/particles";
-    return folder;
-}
+std::string PathOf(const std::string& name) { return "particles/" + name + ".json"; }
 }  // namespace
 
-void SetContentFolder(std::string folder) { Folder() = std::move(folder); }
-const std::string& ContentFolder() { return Folder(); }
-
-std::optional<nlohmann::json> Load(const std::string& name, ContentIssues& issues) {
-    const std::string shown = "particles/" + name + ".json";
-    std::optional<nlohmann::json> settings = ContentText::Read(Folder() + "/" + name + ".json", shown, issues);
-    if (!settings) return std::nullopt;
+bool Check(const nlohmann::json& settings, const std::string& file, ContentIssues& issues) {
     Scene scratch("ParticleCheck");
     auto* ps = scratch.CreateObject("Effect")->AddComponent<ParticleSystem>();
-    if (!ps->Configure(ContentNode(&*settings, shown, "", &issues))) return std::nullopt;
+    return ps->Configure(ContentNode(&settings, file, "", &issues));
+}
+
+std::optional<nlohmann::json> Load(const std::string& name, ContentIssues& issues) {
+    const std::string path = PathOf(name);
+    std::optional<nlohmann::json> settings = ContentFiles::Load(path, issues);
+    if (!settings || !Check(*settings, path, issues)) return std::nullopt;
     return settings;
 }
 
 const Prefab* Template(const std::string& name) {
     static std::map<std::string, std::unique_ptr<Prefab>> templates;
-    if (auto it = templates.find(name); it != templates.end()) return it->second.get();
+    const std::string key = ContentFiles::Resolve(PathOf(name));
+    if (auto it = templates.find(key); it != templates.end()) return it->second.get();
     ContentIssues issues;
     auto settings = Load(name, issues);
     issues.Log("PARTICLES");
@@ -44,6 +42,6 @@ const Prefab* Template(const std::string& name) {
         go->AddComponent<ParticleSystem>()->Configure(ContentNode(&json, name, "", &ignored));
         return go;
     };
-    return templates.emplace(name, std::move(prefab)).first->second.get();
+    return templates.emplace(key, std::move(prefab)).first->second.get();
 }
 }  // namespace ParticleEffects

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/content/ContentNode.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/content/ContentText.h"
 
 namespace {
@@ -47,8 +48,9 @@ void ReadIgnoredPairs(const ContentNode& pairs, PhysicsSettings& s) {
         if (a >= 0 && b >= 0) s.SetLayersCollide(a, b, false);
     }
 }
+}  // namespace
 
-bool Build(const nlohmann::json& json, const std::string& file, PhysicsSettings& out, ContentIssues& issues) {
+bool PhysicsSettings::Build(const nlohmann::json& json, const std::string& file, PhysicsSettings& out, ContentIssues& issues) {
     const size_t before = issues.Count();
     const ContentNode root(&json, file, "", &issues);
     if (!json.is_object()) {
@@ -65,7 +67,6 @@ bool Build(const nlohmann::json& json, const std::string& file, PhysicsSettings&
     out = s;
     return true;
 }
-}  // namespace
 
 PhysicsSettings::PhysicsSettings() {
     layerNames[0] = "Default";
@@ -93,8 +94,8 @@ bool PhysicsSettings::Parse(std::string_view text, const std::string& file, Phys
     return json && Build(*json, file, out, issues);
 }
 
-bool PhysicsSettings::LoadFile(const std::string& path, const std::string& file, PhysicsSettings& out, ContentIssues& issues) {
-    const std::optional<nlohmann::json> json = ContentText::Read(path, file, issues);
+bool PhysicsSettings::Load(const std::string& file, PhysicsSettings& out, ContentIssues& issues) {
+    const std::optional<nlohmann::json> json = ContentFiles::Load(file, issues);
     return json && Build(*json, file, out, issues);
 }
 
@@ -104,7 +105,7 @@ PhysicsSettings& PhysicsSettings::Current() {
         settings.emplace();
         PhysicsSettings loaded;
         ContentIssues issues;
-        if (LoadFile(std::string(IRONHAUL_CONTENT_DIR) + "/physics.json", "physics.json", loaded, issues))
+        if (Load("physics.json", loaded, issues))
             *settings = loaded;
         else
             issues.Log("PHYSICS");

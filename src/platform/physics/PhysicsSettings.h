@@ -12,6 +12,7 @@
 // pairs raise events and what a CharacterController bumps into; queries use their own layer masks.
 #include <array>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -29,10 +30,12 @@ struct PhysicsSettings {
 
     // Parses the JSON text of `file`; on failure records every problem, returns false and leaves `out` alone.
     static bool Parse(std::string_view json, const std::string& file, PhysicsSettings& out, ContentIssues& issues);
-    // Reads `path`, named `file` in issues.
-    static bool LoadFile(const std::string& path, const std::string& file, PhysicsSettings& out, ContentIssues& issues);
+    // Reads a content file ("physics.json") through ContentFiles.
+    static bool Load(const std::string& file, PhysicsSettings& out, ContentIssues& issues);
+    // Builds the settings from a parsed document (check-content hands its own).
+    static bool Build(const nlohmann::json& json, const std::string& file, PhysicsSettings& out, ContentIssues& issues);
 
-    // The settings in force. Loaded from IRONHAUL_CONTENT_DIR/physics.json on first use; a missing or
+    // The settings in force. Loaded from the content's physics.json on first use; a missing or
     // broken file logs a "PHYSICS: ..." error and leaves the defaults (one "Default" layer, all pairs interact).
     static PhysicsSettings& Current();
     static void SetCurrent(const PhysicsSettings& settings);
