@@ -7,6 +7,14 @@
 // The benchmark binary defines the C allocation functions itself, so every heap block of the
 // process is counted where it is made: operator new (which calls malloc), the collision library's
 // aligned allocator, C libraries. The blocks come from glibc's own allocator underneath.
+namespace {
+std::atomic<uint64_t> g_blocks{0};
+std::atomic<uint64_t> g_bytes{0};
+}  // namespace
+
+// AddressSanitizer owns malloc in a sanitizer build: there the functions are not replaced and
+// nothing is counted.
+#ifndef __SANITIZE_ADDRESS__
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
@@ -16,9 +24,6 @@ void __libc_free(void* p);
 }
 
 namespace {
-std::atomic<uint64_t> g_blocks{0};
-std::atomic<uint64_t> g_bytes{0};
-
 void Count(size_t size) {
     g_blocks.fetch_add(1, std::memory_order_relaxed);
     g_bytes.fetch_add(size, std::memory_order_relaxed);
@@ -57,6 +62,7 @@ int posix_memalign(void** out, size_t alignment, size_t size) {
     return 0;
 }
 }
+#endif
 
 namespace AllocationCounter {
 Snapshot Now() { return {g_blocks.load(std::memory_order_relaxed), g_bytes.load(std::memory_order_relaxed)}; }

@@ -15,6 +15,7 @@
 #include "core/Signal.h"
 #include "core/signals/InteractData.h"
 #include "platform/EventStream.h"
+#include "platform/RequiredReferences.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/camera/Camera.h"
@@ -34,7 +35,19 @@ TrainWeapon::TrainWeapon() = default;
 TrainWeapon::~TrainWeapon() = default;
 
 Vec3 TrainWeapon::Position() const { return transform().position(); }
-int TrainWeapon::ActivationLevel() const { return _config ? _config->ActivationLevel() : 0; }
+int TrainWeapon::ActivationLevel() const { return _config->ActivationLevel(); }
+
+void TrainWeapon::DeclareRequired(RequiredReferences& refs) const {
+    refs.Require("_config", _config.get());
+    refs.Require("_shootingModule", _shootingModule);
+    refs.Require("_horizontalHandler", _horizontalHandler);
+    refs.Require("MechanicPlace", MechanicPlace);
+    if (HasAllFlags(_userID, WeaponTrainUserType::Player)) {
+        refs.Require("_playerTrigger", _playerTrigger);
+        refs.Require("_camera", _camera);
+    }
+    if (_showBotIcon && HasAllFlags(_userID, WeaponTrainUserType::Bot)) refs.Require("_botIcon", _botIcon);
+}
 
 void TrainWeapon::Awake() {
     if (_playerTrigger) {
@@ -68,7 +81,7 @@ void TrainWeapon::Initialize() {
     Resolve();
     _healthManager = GetComponent<HealthManager>();
     if (_healthManager) {
-        _healthManager->SetHealth(_config ? _config->Health() : 1.f);
+        _healthManager->SetHealth(_config->Health());
         // Once per turret: it comes before the container's handler, which subscribes after us.
         if (!_deathSubscribed) _healthManager->OnDeath.Add([this] { OnDeath(); });
         _deathSubscribed = true;
@@ -78,7 +91,6 @@ void TrainWeapon::Initialize() {
 }
 
 void TrainWeapon::OnUpdateStats() {
-    if (!_config) return;
     Damage = _config->Damage(_damageLevelData.GetValue());
     FireDelay = _config->FireDelay(_fireRateLevelData.GetValue());
 }
@@ -106,7 +118,7 @@ void TrainWeapon::OnPlayerEnterZone(IPlayerBody* body) {
     IWeaponInteractable* player = dynamic_cast<IWeaponInteractable*>(body);
     if (!IsFree() || !HasAllFlags(_userID, WeaponTrainUserType::Player) || !player) return;
     if (_healthManager && !_healthManager->IsAlive()) return;
-    ShowButton(_config ? _config->StartInteractIcon() : "", [this, player] { OnStartPlayerInteract(player); });
+    ShowButton(_config->StartInteractIcon(), [this, player] { OnStartPlayerInteract(player); });
 }
 
 void TrainWeapon::OnPlayerExitZone() {
@@ -116,7 +128,7 @@ void TrainWeapon::OnPlayerExitZone() {
 void TrainWeapon::OnStartPlayerInteract(IWeaponInteractable* player) {
     if (!IsFree()) return;  // a stale button press after somebody else took the seat
     HideButton();
-    ShowButton(_config ? _config->StopInteractIcon() : "", [this, player] { OnStopPlayerInteract(player); });
+    ShowButton(_config->StopInteractIcon(), [this, player] { OnStopPlayerInteract(player); });
     if (_camera) _camera->SetActive(true);
     HoldOwnBarHidden(true);
     StartMechanicInteract(*player);
@@ -142,7 +154,7 @@ void TrainWeapon::OnStopPlayerInteract(IWeaponInteractable* player) {
     HideButton();
     const bool alive = !_healthManager || _healthManager->IsAlive();
     if (_playerTrigger && _playerTrigger->Player() && alive)
-        ShowButton(_config ? _config->StartInteractIcon() : "", [this, player] { OnStartPlayerInteract(player); });
+        ShowButton(_config->StartInteractIcon(), [this, player] { OnStartPlayerInteract(player); });
     StopMechanicInteract();
     if (_aiming) _aiming->Disable();
     HoldOwnBarHidden(false);
@@ -157,7 +169,7 @@ void TrainWeapon::HoldOwnBarHidden(bool hidden) {
 void TrainWeapon::StartMechanicInteract(IWeaponInteractable& user) {
     _activeMechanic = &user;
     user.StartTrainWeaponInteract();
-    Transform& seat = MechanicPlace ? *MechanicPlace : transform();
+    Transform& seat = *MechanicPlace;
     Transform& t = user.Transform();
     t.SetParent(&seat);
     t.SetPosition(seat.position());
@@ -194,13 +206,16 @@ Routine TrainWeapon::MechanicRoutine() {
         while (!_currentTarget) {
             if (_damageableFinder)
                 _currentTarget = _damageableFinder->GetInRang(DamageableType::Enemy, Position(), Range, true, false);
-            if (_currentTarget && _currentTarget != reported)
-                FightEvents::Target(EnumName(_weaponID), gameObject()->Path(), reported = _currentTarget.Get());
+            if (_currentTarget && _currentTarget != reported) {
+                reported = _currentTarget.Get();
+                // The object's path is built only for an open event stream: a horde's guns aim every frame.
+                if (EventStream::Active()) FightEvents::Target(EnumName(_weaponID), gameObject()->Path(), reported);
+            }
             co_await Wait::NextFrame();
             if (IsFree()) co_return;
         }
         // The target may have been destroyed while the turret waited for the next frame.
-        if (IDamageable* target = _currentTarget.Get(); target && target->CanDamage() && _horizontalHandler) {
+        if (IDamageable* target = _currentTarget.Get(); target && target->CanDamage()) {
             const Vec3 aim = target->AimPosition();
             Vec3 flat = aim;
             flat.y = _horizontalHandler->position().y;
@@ -221,7 +236,7 @@ Routine TrainWeapon::MechanicRoutine() {
 }
 
 void TrainWeapon::Aim(Vec3 target, float turn) {
-    if (_horizontalHandler && turn > 0.f) {
+    if (turn > 0.f) {
         Vec3 flat = target;
         flat.y = _horizontalHandler->position().y;
         if (glm::length(flat - _horizontalHandler->position()) > 1e-4f) _horizontalHandler->LookAt(flat);
@@ -231,15 +246,15 @@ void TrainWeapon::Aim(Vec3 target, float turn) {
 }
 
 float TrainWeapon::ShotDamage() const {
-    return _isPlayer && _config ? Damage * _config->GunnerDamage() : Damage;
+    return _isPlayer ? Damage * _config->GunnerDamage() : Damage;
 }
 
 void TrainWeapon::Fire(Vec3 position) {
-    if (!(Time::time() - LastShootTime > FireDelay) || !_shootingModule) return;
+    if (!(Time::time() - LastShootTime > FireDelay)) return;
     _shootingModule->Shoot(_shootingModule->MuzzleForward(), position, ShotDamage());
     LastShootTime = Time::time();
     _onFire.Invoke();
-    FightEvents::Shot(EnumName(_weaponID), gameObject()->Path());
+    if (EventStream::Active()) FightEvents::Shot(EnumName(_weaponID), gameObject()->Path());
 }
 
 Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const {

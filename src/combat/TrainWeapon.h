@@ -83,6 +83,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void DeclareRequired(RequiredReferences& refs) const override;
 
 private:
     void Resolve();

@@ -20,6 +20,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Collider;
+class RequiredReferences;
 
 class Component : public EngineObject {
 public:
@@ -51,6 +52,9 @@ public:
     virtual void OnDestroy() {}
     // A named operation that scene-authored actions can call; false when the name is unknown.
     virtual bool InvokeOperation(std::string_view /*operation*/) { return false; }
+    // Names the scene references the component cannot work without (refs.Require("_field", _field));
+    // a scene built from the build list fails to build while one is missing (RequiredReferences.h).
+    virtual void DeclareRequired(RequiredReferences& /*refs*/) const {}
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);

@@ -6,6 +6,7 @@
 #include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/RequiredReferences.h"
 #include "platform/Routine.h"
 #include "platform/SceneBuild.h"
 #include "platform/Time.h"
@@ -68,6 +69,12 @@ void Engine::ReplaceScene(int buildIndex) {
     _sceneBuildFailed = false;
     try {
         if (def.build) def.build(*_scene);
+        const std::vector<std::string> missing = RequiredReferences::MissingIn(*_scene);
+        if (!missing.empty()) {
+            std::string list;
+            for (const std::string& m : missing) list += "\n  " + m;
+            throw std::runtime_error(std::to_string(missing.size()) + " required reference(s) missing:" + list);
+        }
     } catch (const std::exception& e) {
         Log::Error("Building scene " + def.name + " failed: " + e.what());
         _sceneBuildFailed = true;

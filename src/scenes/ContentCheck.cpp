@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/RequiredReferences.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "scenes/AnimationContentCheck.h"
 #include "scenes/BuildList.h"
@@ -52,6 +53,7 @@ void CheckLevel(const std::string& path, ContentIssues& issues) {
     if (std::optional<LevelData> level = LevelParser::Load(path, issues)) {
         Scene scratch("check-content");  // never loaded: nothing in it wakes
         LevelBuilder::Build(scratch, *level, issues);
+        for (const std::string& missing : RequiredReferences::MissingIn(scratch)) issues.Add(path, "", missing);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "combat/TrainWeaponConfig.h"
 #include "combat/TrainWeaponContainer.h"
 #include "combat/TrainWeaponsManager.h"
+#include "combat/WeaponShooting.h"
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
 #include "platform/KeyValueStore.h"
@@ -19,6 +20,9 @@
 #include "util/View.h"
 
 namespace {
+struct SilentModule : WeaponShooting {
+    void Shoot(Vec3, Vec3, float) override {}
+};
 std::shared_ptr<TrainWeaponConfig> Config(int activationLevel) {
     auto c = std::make_shared<TrainWeaponConfig>();
     c->_health = 40;
@@ -69,6 +73,9 @@ struct ContainerWorld {
         auto* t = go->AddComponent<TrainWeapon>();
         t->_weaponID = kind;
         t->_config = kind == TrainWeaponID::Gatling ? gatling : mortar;
+        t->_shootingModule = go->AddComponent<SilentModule>();
+        t->_horizontalHandler = &go->transform();
+        t->MechanicPlace = &go->transform();
         t->_damageLevelData = Track(SavableName::TrainWeapon_Damage, kind);
         t->_fireRateLevelData = Track(SavableName::TrainWeapon_FireRate, kind);
         GameObject* b = w.scene().CreateObject("Buy", &container->transform());

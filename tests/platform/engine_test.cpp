@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RequiredReferences.h"
 #include "platform/SceneAction.h"
 #include "platform/Time.h"
 #include "support/TestWorld.h"
@@ -171,11 +172,12 @@ TEST(EngineTest, AThrowingSceneBuilderLeavesAnEmptySceneAndIsReported) {
 
 namespace {
 // Asks for a scene change from inside one hook and notes whether its scene still stood right after.
+// The note is shared so a test can read it after the frame end has freed the scene and this component.
 class SceneChanger : public Component {
 public:
     std::string hook;
     std::function<void(Engine&)> change;
-    bool stillStanding = false;
+    std::shared_ptr<bool> stillStanding = std::make_shared<bool>(false);
     bool changed = false;
 
     void Awake() override { Maybe("Awake"); }
@@ -193,10 +195,10 @@ private:
         try {
             change(*Engine::Current());
         } catch (...) {  // a refusal: the engine logs it as this hook's error
-            stillStanding = standing();
+            *stillStanding = standing();
             throw;
         }
-        stillStanding = standing();
+        *stillStanding = standing();
     }
 };
 }  // namespace
@@ -230,8 +232,9 @@ TEST(EngineTest, ASceneChangeInsideAFramePassWaitsForTheFrameEndOrIsRefused) {
         auto* changer = w.scene().CreateObject("Changer")->AddComponent<SceneChanger>();
         changer->hook = c.hook;
         changer->change = c.change;
+        const std::shared_ptr<bool> stillStanding = changer->stillStanding;  // the changer goes with its scene
         w.Frame();
-        EXPECT_TRUE(changer->stillStanding);
+        EXPECT_TRUE(*stillStanding);
         Scene* after = w.engine().scene();
         EXPECT_EQ(after ? after->name() : "", c.afterFrame);
         EXPECT_TRUE(w.log().Contains(c.level, c.message));
@@ -250,8 +253,43 @@ TEST(EngineTest, ALoadAskedForWhileAnotherSceneWakesWaitsForTheNextFrameEnd) {
                           }}});
     ASSERT_TRUE(engine.LoadSceneNow(1));
     EXPECT_EQ(engine.scene()->name(), "One");
-    EXPECT_TRUE(engine.scene()->Find("Changer")->GetComponent<SceneChanger>()->stillStanding);
+    EXPECT_TRUE(*engine.scene()->Find("Changer")->GetComponent<SceneChanger>()->stillStanding);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "loading scene 0 inside the scene build pass"));
     engine.Tick(1 / 60.f);
     EXPECT_EQ(engine.scene()->name(), "Zero");
+}
+
+namespace {
+// Cannot work without its target.
+struct Needy : Component {
+    Transform* _target = nullptr;
+    bool awoke = false;
+    void Awake() override { awoke = true; }
+    void DeclareRequired(RequiredReferences& refs) const override { refs.Require("_target", _target); }
+};
+}  // namespace
+
+TEST(EngineTest, AMissingRequiredReferenceFailsTheSceneBuildWithTheObjectsPath) {
+    Engine engine;
+    LogCapture log;
+    bool wire = false;
+    engine.SetBuildList({{"Level", [&](Scene& s) {
+        GameObject* parent = s.CreateObject("Train");
+        GameObject* turret = s.CreateObject("Turret", &parent->transform());
+        auto* needy = turret->AddComponent<Needy>();
+        turret->SetActive(false);  // inactive objects are checked too
+        if (wire) needy->_target = &parent->transform();
+    }}});
+    EXPECT_TRUE(engine.LoadSceneNow(0));
+    EXPECT_TRUE(engine.sceneBuildFailed());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Train/Turret: Needy._target is not set"));
+    Needy* unwired = engine.scene()->FindFirst<Needy>(true);
+    EXPECT_TRUE(!unwired || !unwired->awoke);  // nothing of the failed build runs
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(engine.scene()->FindFirst<Needy>(true), nullptr);
+
+    wire = true;
+    EXPECT_TRUE(engine.LoadSceneNow(0));
+    EXPECT_FALSE(engine.sceneBuildFailed());
+    EXPECT_NE(engine.scene()->FindFirst<Needy>(true), nullptr);
 }

@@ -184,7 +184,7 @@ void SoldierStateMachine::Search() {
                           : nullptr;
     if (!target) return;
     _currentTarget = target;
-    FightEvents::Target("Soldier", gameObject()->Path(), target);
+    if (EventStream::Active()) FightEvents::Target("Soldier", gameObject()->Path(), target);
     TransitionToState(DistanceToTarget() < MeleeDistance ? SoldierStates::MELEE : SoldierStates::SHOOTING);
 }
 
@@ -201,7 +201,7 @@ void SoldierStateMachine::Shoot() {
         _rangedWeapon->Fire(aim - _rangedWeapon->MuzzlePosition(), _fireDelay, _fireDamage);
         if (_animator) _animator->StartAnimation(CharacterAnimatorController::RifleShoot);
         _lastShootingTime = now;
-        FightEvents::Shot("Soldier", gameObject()->Path());
+        if (EventStream::Active()) FightEvents::Shot("Soldier", gameObject()->Path());
     }
 }
 
