@@ -68,6 +68,8 @@ Vec2 FingerToScreen(const WindowGeometry& g, float nx, float ny) {
     return {nx * g.drawableWidth, (1.f - ny) * g.drawableHeight};
 }
 
+float ShortSide(const WindowGeometry& g) { return static_cast<float>(std::min(g.drawableWidth, g.drawableHeight)); }
+
 Vec2 Stick(int16_t x, int16_t y) {
     // SDL's y grows downwards; the engine's stick has y up.
     Vec2 v(x / 32767.f, -y / 32767.f);
@@ -101,6 +103,21 @@ void SdlInput::OpenController(int deviceIndex, InputDevices& devices) {
 void SdlInput::ReleaseAll(InputDevices& devices) {
     devices.ReleaseAll();
     for (auto& f : _fingers) f = -1;
+    _echoes.Reset();
+    _leftIsEcho = false;
+}
+
+bool SdlInput::LeftButtonCounts(uint32_t ms, bool down, Vec2 at, const WindowGeometry& window) {
+    if (down) {
+        _leftIsEcho = !_echoes.Down(PointerEchoFilter::Source::Mouse, ms, at, ShortSide(window));
+        return !_leftIsEcho;
+    }
+    if (_leftIsEcho) {
+        _leftIsEcho = false;
+        return false;
+    }
+    _echoes.Up(PointerEchoFilter::Source::Mouse, ms, at);
+    return true;
 }
 
 int SdlInput::FingerSlot(SDL_FingerID finger, bool allocate) {
@@ -130,9 +147,13 @@ void SdlInput::Handle(const SDL_Event& e, const WindowGeometry& window, InputDev
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            in.mouse.SetPosition(ToScreen(window, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            const Vec2 at = ToScreen(window, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            in.mouse.SetPosition(at);
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (e.button.button == SDL_BUTTON_LEFT) in.mouse.SetButton(MouseButton::Left, down);
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                if (!LeftButtonCounts(e.button.timestamp, down, at, window)) break;
+                in.mouse.SetButton(MouseButton::Left, down);
+            }
             if (e.button.button == SDL_BUTTON_RIGHT) in.mouse.SetButton(MouseButton::Right, down);
             if (e.button.button == SDL_BUTTON_MIDDLE) in.mouse.SetButton(MouseButton::Middle, down);
             break;
@@ -140,16 +161,25 @@ void SdlInput::Handle(const SDL_Event& e, const WindowGeometry& window, InputDev
         case SDL_MOUSEWHEEL:
             if (e.wheel.which != SDL_TOUCH_MOUSEID) in.mouse.AddScroll(Vec2(e.wheel.preciseX, e.wheel.preciseY));
             break;
-        case SDL_FINGERDOWN:
-            in.touchscreen.TouchDown(FingerSlot(e.tfinger.fingerId, true), FingerToScreen(window, e.tfinger.x, e.tfinger.y));
+        case SDL_FINGERDOWN: {
+            // A mouse-as-touch finger is the mouse press SDL already reported.
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            const Vec2 at = FingerToScreen(window, e.tfinger.x, e.tfinger.y);
+            if (!_echoes.Down(PointerEchoFilter::Source::Finger, e.tfinger.timestamp, at, ShortSide(window))) break;
+            in.touchscreen.TouchDown(FingerSlot(e.tfinger.fingerId, true), at);
             break;
+        }
         case SDL_FINGERMOTION:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             if (int slot = FingerSlot(e.tfinger.fingerId, false); slot >= 0)
                 in.touchscreen.TouchMove(slot, FingerToScreen(window, e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             if (int slot = FingerSlot(e.tfinger.fingerId, false); slot >= 0) {
-                in.touchscreen.TouchUp(slot, FingerToScreen(window, e.tfinger.x, e.tfinger.y));
+                const Vec2 at = FingerToScreen(window, e.tfinger.x, e.tfinger.y);
+                in.touchscreen.TouchUp(slot, at);
+                _echoes.Up(PointerEchoFilter::Source::Finger, e.tfinger.timestamp, at);
                 _fingers[slot] = -1;
             }
             break;

@@ -1,12 +1,15 @@
 #pragma once
 // Feeds SDL events into the engine's InputDevices: keyboard, mouse (position, buttons, wheel),
-// multi-touch fingers, the first game controller (left stick, buttons); focus loss and going into the
+// multi-touch fingers (a press reported both as finger and as mouse counts once), the first game controller (left stick, buttons); focus loss and going into the
 // background let go of everything held. Window coordinates (top-left origin) become screen pixels of
 // the drawable (bottom-left origin).
 #include <SDL.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "platform/Math.h"
+#include "platform/input/PointerEchoFilter.h"
 
 class InputDevices;
 
@@ -33,8 +36,12 @@ private:
     int FingerSlot(SDL_FingerID finger, bool allocate);
     void ReleaseAll(InputDevices& devices);
     void OpenController(int deviceIndex, InputDevices& devices);
+    // False for the left button's press (and then its release) when it echoes a finger.
+    bool LeftButtonCounts(uint32_t ms, bool down, Vec2 at, const WindowGeometry& window);
 
     SDL_GameController* _controller = nullptr;
     std::vector<SDL_FingerID> _fingers;  // slot index = touch id the engine sees
     int16_t _axes[2] = {0, 0};
+    PointerEchoFilter _echoes;
+    bool _leftIsEcho = false;
 };

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/input/InputDevices.h"
+#include "platform/ui/Button.h"
 #include "support/TestWorld.h"
+#include "support/UiFixture.h"
 
 namespace {
 // A 540x960 window drawn at twice the density (1080x1920 pixels).
@@ -16,18 +21,21 @@ SDL_Event KeyEvent(SDL_Scancode code, bool down, bool repeat = false) {
     e.key.repeat = repeat;
     return e;
 }
-SDL_Event MouseButtonEvent(bool down, int x, int y, Uint32 which = 0) {
+SDL_Event MouseButtonEvent(bool down, int x, int y, Uint32 which = 0, Uint32 ms = 0) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.timestamp = ms;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = x;
     e.button.y = y;
     e.button.which = which;
     return e;
 }
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, Uint32 ms = 0, SDL_TouchID device = 1) {
     SDL_Event e{};
     e.type = type;
+    e.tfinger.timestamp = ms;
+    e.tfinger.touchId = device;
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
@@ -100,4 +108,48 @@ TEST(SdlInput, LosingFocusReleasesEverything) {
     w.Frame();
     EXPECT_FALSE(in.keyboard.IsPressed(Key::D));
     EXPECT_FALSE(in.touchscreen.AnyPressed());
+}
+
+// One press reported twice by the host (as finger and as mouse, in either order) clicks a button once;
+// two real presses click it twice. Each event is fed in the frame after the one before, as SDL would
+// deliver them one by one.
+TEST(SdlInput, APressReportedAsFingerAndMouseClicksOnce) {
+    enum Kind { MouseDown, MouseUp, FingerDown, FingerUp, MouseTouchDown, MouseTouchUp };
+    struct Ev { Kind kind; Uint32 ms; int x = 500, y = 500; };
+    struct Case { const char* what; std::vector<Ev> events; int clicks; };
+    const std::vector<Case> cases = {
+        {"mouse-as-touch: the click and its finger", {{MouseDown, 10}, {MouseTouchDown, 10}, {MouseUp, 90}, {MouseTouchUp, 90}}, 1},
+        {"a touchscreen's emulated pointer, during the touch", {{FingerDown, 10}, {MouseDown, 11}, {FingerUp, 80}, {MouseUp, 81}}, 1},
+        {"a browser's mouse events after the touch", {{FingerDown, 10}, {FingerUp, 80}, {MouseDown, 120}, {MouseUp, 121}}, 1},
+        {"a finger that copies a held mouse button", {{MouseDown, 10}, {FingerDown, 12}, {FingerUp, 60}, {MouseUp, 62}}, 1},
+        {"a tap, then a click a second later", {{FingerDown, 10}, {FingerUp, 80}, {MouseDown, 1200}, {MouseUp, 1280}}, 2},
+        {"a tap, then a click elsewhere at once", {{FingerDown, 10}, {FingerUp, 80}, {MouseDown, 100, 560, 560}, {MouseUp, 150, 560, 560}}, 2},
+    };
+    const WindowGeometry window{1000, 1000, 1000, 1000};
+    for (const Case& c : cases) {
+        TestWorld w;
+        GameObject* canvas = UiFixture::Canvas(w.scene(), {1000, 1000});
+        GameObject* go = UiFixture::Rect(w.scene(), "Seat", canvas, {0, 0}, {300, 300});
+        int clicks = 0;
+        go->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+        InputDevices& in = InputDevices::Current();
+        SdlInput input;
+        w.Frame();
+        for (const Ev& ev : c.events) {
+            const float fx = ev.x / 1000.f, fy = ev.y / 1000.f;
+            switch (ev.kind) {
+                case MouseDown: input.Handle(MouseButtonEvent(true, ev.x, ev.y, 0, ev.ms), window, in); break;
+                case MouseUp: input.Handle(MouseButtonEvent(false, ev.x, ev.y, 0, ev.ms), window, in); break;
+                case FingerDown: input.Handle(Finger(SDL_FINGERDOWN, 3, fx, fy, ev.ms), window, in); break;
+                case FingerUp: input.Handle(Finger(SDL_FINGERUP, 3, fx, fy, ev.ms), window, in); break;
+                case MouseTouchDown: input.Handle(Finger(SDL_FINGERDOWN, 0, fx, fy, ev.ms, SDL_MOUSE_TOUCHID), window, in); break;
+                case MouseTouchUp: input.Handle(Finger(SDL_FINGERUP, 0, fx, fy, ev.ms, SDL_MOUSE_TOUCHID), window, in); break;
+            }
+            w.Frame();
+        }
+        w.Frames(2);
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_FALSE(in.mouse.leftButton().held) << c.what;
+        EXPECT_FALSE(in.touchscreen.AnyPressed()) << c.what;
+    }
 }

@@ -49,3 +49,10 @@ set_tests_properties(bot_replay_reproduces_its_run balance_report_of_levels_1_2 
 
 # The looping music has no silent tail to drop out at the seam.
 add_test(NAME music_loops_without_gap COMMAND ${CMAKE_CURRENT_LIST_DIR}/music_seams.sh ${CMAKE_SOURCE_DIR}/content/sounds)
+
+# The level 1 tutorial played as finger events through the window's event handling: every tap and the
+# stick are touches, and one press is one press.
+set(TOUCH_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_by_touch)
+add_test(NAME window_tutorial_level1_by_touch
+  COMMAND sh -c "rm -rf '${TOUCH_SAVE}' && xvfb-run -a -s '-screen 0 1280x1024x24' '$<TARGET_FILE:ironhaul>' play --save-dir '${TOUCH_SAVE}' --script '${CMAKE_SOURCE_DIR}/tests/scenarios/tutorial_level1.scn' --touch --screenshot '${TOUCH_SAVE}.png'")
+set_tests_properties(window_tutorial_level1_by_touch PROPERTIES TIMEOUT ${IH_WINDOW_TIMEOUT})
