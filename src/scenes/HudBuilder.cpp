@@ -106,7 +106,9 @@ struct Hud : UiNodes {
         stick->handle = knob;
         joystickArea->gameObject()->AddComponent<JoystickGUI>()->_view = joystickView;
 
-        // The turret crosshair: its panel takes the whole screen while aiming.
+        // The turret crosshair: its panel takes the whole screen while aiming. The component sits on the
+        // always-active holder, so it hears the end of the level while the panel is hidden, and takes
+        // the panel's pointer events as its parent.
         GameObject* aiming = Fill("Aiming", hud)->gameObject();
         RectTransform* aimPanel = Fill("Panel", aiming);
         Picture(aimPanel, Vec4(0.f));
@@ -114,10 +116,14 @@ struct Hud : UiNodes {
         RectTransform* crosshair = Node("Crosshair", aimPanel->gameObject(), {0.5f, 0.5f}, {0.f, 200.f}, {120.f, 120.f});
         Image* crosshairImage = Picture(crosshair, Vec4(1.f, 0.3f, 0.2f, 0.9f), "crosshair");
         crosshairImage->raycastTarget = false;
-        auto* aim = aimPanel->gameObject()->AddComponent<AimingGUI>();
+        RectTransform* hitMarker = Node("HitMarker", crosshair->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
+        Image* markerImage = Picture(hitMarker, Vec4(1.f), "hit_marker");
+        markerImage->raycastTarget = false;
+        auto* aim = aiming->AddComponent<AimingGUI>();
         aim->_view = aimView;
         aim->_aim = crosshair;
         aim->_image = crosshairImage;
+        aim->_hitMarker = markerImage;
         aimPanel->gameObject()->SetActive(false);
 
         // Action buttons that world objects borrow (take or leave a turret), right side, about the middle.
