@@ -4,11 +4,10 @@
 #include "core/ServiceLocator.h"
 
 void PlayerUpgradeGUI::Start() {
-    IPlayerUpgradeManager* m = ServiceLocator::Current()->Get<IPlayerUpgradeManager>();
-    SetLines({"Player_Damage", false, [m] { return m->PlayerDamageLevel(); },
-              [m] { return m->UpgradePlayerDamageLevelPrice(); }, [m] { return m->CanUpgradePlayerDamageLevel(); },
-              [m] { m->UpgradePlayerDamageLevel(); }},
-             {"Player_Health", false, [m] { return m->PlayerHealthLevel(); },
-              [m] { return m->UpgradePlayerHealthLevelPrice(); }, [m] { return m->CanUpgradePlayerHealthLevel(); },
-              [m] { m->UpgradePlayerHealthLevel(); }});
+    using M = IPlayerUpgradeManager;
+    M* m = _playerUpgradeManager = ServiceLocator::Current()->Get<M>();
+    SetLines(UpgradeLine::Upgrade("Player_Damage", m, &M::PlayerDamageLevel, &M::UpgradePlayerDamageLevelPrice,
+                                  &M::CanUpgradePlayerDamageLevel, &M::UpgradePlayerDamageLevel),
+             UpgradeLine::Upgrade("Player_Health", m, &M::PlayerHealthLevel, &M::UpgradePlayerHealthLevelPrice,
+                                  &M::CanUpgradePlayerHealthLevel, &M::UpgradePlayerHealthLevel));
 }

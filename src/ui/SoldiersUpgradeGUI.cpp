@@ -4,11 +4,10 @@
 #include "core/ServiceLocator.h"
 
 void SoldiersUpgradeGUI::Start() {
-    ISoldiersManager* m = ServiceLocator::Current()->Get<ISoldiersManager>();
-    SetLines({"Soldier_Damage", false, [m] { return m->SoldiersDamageLevel(); },
-              [m] { return m->UpgradeSoldierDamageLevelPrice(); }, [m] { return m->CanUpgradeSoldierDamageLevel(); },
-              [m] { m->UpgradeSoldierDamageLevel(); }},
-             {"Soldier_Health", false, [m] { return m->SoldiersHealthLevel(); },
-              [m] { return m->UpgradeSoldierHealthLevelPrice(); }, [m] { return m->CanUpgradeSoldierHealthLevel(); },
-              [m] { m->UpgradeSoldierHealthLevel(); }});
+    using M = ISoldiersManager;
+    M* m = _soldiersManager = ServiceLocator::Current()->Get<M>();
+    SetLines(UpgradeLine::Upgrade("Soldier_Damage", m, &M::SoldiersDamageLevel, &M::UpgradeSoldierDamageLevelPrice,
+                                  &M::CanUpgradeSoldierDamageLevel, &M::UpgradeSoldierDamageLevel),
+             UpgradeLine::Upgrade("Soldier_Health", m, &M::SoldiersHealthLevel, &M::UpgradeSoldierHealthLevelPrice,
+                                  &M::CanUpgradeSoldierHealthLevel, &M::UpgradeSoldierHealthLevel));
 }

@@ -3,10 +3,15 @@
 #include "core/signals/EnableSoldiersUpgradeGUI.h"
 #include "ui/DamageHealthUpgradeGUI.h"
 
+class ISoldiersManager;
+
 class SoldiersUpgradeGUI : public DamageHealthUpgradeGUI<EnableSoldiersUpgradeGUI> {
 public:
     void Start() override;
 
 protected:
     std::string Placement() const override { return "SoldiersUpgradeGUI"; }
+
+private:
+    ISoldiersManager* _soldiersManager = nullptr;
 };
