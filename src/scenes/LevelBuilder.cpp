@@ -4,6 +4,7 @@
 
 #include "core/GameBootstrapper.h"
 #include "level/GameManager.h"
+#include "level/LevelSummary.h"
 #include "level/PhaseSounds.h"
 #include "platform/Log.h"
 #include "platform/render/RenderSettings.h"
@@ -54,6 +55,7 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     auto rewards = ConfigFiles::ToAsset(level.rewardTable);
     system->AddComponent<GameManager>()->_rewardsConfigs = rewards;
     system->AddComponent<PhaseSounds>();
+    system->AddComponent<LevelSummary>();
     RenderSettings& look = scene.Module<RenderSettings>();
     look.fogStart = 30.f;
     look.fogEnd = 160.f;
