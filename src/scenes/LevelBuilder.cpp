@@ -4,6 +4,7 @@
 
 #include "core/GameBootstrapper.h"
 #include "level/GameManager.h"
+#include "level/LevelSummary.h"
 #include "level/PhaseSounds.h"
 #include "platform/Log.h"
 #include "platform/render/RenderSettings.h"
@@ -56,6 +57,7 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     auto rewards = ConfigFiles::ToAsset(level.rewardTable);
     system->AddComponent<GameManager>()->_rewardsConfigs = rewards;
     system->AddComponent<PhaseSounds>();
+    system->AddComponent<LevelSummary>();
     RenderSettings& look = scene.Module<RenderSettings>();
     const SceneryTheme& theme = level.scenery.theme;
     look.skyColor = theme.skyColor;
