@@ -18,6 +18,7 @@
 #include "app/bot/Autoplayer.h"
 #include "app/replay/InputRecorder.h"
 #include "app/replay/ReplayRun.h"
+#include "app/AimViewReport.h"
 #include "app/scenario/DeviceScenarioInput.h"
 #include "app/scenario/ScenarioRun.h"
 #include "app/scenario/TouchScenarioInput.h"
@@ -266,6 +267,7 @@ struct Game {
         if (replay) replay->AfterTick(engine);
         if (bot) bot->AfterFrame();
         playback.AfterFrame();
+        aimView.AfterTick(engine.scene());
         return ms;
     }
 
@@ -279,6 +281,7 @@ struct Game {
     DeviceScenarioInput botInput;
     std::unique_ptr<Autoplayer> bot;
     DebugOverlay overlay;
+    AimViewReport aimView;
     ReplaySession* replay = nullptr;
 };
 
