@@ -21,7 +21,7 @@
 #include "platform/camera/Camera.h"
 #include "props/GCPlayerTriggerEvent.h"
 #include "props/IPlayerBody.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 #include "util/LookAtMyTarget.h"
 #include "util/PlayerInput.h"
 #include "util/View.h"
