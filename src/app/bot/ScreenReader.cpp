@@ -9,7 +9,7 @@
 #include "enemies/EnemyBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Handle.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/Button.h"
