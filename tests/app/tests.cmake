@@ -65,3 +65,16 @@ set(TOUCH_SAVE ${CMAKE_BINARY_DIR}/scenario_saves/level1_by_touch)
 add_test(NAME window_tutorial_level1_by_touch
   COMMAND sh -c "rm -rf '${TOUCH_SAVE}' && xvfb-run -a -s '-screen 0 1280x1024x24' '$<TARGET_FILE:ironhaul>' play --save-dir '${TOUCH_SAVE}' --script '${CMAKE_SOURCE_DIR}/tests/scenarios/tutorial_level1.scn' --touch --screenshot '${TOUCH_SAVE}.png'")
 set_tests_properties(window_tutorial_level1_by_touch PROPERTIES TIMEOUT ${IH_WINDOW_TIMEOUT})
+
+# Level 1 on a fresh save through X11 input only, the tutorial followed by its arrow and the crosshair
+# dragged onto the zombies by mouse at a hand's pace: the level is won and the gun survives.
+if(IRONHAUL_SANITIZE)
+  set(IH_WINDOW_SLOWDOWN 3)
+else()
+  set(IH_WINDOW_SLOWDOWN 1)
+endif()
+add_test(NAME window_play_level1_by_hand
+  COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" python3 ${CMAKE_CURRENT_LIST_DIR}/window_play_level1.py
+          $<TARGET_FILE:ironhaul> ${CMAKE_BINARY_DIR}/window_play_level1)
+set_tests_properties(window_play_level1_by_hand PROPERTIES TIMEOUT ${IH_WINDOW_TIMEOUT} RUN_SERIAL TRUE
+  ENVIRONMENT WINDOW_TEST_SLOWDOWN=${IH_WINDOW_SLOWDOWN})
