@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/ContentPreflight.h"
+#include "app/audio/OfflineMixer.h"
 #include "app/OptionChecks.h"
 #include "app/SaveDirectory.h"
 #include "app/bot/AutoplayRun.h"
@@ -17,6 +18,8 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
+#include "platform/audio/Audio.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "scenes/BuildList.h"
 
@@ -121,6 +124,18 @@ int RunHeadless(const HeadlessOptions& o) {
             EventStream::Close();
             return 1;
         }
+        OfflineMixer* mixer = nullptr;
+        if (!o.audioPath.empty()) {
+            auto opened = OfflineMixer::Open(ContentFiles::Root() + "/sounds", o.audioPath, error);
+            if (!opened) {
+                std::fprintf(stderr, "ironhaul: --audio-out: %s\n", error.c_str());
+                EventStream::Close();
+                return 1;
+            }
+            mixer = opened.get();
+            Audio::Install(std::move(opened));
+            engine.AddModule(std::make_unique<OfflineMixClock>(*mixer));
+        }
         if (!engine.LoadSceneNow(start)) result = 1;
         else result = Play(engine, o, recorder.open() ? &recorder : nullptr);
         if (engine.sceneBuildFailed()) {
@@ -137,6 +152,20 @@ int RunHeadless(const HeadlessOptions& o) {
             }
         }
         if (o.listObjects) PrintObjects(engine);
+        if (mixer) {
+            if (mixer->Finish(error)) {
+                std::printf("%s\n", mixer->Summary().c_str());
+                if (std::FILE* f = std::fopen((o.audioPath + ".json").c_str(), "w")) {
+                    std::fprintf(f, "%s\n", mixer->SummaryJson().c_str());
+                    std::fclose(f);
+                }
+            } else {
+                std::fprintf(stderr, "ironhaul: --audio-out: %s\n", error.c_str());
+                if (result == 0) result = 1;
+            }
+            Audio::Reset();
+            Audio::Install(nullptr);
+        }
     }
     if (!EventStream::Close() && result == 0) result = 1;
     if (saveStore && !SaveKept(*saveStore) && result == 0) result = 1;
@@ -201,6 +230,10 @@ CommandRun AddSimCommand(CLI::App& app) {
     auto* replay = sub->add_option("--replay", o->replayPath, "Play a recording back headless and print its state hash")
                        ->check(CLI::ExistingFile)
                        ->excludes(script, autoplay, record);
+    sub->add_option("--audio-out", o->audioPath,
+                    "Render what would be heard to this WAV file (16-bit stereo, at most 10 minutes) and print its levels")
+        ->check(OptionChecks::NonEmpty())
+        ->excludes(replay);
     return [o, sub, frames, seconds, replay] {
         if (replay->count() > 0)
             if (const std::string refused = ReplayRefusedOption(*sub); !refused.empty()) {

@@ -24,6 +24,7 @@ struct HeadlessOptions {
     std::string statsPath;    // --stats: the bot run's measurements (balance report)
     std::string recordPath;   // --record: write the seed, content hash and every frame's input
     std::string replayPath;   // --replay: play a recording back and print its state hash
+    std::string audioPath;    // --audio-out: render what would be heard to this WAV file
 };
 
 int RunHeadless(const HeadlessOptions& options);

@@ -78,3 +78,13 @@ add_test(NAME window_play_level1_by_hand
           $<TARGET_FILE:ironhaul> ${CMAKE_BINARY_DIR}/window_play_level1)
 set_tests_properties(window_play_level1_by_hand PROPERTIES TIMEOUT ${IH_WINDOW_TIMEOUT} RUN_SERIAL TRUE
   ENVIRONMENT WINDOW_TEST_SLOWDOWN=${IH_WINDOW_SLOWDOWN})
+
+# The sound of three levels' fights rendered to a WAV file in game time: clipping, headroom, loudness,
+# and the train's rumble under the music.
+add_test(NAME audio_levels_of_a_fight
+  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/audio_levels.py $<TARGET_FILE:ironhaul> ${CMAKE_BINARY_DIR}/audio_levels)
+set_tests_properties(audio_levels_of_a_fight PROPERTIES TIMEOUT ${IH_LONG_TIMEOUT})
+add_test(NAME sim_audio_out_refuses_an_unwritable_file
+  COMMAND ironhaul sim --frames 10 --fresh-save --audio-out /nonexistent-dir/fight.wav)
+set_tests_properties(sim_audio_out_refuses_an_unwritable_file PROPERTIES
+  PASS_REGULAR_EXPRESSION "--audio-out: cannot write /nonexistent-dir/fight.wav")
