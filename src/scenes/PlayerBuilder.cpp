@@ -113,6 +113,9 @@ void PlayerBuilder::CameraAndLight() {
     // The end screens come with the close view of the station again.
     OnPhase(scene, shots, "EndDrive", GameProgressionState::Defence, true, drive, false);
     GameObject* sun = Object(scene, "Sun", nullptr, {0.f, 30.f, 0.f});
-    sun->transform().SetEulerAngles({50.f, 30.f, 0.f});
-    sun->AddComponent<Light>();
+    const SceneryTheme& theme = level.scenery.theme;
+    sun->transform().SetEulerAngles({theme.sunAngles.x, theme.sunAngles.y, 0.f});
+    auto* light = sun->AddComponent<Light>();
+    light->color = theme.sunColor;
+    light->intensity = theme.sunIntensity;
 }

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"config/empty_soldier_table.json", {"/levels: expected at least one row"}},
         BrokenFile{"config/soldier_weapons_swapped.json",
                    {"/levels/0/rangedWeapon: expected a gun", "/levels/0/meleeWeapon: expected a melee weapon"}},
-        BrokenFile{"build.json", {"build.json: /scenes/1/level: expected an existing level file; there is no \"levels/level_9.json\""}},
+        BrokenFile{"build.json", {"build.json: /scenes/1/level: expected an existing level file; there is no \"levels/level_99.json\""}},
         BrokenFile{"physics.json", {"physics.json: /layers/Enemy: expected an integer in 0..31"}},
         // Kill rewards go to the temporary balance, whatever the file asks.
         BrokenFile{"prefabs/bad_enemy.json",
