@@ -188,15 +188,22 @@ void SdlInput::Handle(const SDL_Event& e, const WindowGeometry& window, InputDev
             if (_controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(_controller)) == e.cdevice.which) {
                 SDL_GameControllerClose(_controller);
                 _controller = nullptr;
-                _axes[0] = _axes[1] = 0;
+                _axes[0] = _axes[1] = _axes[2] = _axes[3] = 0;
                 in.gamepad.SetLeftStick(Vec2(0.f));
+                in.gamepad.SetRightStick(Vec2(0.f));
                 in.gamepad.SetConnected(false);
             }
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) _axes[0] = e.caxis.value;
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) _axes[1] = e.caxis.value;
+            switch (e.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: _axes[0] = e.caxis.value; break;
+                case SDL_CONTROLLER_AXIS_LEFTY: _axes[1] = e.caxis.value; break;
+                case SDL_CONTROLLER_AXIS_RIGHTX: _axes[2] = e.caxis.value; break;
+                case SDL_CONTROLLER_AXIS_RIGHTY: _axes[3] = e.caxis.value; break;
+                default: break;
+            }
             in.gamepad.SetLeftStick(Stick(_axes[0], _axes[1]));
+            in.gamepad.SetRightStick(Stick(_axes[2], _axes[3]));
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:

@@ -1,6 +1,6 @@
 #pragma once
 // Feeds SDL events into the engine's InputDevices: keyboard, mouse (position, buttons, wheel),
-// multi-touch fingers (a press reported both as finger and as mouse counts once), the first game controller (left stick, buttons); focus loss and going into the
+// multi-touch fingers (a press reported both as finger and as mouse counts once), the first game controller (both sticks, buttons); focus loss and going into the
 // background let go of everything held. Window coordinates (top-left origin) become screen pixels of
 // the drawable (bottom-left origin).
 #include <SDL.h>
@@ -41,7 +41,7 @@ private:
 
     SDL_GameController* _controller = nullptr;
     std::vector<SDL_FingerID> _fingers;  // slot index = touch id the engine sees
-    int16_t _axes[2] = {0, 0};
+    int16_t _axes[4] = {0, 0, 0, 0};  // left x, y; right x, y
     PointerEchoFilter _echoes;
     bool _leftIsEcho = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/input/InputDevices.h"
 #include "platform/physics/Collider.h"
+#include "util/ConfirmPress.h"
 #include "util/View.h"
 
 void Button3D::Awake() {
@@ -46,6 +47,11 @@ void Button3D::Disable() {
     if (_cannotBeBoughtView) _cannotBeBoughtView->Disable();
 }
 
+bool Button3D::OnScreen(const Camera& camera) const {
+    const Vec3 p = camera.WorldToScreenPoint(transform().position());
+    return p.z > 0.f && p.x >= 0.f && p.y >= 0.f && p.x <= Camera::screenWidth() && p.y <= Camera::screenHeight();
+}
+
 bool Button3D::PointerWentDown(Vec2& screen) {
     auto& in = InputDevices::Current();
     const auto& touches = in.touchscreen.touches();
@@ -69,8 +75,10 @@ Routine Button3D::ButtonRoutine(std::function<void()> onClick, bool isPurchasabl
         }
         Vec2 screen;
         RaycastHit hit;
-        if (camera && _collider && PointerWentDown(screen) &&
-            _collider->Raycast(camera->ScreenPointToRay(Vec3(screen, 0.f)), hit, 10000.f)) {
+        const bool tapped = camera && _collider && PointerWentDown(screen) &&
+                            _collider->Raycast(camera->ScreenPointToRay(Vec3(screen, 0.f)), hit, 10000.f);
+        // Space (or a gamepad's A) presses the button the player sees.
+        if (tapped || (camera && OnScreen(*camera) && ConfirmPress::Take())) {
             if (isPurchasable) {
                 Audio::Play(Sounds::Purchase);
                 if (onClick) onClick();

@@ -38,6 +38,7 @@ private:
     void ReportScreenPoint(const Camera& camera);
     // The primary pointer went down this frame; its screen position in `screen`.
     static bool PointerWentDown(Vec2& screen);
+    bool OnScreen(const Camera& camera) const;
 
     bool _isActive = false;
     Collider* _collider = nullptr;

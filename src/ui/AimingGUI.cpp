@@ -96,6 +96,14 @@ void AimingGUI::OnShotHit(const ShotHit& hit) {
 }
 
 void AimingGUI::Update() {
+    // A gamepad's right stick moves the crosshair, full tilt across the screen's height in a second.
+    const Vec2 stick = InputDevices::Current().gamepad.rightStick();
+    if (_isActive && glm::length(stick) > 0.f) {
+        const float speed = StickScreensPerSecond * static_cast<float>(Screen::height()) * Time::deltaTime();
+        const Vec3 at = ScreenPosition();
+        SetAimPosition({std::clamp(at.x + stick.x * speed, 0.f, static_cast<float>(Screen::width())),
+                        std::clamp(at.y + stick.y * speed, 0.f, static_cast<float>(Screen::height())), at.z});
+    }
     if (_marker == Marker::None) return;
     _markerLeft -= Time::deltaTime();
     if (_markerLeft <= 0.f) ShowMarker(Marker::None);

@@ -1,6 +1,6 @@
 #pragma once
 // The turret crosshair: shown while the player mans a turret; the player drags it across the screen
-// and the turret aims at the world point under it. Sits over the aiming panel, which takes the
+// (or moves it with a gamepad's right stick) and the turret aims at the world point under it. Sits over the aiming panel, which takes the
 // pointer. When a shot of the manned turret strikes an enemy a hit marker flashes over the
 // crosshair: white and short for a hit, red, bigger and longer for a kill.
 #include "combat/IAimingGUI.h"
@@ -25,6 +25,7 @@ public:
     Image* _image = nullptr;          // the crosshair image, enabled only while aiming
     Image* _hitMarker = nullptr;      // child of the crosshair, shown for a moment after each hit
 
+    static constexpr float StickScreensPerSecond = 1.f;
     static constexpr float HitSeconds = 0.15f;
     static constexpr float KillSeconds = 0.4f;
     static constexpr float KillScale = 1.5f;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "combat/TrainWeapon.h"
 #include "core/GameStatesManager.h"
 #include "core/Signal.h"
 #include "core/signals/InteractData.h"
 #include "platform/EventStream.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/ButtonGUI.h"
+#include "util/ConfirmPress.h"
 
 void InteractionUi::DeclareSignals(SignalHandlers& h) { h.On(this, &InteractionUi::OnSet); }
 
@@ -48,4 +50,18 @@ void InteractionUi::OnSet(const InteractData& data) {
 void InteractionUi::OnStartState(GameProgressionState state) {
     if (state != GameProgressionState::Win && state != GameProgressionState::Lose) return;
     for (auto& [owner, button] : _activeButtons) button->Disable();
+}
+
+// Without a pointer: Space or a gamepad's A takes the offered seat; a gamepad's B leaves it (Space and
+// A fire while seated).
+void InteractionUi::Update() {
+    for (auto& [owner, button] : _activeButtons) {
+        if (!owner || !button || !button->HasAction() || !button->gameObject()->activeInHierarchy()) continue;
+        const TrainWeapon* turret = owner->GetComponent<TrainWeapon>();
+        const bool seated = turret && turret->IsPlayerSeated();
+        if (seated ? ConfirmPress::BackWentDown() : ConfirmPress::Take()) {
+            button->OnClick();
+            return;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A small pool of action buttons that world objects (turrets) borrow over the signal bus to offer
-// the player an action. The end of the level hides the lent buttons.
+// the player an action. The end of the level hides the lent buttons. Space or a gamepad's A presses
+// an offered seat button, a gamepad's B the one that leaves the seat.
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
     void DeclareSignals(SignalHandlers& h) override;
     void OnSet(const InteractData& data);
     void Start() override;
+    void Update() override;
     void OnStartState(GameProgressionState state) override;
     void OnStopState(GameProgressionState) override {}
 

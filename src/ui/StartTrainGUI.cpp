@@ -3,10 +3,10 @@
 #include "core/Signal.h"
 #include "core/signals/StartTrainButtonData.h"
 #include "platform/EventStream.h"
-#include "platform/input/InputDevices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UpgradeScreenGUI.h"
+#include "util/ConfirmPress.h"
 #include "util/View.h"
 
 void StartTrainGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &StartTrainGUI::EnableButton); }
@@ -27,10 +27,9 @@ void StartTrainGUI::EnableButton(const StartTrainButtonData& data) {
     if (_startTrainButton) _startTrainButton->onClick.RemoveAllListeners();
 }
 
-// Space presses the offered start button, but never while an upgrade screen is open: a key meant
-// for the screen must not end the upgrade phase.
+// Space (or a gamepad's A) presses the offered start button, but never while an upgrade screen is
+// open: a key meant for the screen must not end the upgrade phase.
 void StartTrainGUI::Update() {
-    if (_view && _view->IsActive() && _startTrainButton && InputDevices::Current().keyboard.WasPressedThisFrame(Key::Space) &&
-        !UpgradeScreenGUI::AnyOpen(*scene()))
+    if (_view && _view->IsActive() && _startTrainButton && !UpgradeScreenGUI::AnyOpen(*scene()) && ConfirmPress::Take())
         _startTrainButton->Press();
 }

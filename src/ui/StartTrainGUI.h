@@ -1,6 +1,6 @@
 #pragma once
 // The start-train panel, shown while the player stands in the start zone. The Space key presses its
-// button, and only while the panel is shown (so the train never leaves without the player).
+// button (a gamepad's A too), and only while the panel is shown (so the train never leaves without the player).
 #include "core/SubSignal.h"
 #include "platform/Component.h"
 

@@ -27,7 +27,11 @@ const char* const PlayerInput::kJson = R"json({
       {"name": "", "path": "<Keyboard>/space", "action": "Interact"},
       {"name": "", "path": "<Mouse>/leftButton", "action": "Interact"},
       {"name": "", "path": "<Touchscreen>/touch*/Press", "action": "Interact"},
-      {"name": "", "path": "<Gamepad>/select", "action": "Interact"}
+      {"name": "", "path": "<Gamepad>/select", "action": "Interact"},
+      {"name": "", "path": "<Gamepad>/buttonSouth", "action": "Interact"},
+      {"name": "", "path": "<Gamepad>/buttonWest", "action": "Interact"},
+      {"name": "", "path": "<Gamepad>/buttonNorth", "action": "Interact"},
+      {"name": "", "path": "<Gamepad>/rightShoulder", "action": "Interact"}
     ]
   }],
   "controlSchemes": []

@@ -153,3 +153,32 @@ TEST(SdlInput, APressReportedAsFingerAndMouseClicksOnce) {
         EXPECT_FALSE(in.touchscreen.AnyPressed()) << c.what;
     }
 }
+
+TEST(SdlInput, ControllerSticksAndFaceButtons) {
+    TestWorld w;
+    InputDevices& in = InputDevices::Current();
+    SdlInput input;
+    auto axis = [&](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        input.Handle(e, HiDpi, in);
+    };
+    axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    axis(SDL_CONTROLLER_AXIS_RIGHTY, 0);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -32767);  // up
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    input.Handle(button, HiDpi, in);
+    w.Frame();
+    EXPECT_NEAR(in.gamepad.rightStick().x, 1.f, 1e-4f);
+    EXPECT_NEAR(in.gamepad.rightStick().y, 0.f, 1e-4f);
+    EXPECT_NEAR(in.gamepad.leftStick().y, 1.f, 1e-4f);
+    EXPECT_TRUE(in.gamepad.button(GamepadButton::South).wentDown);
+    axis(SDL_CONTROLLER_AXIS_RIGHTX, 3000);  // inside the dead zone
+    w.Frame();
+    EXPECT_EQ(in.gamepad.rightStick(), Vec2(0.f));
+    EXPECT_NEAR(in.gamepad.leftStick().y, 1.f, 1e-4f) << "one stick's axis leaves the other stick";
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "characters/player/PlayerController.h"
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
@@ -180,6 +182,30 @@ TEST(TrainWagon, BuyingAtTheZoneShowsTheCarriageAndOpensItsPlatformsZone) {
     EXPECT_EQ(SaveManager::Current().GetValue("Wagon_Bought_Wagon_2", SaveMode::Temporary), 1);
     EXPECT_TRUE(s.platformZone->gameObject()->activeSelf());  // woken by the purchase, same phase
     EXPECT_EQ(s.platformZone->_text->text, "120");
+}
+
+TEST(TrainWagon, SpaceOrAGamepadsAPressesTheBuyButtonOnScreenOnce) {
+    struct Case { const char* what; std::function<void(InputDevices&, bool)> press; };
+    const Case cases[] = {
+        {"space", [](InputDevices& in, bool down) { in.keyboard.SetKey(Key::Space, down); }},
+        {"gamepad A", [](InputDevices& in, bool down) { in.gamepad.SetButton(GamepadButton::South, down); }},
+    };
+    for (const Case& c : cases) {
+        Station s(400);
+        s.Phase(GameProgressionState::Upgrade);
+        auto& in = InputDevices::Current();
+        c.press(in, true);  // away from the zone: no button shown, nothing bought
+        s.w.Frame();
+        c.press(in, false);
+        s.WalkTo(10);
+        EXPECT_EQ(s.Money(), 400) << c.what;
+        c.press(in, true);
+        s.w.Frames(3);
+        c.press(in, false);
+        s.w.Frame();
+        EXPECT_EQ(s.Money(), 250) << c.what;
+        EXPECT_TRUE(s.wagonBody->activeSelf()) << c.what;
+    }
 }
 
 TEST(TrainWagon, TooLittleMoneyShowsTheCannotBuyLookAndATapBuysNothingButSaysWhy) {

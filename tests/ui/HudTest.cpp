@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"
@@ -75,6 +77,31 @@ TEST(InteractionUi, LendsFreeButtonsInOrderAndDropsRequestsWhenAllAreLent) {
     EXPECT_EQ(clicks[2], 1);
 }
 
+TEST(InteractionUi, SpaceOrAGamepadsATakesTheOfferedSeatOncePerPress) {
+    struct Case { const char* what; std::function<void(InputDevices&, bool)> press; };
+    const Case cases[] = {
+        {"space", [](InputDevices& in, bool down) { in.keyboard.SetKey(Key::Space, down); }},
+        {"gamepad A", [](InputDevices& in, bool down) { in.gamepad.SetButton(GamepadButton::South, down); }},
+    };
+    for (const Case& c : cases) {
+        Lending l;
+        int clicks = 0;
+        l.Offer(l.turrets[0], [&clicks] { ++clicks; });
+        auto& in = InputDevices::Current();
+        c.press(in, true);
+        l.w.Frames(3);  // held: one press
+        c.press(in, false);
+        l.w.Frame();
+        EXPECT_EQ(clicks, 1) << c.what;
+        // A gamepad's B does not take a seat, it only leaves one.
+        in.gamepad.SetButton(GamepadButton::East, true);
+        l.w.Frame();
+        in.gamepad.SetButton(GamepadButton::East, false);
+        l.w.Frame();
+        EXPECT_EQ(clicks, 1) << c.what;
+    }
+}
+
 TEST(InteractionUi, EndOfLevelHidesLentButtonsWithoutReturningThem) {
     Lending l;
     l.Offer(l.turrets[0], {});
@@ -137,6 +164,25 @@ TEST(AimingGUI, CrosshairFollowsTheDragKeepsItsOffsetAndStaysOnScreen) {
     a.aiming->OnDrag(e);
     EXPECT_NEAR(a.aiming->ScreenPosition().x, 0.f, 1e-2f);
     EXPECT_NEAR(a.aiming->ScreenPosition().y, static_cast<float>(Screen::height()), 1e-2f);
+}
+
+TEST(AimingGUI, AGamepadsRightStickMovesTheCrosshairOnlyWhileAiming) {
+    Aiming a;
+    const Vec3 start = a.aiming->ScreenPosition();
+    auto& pad = InputDevices::Current().gamepad;
+    pad.SetRightStick({1.f, 0.f});
+    a.w.Frames(10);
+    EXPECT_EQ(a.aiming->ScreenPosition(), start) << "not aiming: the stick leaves the crosshair";
+    a.aiming->Enable();
+    a.w.Seconds(0.25f);
+    const float quarter = 0.25f * AimingGUI::StickScreensPerSecond * Screen::height();
+    EXPECT_NEAR(a.aiming->ScreenPosition().x, start.x + quarter, quarter * 0.1f);
+    EXPECT_NEAR(a.aiming->ScreenPosition().y, start.y, 1e-2f);
+    pad.SetRightStick({-0.7f, -0.7f});  // down and left, into the corner
+    a.w.Seconds(5.f);
+    EXPECT_NEAR(a.aiming->ScreenPosition().x, 0.f, 1e-2f);
+    EXPECT_NEAR(a.aiming->ScreenPosition().y, 0.f, 1e-2f);
+    pad.SetRightStick({0.f, 0.f});
 }
 
 TEST(AimingGUI, EveryAimingStartsAtTheCreationPositionAndTheEndScreensHideIt) {

@@ -60,6 +60,10 @@ TEST(PlayerInputTest, InteractBindings) {
         {"a first finger", [](InputDevices& in) { in.touchscreen.TouchDown(0, {10, 10}); }},
         {"any finger, anywhere", [](InputDevices& in) { in.touchscreen.TouchDown(4, {900, 1700}); }},
         {"gamepad select", [](InputDevices& in) { in.gamepad.SetButton(GamepadButton::Select, true); }},
+        {"gamepad A", [](InputDevices& in) { in.gamepad.SetButton(GamepadButton::South, true); }},
+        {"gamepad X", [](InputDevices& in) { in.gamepad.SetButton(GamepadButton::West, true); }},
+        {"gamepad Y", [](InputDevices& in) { in.gamepad.SetButton(GamepadButton::North, true); }},
+        {"gamepad right shoulder", [](InputDevices& in) { in.gamepad.SetButton(GamepadButton::RightShoulder, true); }},
     };
     for (const auto& c : cases) {
         TestWorld w;
@@ -135,7 +139,7 @@ TEST(PlayerInputTest, ActionSetShape) {
     EXPECT_EQ(input.FindAction("Input/Interact"), input.Input().Interact());
     EXPECT_THROW(input.FindAction("Jump", true), std::invalid_argument);
     EXPECT_TRUE(input.controlSchemes().empty());
-    EXPECT_EQ(input.bindings().size(), 19u);
+    EXPECT_EQ(input.bindings().size(), 23u);
     int actions = 0;
     for (InputAction* a : input) actions += input.Contains(a);
     EXPECT_EQ(actions, 2);
