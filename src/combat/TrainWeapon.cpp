@@ -14,7 +14,7 @@
 #include "platform/Transform.h"
 #include "props/GCPlayerTriggerEvent.h"
 #include "props/IPlayerBody.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 #include "util/PlayerInput.h"
 #include "util/View.h"
 

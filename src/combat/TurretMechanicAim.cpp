@@ -9,7 +9,7 @@
 #include "platform/EventStream.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 #include "util/LookAtMyTarget.h"
 
 bool TurretMechanicAim::TurnTowards(Transform& head, Vec3 flatAim, float factor) {

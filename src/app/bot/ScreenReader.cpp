@@ -8,7 +8,7 @@
 #include "combat/TrainWeapon.h"
 #include "enemies/EnemyBehaviour.h"
 #include "platform/Engine.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/Button.h"
