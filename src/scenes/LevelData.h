@@ -9,6 +9,7 @@
 
 #include "platform/Math.h"
 #include "scenes/ConfigData.h"
+#include "save/SaveKeys.h"
 #include "scenes/SceneryTheme.h"
 
 // A purchase record: the saved bought flag with its price, icon and prerequisites.
@@ -148,8 +149,8 @@ struct PlayerData {
     float detectorRadius = 1.6f;     // melee reach: enemies this near are swung at
     float healthBarHideAfter = 2.f;  // seconds the bar stays after the last change
     std::string upgradeConfig = "player_upgrades";  // config/<name>.json
-    std::string healthLevelSave = "Unit_Health_Player";
-    std::string damageLevelSave = "Unit_Damage_Player";
+    std::string healthLevelSave = SaveKeys::Key(SavableName::Unit_Health, UnitID::Player);
+    std::string damageLevelSave = SaveKeys::Key(SavableName::Unit_Damage, UnitID::Player);
 };
 
 // Camera shots: offsets from their target (world axes) and the lens.
@@ -180,8 +181,8 @@ struct CrewData {
     // How much boarding zombies want a soldier (they go for the highest, the nearest of equals; the
     // player is 10, a turret 12): a soldier as wanted as a turret is attacked and can fall.
     int soldierPriority = 12;
-    std::string soldierHealthSave = "Unit_Health_Soldier";
-    std::string soldierDamageSave = "Unit_Damage_Soldier";
+    std::string soldierHealthSave = SaveKeys::Key(SavableName::Unit_Health, UnitID::Soldier);
+    std::string soldierDamageSave = SaveKeys::Key(SavableName::Unit_Damage, UnitID::Soldier);
 };
 
 // One operation of a scene-authored action, bound by object path:

@@ -9,7 +9,7 @@
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
 #include "scenes/PrefabData.h"
-#include "scenes/SaveKeyNames.h"
+#include "save/SaveKeys.h"
 
 // Sections, in file order: route, station, train (wagons, platforms, containers, soldier places,
 // navigation points), player, crew, spawner; then the cross checks (save keys, dependencies,
@@ -66,7 +66,7 @@ struct Parser {
         for (const ContentNode& e : n.Elements()) {
             const std::string key = e.String();
             if (!e.json()->is_string()) continue;
-            if (!SaveKeyNames::IsBoughtFlagKey(key))
+            if (!SaveKeys::IsBoughtFlagKey(key))
                 e.Fail("expected a bought flag (Wagon_Bought_<Wagon_1..Wagon_4> or Platform_Bought_<Wagon_N_FR|FL|BR|BL>)");
             else
                 dependencyUses.emplace_back(key, e);
@@ -81,7 +81,7 @@ struct Parser {
         n.ExpectObject();
         n.AllowKeys({"save", "mode", "price", "icon", "dependencies", "defaultPurchased"});
         p.save = n["save"].String(defaultKey);
-        if (n["save"].Exists() && !SaveKeyNames::IsBoughtFlagKey(p.save)) n["save"].Fail("expected a bought flag key");
+        if (n["save"].Exists() && !SaveKeys::IsBoughtFlagKey(p.save)) n["save"].Fail("expected a bought flag key");
         DefineKey(p.save, n["save"].Exists() ? n["save"] : n);
         p.mode = Mode(n["mode"], p.mode);
         p.defaultPurchased = n["defaultPurchased"].Bool(false);
@@ -119,7 +119,7 @@ struct Parser {
         c.position = n["position"].Vector3(c.position);
         c.zone = n["zone"].String(c.name);
         UseZone(c.zone, n["zone"].Exists() ? n["zone"] : n);
-        DefineKey("TrainWrapon_Installed_" + placeId, n);
+        DefineKey(SaveKeys::Key(SavableName::TrainWrapon_Installed, placeId), n);
         return c;
     }
 
@@ -229,12 +229,12 @@ struct Parser {
                       "soldierPlaces", "jumpPoints", "centerPoint", "lastPoint"});
         if (wn["id"].Require("expected a wagon id (Wagon_1..Wagon_4)")) {
             w.id = wn["id"].String();
-            if (!SaveKeyNames::IsWagonId(w.id)) wn["id"].Fail("expected a wagon id (Wagon_1..Wagon_4)");
+            if (!IsEnumName<WagonID>(w.id)) wn["id"].Fail("expected a wagon id (Wagon_1..Wagon_4)");
             else if (!ids.insert(w.id).second) wn["id"].Fail("expected a unique wagon id; " + Quoted(w.id) + " is used twice");
         }
         const std::vector<std::string> after =
             t.wagons.empty() ? std::vector<std::string>{} : std::vector<std::string>{t.wagons.back().purchase.save};
-        w.purchase = Purchase(wn["purchase"], "Wagon_Bought_" + w.id, after);
+        w.purchase = Purchase(wn["purchase"], SaveKeys::Key(SavableName::Wagon_Bought, w.id), after);
         w.length = wn["length"].Number(w.length, 1.f);
         if (t.wagons.empty()) {
             w.z = wn["z"].Number(0.f);
@@ -261,10 +261,10 @@ struct Parser {
         pn.AllowKeys({"id", "purchase", "position", "zone", "containers", "soldierPlaces"});
         if (pn["id"].Require("expected a platform id (" + w.id + "_FR, _FL, _BR or _BL)")) {
             p.id = pn["id"].String();
-            if (!SaveKeyNames::IsPlatformId(p.id) || p.id.rfind(w.id + "_", 0) != 0)
+            if (!IsEnumName<PlatformID>(p.id) || p.id.rfind(w.id + "_", 0) != 0)
                 pn["id"].Fail("expected a platform id of " + w.id + " (" + w.id + "_FR, _FL, _BR or _BL)");
         }
-        p.purchase = Purchase(pn["purchase"], "Platform_Bought_" + p.id, {w.purchase.save});
+        p.purchase = Purchase(pn["purchase"], SaveKeys::Key(SavableName::Platform_Bought, p.id), {w.purchase.save});
         p.position = pn["position"].Vector3(p.id.size() > 2 ? Corner(p.id, w) : Vec3(0.f));
         p.zone = pn["zone"].String(p.id);
         if (!p.purchase.defaultPurchased) UseZone(p.zone, pn["zone"].Exists() ? pn["zone"] : pn);
