@@ -158,7 +158,11 @@ struct CameraData {
     float fieldOfView = 55.f;
     Vec3 intro{9.f, 13.f, -20.f};    // follows the train into the base
     Vec3 station{0.f, 11.f, -9.f};   // behind and above the player, about 50 degrees down the route
-    Vec3 drive{0.f, 13.f, -11.f};    // pulled back for the defence drive
+    // On foot on the drive: pulled back and up, looking at a point behind the player, so the chase
+    // behind the train and the ground at its sides read.
+    Vec3 drive{0.f, 16.f, -22.f};
+    Vec3 driveLook{0.f, 0.f, -7.f};
+    float driveBlend = 1.2f;         // seconds of the pull-back
 };
 
 // Scenery along the route (SceneryBuilder); the seed defaults to one made from the level's name.

@@ -465,11 +465,13 @@ struct Parser {
     void Camera(const ContentNode& n) {
         CameraData& c = level.camera;
         n.ExpectObject();
-        n.AllowKeys({"fieldOfView", "intro", "station", "drive"});
+        n.AllowKeys({"fieldOfView", "intro", "station", "drive", "driveLook", "driveBlend"});
         c.fieldOfView = n["fieldOfView"].Number(c.fieldOfView, 10.f, 120.f);
         c.intro = n["intro"].Vector3(c.intro);
         c.station = n["station"].Vector3(c.station);
         c.drive = n["drive"].Vector3(c.drive);
+        c.driveLook = n["driveLook"].Vector3(c.driveLook);
+        c.driveBlend = n["driveBlend"].Number(c.driveBlend, 0.f, 10.f);
     }
 
     void Holograms(const ContentNode& n) {
