@@ -1,6 +1,5 @@
 #include "combat/ElectricProjectile.h"
 
-#include "combat/DamageSource.h"
 #include "combat/IDamageable.h"
 #include "platform/Transform.h"
 #include "platform/physics/Collider.h"
@@ -33,8 +32,7 @@ void ElectricProjectile::HomingFlight(float deltaTime) {
     const bool strikes = target->CanDamage() && target->DamageableType() == DamageableType::Enemy;
     RaiseStuck(DamageKindOr("tesla"), strikes ? target : nullptr);
     if (strikes) {
-        DamageSource source(DamageKindOr("tesla"));
-        target->TakeDamage(_damage, Vec3(0.f));
+        Strike(*target, _damage, Vec3(0.f), DamageKindOr("tesla"));
         _onHit.Invoke();
     }
     _damaged.insert(target);

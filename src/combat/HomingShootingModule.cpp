@@ -14,6 +14,7 @@ void HomingShootingModule::Shoot(Vec3 direction, Vec3, float damage) {
     Flash();
     projectile->transform().SetPosition(muzzle);
     projectile->DamageKind = _damageKind;
+    projectile->Shooter = this;
     RaycastHit hit;
     const bool hitSomething = Physics::Raycast(muzzle, direction, hit, MaxDistance, LayerMask);
     if (hitSomething && hit.collider->gameObject()->CompareTag("Enemy")) {

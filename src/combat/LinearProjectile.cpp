@@ -1,6 +1,5 @@
 #include "combat/LinearProjectile.h"
 
-#include "combat/DamageSource.h"
 #include "combat/IDamageable.h"
 
 namespace {
@@ -24,10 +23,8 @@ void LinearProjectile::HomingFlight(float deltaTime) {
     if (DistanceToTarget() >= ArrivalDistance) return;
     _isFly = false;
     const bool strikes = target->CanDamage() && target->DamageableType() == DamageableType::Enemy;
-    if (strikes) {
-        DamageSource source(DamageKindOr("gatling"));  // tracer rounds: Gatlings and soldiers' guns
-        target->TakeDamage(_damage, Vec3(0.f));
-    }
+    // Tracer rounds: Gatlings and soldiers' guns.
+    if (strikes) Strike(*target, _damage, Vec3(0.f), DamageKindOr("gatling"));
     RaiseStuck(DamageKindOr("gatling"), strikes ? target : nullptr);
     ReturnToPool();
 }

@@ -1,6 +1,5 @@
 #include "combat/ParabolaProjectile.h"
 
-#include "combat/DamageSource.h"
 #include "combat/IDamageable.h"
 #include "platform/Transform.h"
 #include "platform/physics/Collider.h"
@@ -37,8 +36,7 @@ void ParabolaProjectile::Land(float damage) {
         if (!d || !d->CanDamage() || d->DamageableType() != DamageableType::Enemy) continue;
         const Vec3 toTarget = d->AimPosition() - origin;
         const float length = glm::length(toTarget);
-        DamageSource source(DamageKindOr("mortar"));
-        d->TakeDamage(damage, length > 0.00001f ? toTarget / length : Vec3(0.f));
+        Strike(*d, damage, length > 0.00001f ? toTarget / length : Vec3(0.f), DamageKindOr("mortar"));
     }
     RaiseStuck(DamageKindOr("mortar"), nullptr);
     ReturnToPool();

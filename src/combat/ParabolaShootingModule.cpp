@@ -9,6 +9,7 @@ void ParabolaShootingModule::Shoot(Vec3 direction, Vec3 finalPosition, float dam
     auto* shell = CorePool::Current()->Get<ParabolaProjectile>(*_projectile);
     shell->transform().SetPosition(MuzzlePosition());
     shell->DamageKind = _damageKind;
+    shell->Shooter = this;
     Flash();
     shell->Launch(direction, finalPosition, damage);
 }

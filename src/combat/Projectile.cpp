@@ -1,9 +1,13 @@
 #include "combat/Projectile.h"
 
+#include "combat/DamageSource.h"
 #include "combat/DamageableName.h"
+#include "combat/IDamageable.h"
 #include "combat/EffectBurst.h"
 #include "platform/EventStream.h"
 #include "core/CorePool.h"
+#include "core/Signal.h"
+#include "core/signals/ShotHit.h"
 #include "platform/Transform.h"
 
 void Projectile::OnPoolSpawn() { _transform = &transform(); }
@@ -25,6 +29,14 @@ void Projectile::RaiseStuck(const char* kind, const IDamageable* struck) {
     if (!_events) return;
     _onStuck.Invoke();
     EffectBurst::At(_stuckEffect, transform().position());
+}
+
+void Projectile::Strike(IDamageable& target, float damage, Vec3 impulse, const char* kind) const {
+    {
+        DamageSource source(kind);
+        target.TakeDamage(damage, impulse);
+    }
+    if (Signal* bus = Signal::Current()) bus->Fire(ShotHit{Shooter.Get(), target.AimPosition(), !target.CanDamage()});
 }
 
 void Projectile::ReturnToPool() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CorePoolElement.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/SceneAction.h"
 
@@ -20,6 +21,8 @@ public:
     void OnPoolSpawn() override;
     // The weapon kind its hits count as in the event stream; set by the module that fires it.
     std::string DamageKind;
+    // The module that fired it, named in the ShotHit of each enemy it strikes.
+    Handle<Component> Shooter;
 
 protected:
     // DamageKind, or the projectile's own kind when the module named none.
@@ -29,6 +32,8 @@ protected:
     // The flight ends here: the impact effect, and a "hit" on the event stream with the weapon kind,
     // the point and what was struck (none for a shot that went wide).
     void RaiseStuck(const char* kind, const IDamageable* struck);
+    // Deals `damage` to an enemy as a hit of `kind` and announces it (ShotHit), with the kill if it was one.
+    void Strike(IDamageable& target, float damage, Vec3 impulse, const char* kind) const;
     // Deactivates and goes back to the pool (or just deactivates when it did not come from one).
     void ReturnToPool();
 

@@ -1,7 +1,6 @@
 #include "combat/TrainWeaponsManager.h"
 
 #include "combat/TrainWeapon.h"
-#include "combat/TrainWeaponConfig.h"
 #include "combat/TrainWeaponContainer.h"
 #include "core/ServiceLocator.h"
 
@@ -33,22 +32,8 @@ TrainWeapon* TrainWeaponsManager::GetFreeWeapon(WeaponTrainUserType userType) co
     return found;
 }
 
-int32_t TrainWeaponsManager::Level(const Config& config, const IntSaveData& level) {
-    return config ? config->LevelOf(level.GetValue()) : 0;
-}
-
-bool TrainWeaponsManager::CanUpgrade(const Config& config, const IntSaveData& level) {
-    return config && Level(config, level) < config->TotalLevels();
-}
-
-int32_t TrainWeaponsManager::Price(const Config& config, const IntSaveData& level) {
-    return config ? config->Price(Level(config, level) + 1) : 0;
-}
-
-void TrainWeaponsManager::Upgrade(const Config& config, const IntSaveData& level) {
-    if (!CanUpgrade(config, level)) return;
-    level.SetValue(Level(config, level) + 1);
-    RefreshTurrets();
+void TrainWeaponsManager::Raise(const Track& track) {
+    if (track.Upgrade()) RefreshTurrets();
 }
 
 void TrainWeaponsManager::RefreshTurrets() {

@@ -8,11 +8,12 @@
 
 #include "combat/ITrainWeaponsManager.h"
 #include "combat/ITrainWeaponsUpgradeManager.h"
+#include "combat/TrainWeaponConfig.h"
 #include "core/IGameService.h"
 #include "platform/Component.h"
 #include "save/IntSaveData.h"
+#include "save/UpgradeTrack.h"
 
-class TrainWeaponConfig;
 class TrainWeaponContainer;
 
 class TrainWeaponsManager : public Component, public ITrainWeaponsManager, public ITrainWeaponsUpgradeManager,
@@ -31,38 +32,40 @@ public:
     TrainWeapon* GetFreeWeapon(WeaponTrainUserType userType) const override;
     const std::vector<TrainWeaponContainer*>& Containers() const { return _weaponContainers; }
 
-    bool CanUpgrade_Gatling_Damage() const override { return CanUpgrade(_gatlingConfig, _gatlingDamageLevelData); }
-    int32_t UpgradeLevel_Gatling_Damage() const override { return Level(_gatlingConfig, _gatlingDamageLevelData); }
-    int32_t UpgradePrice_Gatling_Damage() const override { return Price(_gatlingConfig, _gatlingDamageLevelData); }
-    void Upgrade_Gatling_Damage() override { Upgrade(_gatlingConfig, _gatlingDamageLevelData); }
-    bool CanUpgrade_Gatling_RateOfFire() const override { return CanUpgrade(_gatlingConfig, _gatlingRateOfFireLevelData); }
-    int32_t UpgradeLevel_Gatling_RateOfFire() const override { return Level(_gatlingConfig, _gatlingRateOfFireLevelData); }
-    int32_t UpgradePrice_Gatling_RateOfFire() const override { return Price(_gatlingConfig, _gatlingRateOfFireLevelData); }
-    void Upgrade_Gatling_RateOfFire() override { Upgrade(_gatlingConfig, _gatlingRateOfFireLevelData); }
-    bool CanUpgrade_Mortar_Damage() const override { return CanUpgrade(_mortarConfig, _mortarDamageLevelData); }
-    int32_t UpgradeLevel_Mortar_Damage() const override { return Level(_mortarConfig, _mortarDamageLevelData); }
-    int32_t UpgradePrice_Mortar_Damage() const override { return Price(_mortarConfig, _mortarDamageLevelData); }
-    void Upgrade_Mortar_Damage() override { Upgrade(_mortarConfig, _mortarDamageLevelData); }
-    bool CanUpgrade_Mortar_RateOfFire() const override { return CanUpgrade(_mortarConfig, _mortarRateOfFireLevelData); }
-    int32_t UpgradeLevel_Mortar_RateOfFire() const override { return Level(_mortarConfig, _mortarRateOfFireLevelData); }
-    int32_t UpgradePrice_Mortar_RateOfFire() const override { return Price(_mortarConfig, _mortarRateOfFireLevelData); }
-    void Upgrade_Mortar_RateOfFire() override { Upgrade(_mortarConfig, _mortarRateOfFireLevelData); }
-    bool CanUpgrade_Tesla_Damage() const override { return CanUpgrade(_teslaConfig, _teslaDamageLevelData); }
-    int32_t UpgradeLevel_Tesla_Damage() const override { return Level(_teslaConfig, _teslaDamageLevelData); }
-    int32_t UpgradePrice_Tesla_Damage() const override { return Price(_teslaConfig, _teslaDamageLevelData); }
-    void Upgrade_Tesla_Damage() override { Upgrade(_teslaConfig, _teslaDamageLevelData); }
-    bool CanUpgrade_Tesla_RateOfFire() const override { return CanUpgrade(_teslaConfig, _teslaRateOfFireLevelData); }
-    int32_t UpgradeLevel_Tesla_RateOfFire() const override { return Level(_teslaConfig, _teslaRateOfFireLevelData); }
-    int32_t UpgradePrice_Tesla_RateOfFire() const override { return Price(_teslaConfig, _teslaRateOfFireLevelData); }
-    void Upgrade_Tesla_RateOfFire() override { Upgrade(_teslaConfig, _teslaRateOfFireLevelData); }
+    bool CanUpgrade_Gatling_Damage() const override { return GatlingDamage().CanUpgrade(); }
+    int32_t UpgradeLevel_Gatling_Damage() const override { return GatlingDamage().Level(); }
+    int32_t UpgradePrice_Gatling_Damage() const override { return GatlingDamage().Price(); }
+    void Upgrade_Gatling_Damage() override { Raise(GatlingDamage()); }
+    bool CanUpgrade_Gatling_RateOfFire() const override { return GatlingRateOfFire().CanUpgrade(); }
+    int32_t UpgradeLevel_Gatling_RateOfFire() const override { return GatlingRateOfFire().Level(); }
+    int32_t UpgradePrice_Gatling_RateOfFire() const override { return GatlingRateOfFire().Price(); }
+    void Upgrade_Gatling_RateOfFire() override { Raise(GatlingRateOfFire()); }
+    bool CanUpgrade_Mortar_Damage() const override { return MortarDamage().CanUpgrade(); }
+    int32_t UpgradeLevel_Mortar_Damage() const override { return MortarDamage().Level(); }
+    int32_t UpgradePrice_Mortar_Damage() const override { return MortarDamage().Price(); }
+    void Upgrade_Mortar_Damage() override { Raise(MortarDamage()); }
+    bool CanUpgrade_Mortar_RateOfFire() const override { return MortarRateOfFire().CanUpgrade(); }
+    int32_t UpgradeLevel_Mortar_RateOfFire() const override { return MortarRateOfFire().Level(); }
+    int32_t UpgradePrice_Mortar_RateOfFire() const override { return MortarRateOfFire().Price(); }
+    void Upgrade_Mortar_RateOfFire() override { Raise(MortarRateOfFire()); }
+    bool CanUpgrade_Tesla_Damage() const override { return TeslaDamage().CanUpgrade(); }
+    int32_t UpgradeLevel_Tesla_Damage() const override { return TeslaDamage().Level(); }
+    int32_t UpgradePrice_Tesla_Damage() const override { return TeslaDamage().Price(); }
+    void Upgrade_Tesla_Damage() override { Raise(TeslaDamage()); }
+    bool CanUpgrade_Tesla_RateOfFire() const override { return TeslaRateOfFire().CanUpgrade(); }
+    int32_t UpgradeLevel_Tesla_RateOfFire() const override { return TeslaRateOfFire().Level(); }
+    int32_t UpgradePrice_Tesla_RateOfFire() const override { return TeslaRateOfFire().Price(); }
+    void Upgrade_Tesla_RateOfFire() override { Raise(TeslaRateOfFire()); }
 
 private:
-    using Config = std::shared_ptr<const TrainWeaponConfig>;
-    // The saved level clamped into the table; 0 without a table.
-    static int32_t Level(const Config& config, const IntSaveData& level);
-    static bool CanUpgrade(const Config& config, const IntSaveData& level);
-    static int32_t Price(const Config& config, const IntSaveData& level);
-    void Upgrade(const Config& config, const IntSaveData& level);
+    using Track = UpgradeTrack<TrainWeaponConfig>;
+    Track GatlingDamage() const { return {_gatlingConfig.get(), _gatlingDamageLevelData}; }
+    Track GatlingRateOfFire() const { return {_gatlingConfig.get(), _gatlingRateOfFireLevelData}; }
+    Track MortarDamage() const { return {_mortarConfig.get(), _mortarDamageLevelData}; }
+    Track MortarRateOfFire() const { return {_mortarConfig.get(), _mortarRateOfFireLevelData}; }
+    Track TeslaDamage() const { return {_teslaConfig.get(), _teslaDamageLevelData}; }
+    Track TeslaRateOfFire() const { return {_teslaConfig.get(), _teslaRateOfFireLevelData}; }
+    void Raise(const Track& track);
     bool IsFree(const TrainWeaponContainer& container, WeaponTrainUserType userType) const;
     void RefreshTurrets();
 

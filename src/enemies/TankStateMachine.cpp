@@ -42,7 +42,7 @@ void TankStateMachine::OnInitialize() {
     TransitionToState(TankStates::GROUND_RUN);
 }
 
-void TankStateMachine::OnUpdate() { OnStateUpdate(_currentState); }
+void TankStateMachine::OnUpdate() { OnStateUpdate(CurrentState()); }
 
 void TankStateMachine::OnDeath() {
     // A leap in flight stops where it is.
@@ -53,7 +53,7 @@ void TankStateMachine::OnDeath() {
 void TankStateMachine::OnPreFinish(float preFinishSpeed, float preFinishDeaccelerationSpeed) {
     _preFinishSpeed = preFinishSpeed;
     _preFinishDeaccelerationSpeed = preFinishDeaccelerationSpeed;
-    if (_currentState == TankStates::GROUND_RUN) TransitionToState(TankStates::PRE_FINISH_RUN);
+    if (CurrentState() == TankStates::GROUND_RUN) TransitionToState(TankStates::PRE_FINISH_RUN);
 }
 
 void TankStateMachine::OnFinish() {
@@ -62,11 +62,8 @@ void TankStateMachine::OnFinish() {
     TransitionToState(TankStates::IDLE);
 }
 
-void TankStateMachine::TransitionToState(TankStates toState) {
-    OnStateExit(_currentState);
-    if (EventStream::Active()) ReportState(EnumName(_currentState), EnumName(toState));  // names built only for a reader
-    _currentState = toState;
-    OnStateEnter(toState);
+void TankStateMachine::OnTransition(TankStates from, TankStates to) {
+    if (EventStream::Active()) ReportState(EnumName(from), EnumName(to));  // names built only for a reader
 }
 
 void TankStateMachine::OnStateEnter(TankStates state) {
@@ -150,7 +147,7 @@ void TankStateMachine::Leap() {
     if (_animator) _animator->SetTrigger("AttackJump");
     transform().SetParent(&_centerPoint->transform(), true);
     _tween = Tween::LocalJump(transform(), Vec3(0.f), JumpH, 1, _attackJumpTime).OnComplete([this] {
-        if (_currentState != TankStates::DEATH) TransitionToState(TankStates::DAMAGE);
+        if (CurrentState() != TankStates::DEATH) TransitionToState(TankStates::DAMAGE);
     });
 }
 
@@ -178,7 +175,7 @@ void TankStateMachine::JumpBack() {
     const Vec3 target = VectorExtensionMethods::SetX(rear, _startLateralPosition);
     transform().SetParent(nullptr, true);
     _tween = Tween::Jump(transform(), target, JumpH, 1, _backJumpTime).OnComplete([this] {
-        if (_currentState == TankStates::DEATH) return;
+        if (CurrentState() == TankStates::DEATH) return;
         _lastTRainAttack = Time::time();
         TransitionToState(TankStates::GROUND_RUN);
     });

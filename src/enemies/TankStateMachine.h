@@ -8,13 +8,16 @@
 #include "platform/SceneAction.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/tween/Tween.h"
+#include "util/StateMachine.h"
 
 class Animator;
 class TrainCenterPoint;
 class TrainLastPoint;
 
-class TankStateMachine : public EnemyBehaviour {
+class TankStateMachine : public EnemyBehaviour, public StateMachine<TankStates> {
 public:
+    TankStateMachine() : StateMachine(TankStates::IDLE) {}
+
     // Scene data.
     float _attackJumpTime = 1.5f;
     SceneAction _onDamage;  // run when the tank lands and strikes
@@ -26,14 +29,9 @@ public:
     float _damage = 20.f;
     float _radius = 3.f;
 
-    TankStates CurrentState() const { return _currentState; }
-    // Sets the state without running enter or exit actions.
-    void SetCurrentState(TankStates state) { _currentState = state; }
-    void TransitionToState(TankStates toState);
-
     void OnPreFinish(float preFinishSpeed, float preFinishDeaccelerationSpeed) override;
     void OnFinish() override;
-    bool IsDying() const override { return _currentState == TankStates::DEATH; }
+    bool IsDying() const override { return CurrentState() == TankStates::DEATH; }
 
     TrainCenterPoint* CenterPoint() const { return _centerPoint; }
     bool IsRunBack() const { return _isRunBack; }
@@ -46,9 +44,10 @@ protected:
     void OnDeath() override;
 
 private:
-    void OnStateEnter(TankStates state);
+    void OnStateEnter(TankStates state) override;
     void OnStateUpdate(TankStates state);
-    void OnStateExit(TankStates state);
+    void OnStateExit(TankStates state) override;
+    void OnTransition(TankStates from, TankStates to) override;
 
     void SetUp();
     void Follow();
@@ -63,7 +62,6 @@ private:
     float RearZ() const;
     void SetRun(bool value);
 
-    TankStates _currentState = TankStates::IDLE;
     bool _isRunBack = false;
     float _startLateralPosition = 0.f;
     float _backJumpDelay = 0.f;

@@ -45,7 +45,7 @@ void ZombieStateMachine::OnInitialize() {
     TransitionToState(ZombieState::GROUND_RUN);
 }
 
-void ZombieStateMachine::OnUpdate() { OnStateUpdate(_currentState); }
+void ZombieStateMachine::OnUpdate() { OnStateUpdate(CurrentState()); }
 
 void ZombieStateMachine::OnDeath() {
     // A boarding jump in flight stops where it is; its completion never runs.
@@ -56,7 +56,7 @@ void ZombieStateMachine::OnDeath() {
 void ZombieStateMachine::OnPreFinish(float preFinishSpeed, float preFinishDeaccelerationSpeed) {
     _preFinishSpeed = preFinishSpeed;
     _preFinishDeaccelerationSpeed = preFinishDeaccelerationSpeed;
-    if (_currentState == ZombieState::GROUND_RUN) TransitionToState(ZombieState::PRE_FINISH_RUN);
+    if (CurrentState() == ZombieState::GROUND_RUN) TransitionToState(ZombieState::PRE_FINISH_RUN);
 }
 
 void ZombieStateMachine::OnFinish() {
@@ -65,11 +65,8 @@ void ZombieStateMachine::OnFinish() {
     TransitionToState(ZombieState::IDLE);
 }
 
-void ZombieStateMachine::TransitionToState(ZombieState toState) {
-    OnStateExit(_currentState);
-    if (EventStream::Active()) ReportState(EnumName(_currentState), EnumName(toState));  // names built only for a reader
-    _currentState = toState;
-    OnStateEnter(toState);
+void ZombieStateMachine::OnTransition(ZombieState from, ZombieState to) {
+    if (EventStream::Active()) ReportState(EnumName(from), EnumName(to));  // names built only for a reader
 }
 
 void ZombieStateMachine::OnStateEnter(ZombieState state) {
@@ -153,7 +150,7 @@ void ZombieStateMachine::Approach() {
     t.SetParent(&_jumpPoint->transform(), true);
     t.LookAt(VectorExtensionMethods::SetY(_jumpPoint->EndJumpPosition(), t.position().y));
     _tween = Tween::LocalJump(t, Vec3(0.f), JumpH, 1, _jumpTime).OnComplete([this] {
-        if (_currentState != ZombieState::JUMP) return;
+        if (CurrentState() != ZombieState::JUMP) return;
         TransitionToState(ZombieState::SCAN);
         _animator->SetIdle();
     });

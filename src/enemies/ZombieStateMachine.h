@@ -9,13 +9,16 @@
 #include "enemies/ZombieState.h"
 #include "platform/SceneAction.h"
 #include "platform/tween/Tween.h"
+#include "util/StateMachine.h"
 
 class TrainJumpPoint;
 class TrainLastPoint;
 class UniversalEnemyAnimator;
 
-class ZombieStateMachine : public EnemyBehaviour, public ITrainJump {
+class ZombieStateMachine : public EnemyBehaviour, public ITrainJump, public StateMachine<ZombieState> {
 public:
+    ZombieStateMachine() : StateMachine(ZombieState::IDLE) {}
+
     // Scene data.
     float _jumpTime = 1.5f;
     float _attackDelay = 2.f;
@@ -27,17 +30,12 @@ public:
     RandomRangeValue _groundRunBackSpeed{4.f, 5.f};
     SceneAction _onJump;  // the leap onto the train (its groan)
 
-    ZombieState CurrentState() const { return _currentState; }
-    // Sets the state without running enter or exit actions.
-    void SetCurrentState(ZombieState state) { _currentState = state; }
-    void TransitionToState(ZombieState toState);
-
     TrainAttackState AttackTrainState() const override { return _attackTrainState; }
     void SetAttackTrainState(TrainAttackState state) override { _attackTrainState = state; }
 
     void OnPreFinish(float preFinishSpeed, float preFinishDeaccelerationSpeed) override;
     void OnFinish() override;
-    bool IsDying() const override { return _currentState == ZombieState::DEATH; }
+    bool IsDying() const override { return CurrentState() == ZombieState::DEATH; }
 
     IDamageable* CurrentTarget() const { return _currentTarget.Get(); }
     TrainJumpPoint* JumpPoint() const { return _jumpPoint; }
@@ -52,9 +50,10 @@ protected:
     void OnDeath() override;
 
 private:
-    void OnStateEnter(ZombieState state);
+    void OnStateEnter(ZombieState state) override;
     void OnStateUpdate(ZombieState state);
-    void OnStateExit(ZombieState state);
+    void OnStateExit(ZombieState state) override;
+    void OnTransition(ZombieState from, ZombieState to) override;
 
     void GroundRun();
     void Approach();
@@ -70,7 +69,6 @@ private:
     void RunToPosition(Vec3 target, float speed);
     float MoveOnTrain(Vec3 goal);
 
-    ZombieState _currentState = ZombieState::IDLE;
     TrainAttackState _attackTrainState = TrainAttackState::Run;
     bool _runBack = false;
     Vec3 _heading{0.f};  // the direction of the last RunInDirection turn in this state

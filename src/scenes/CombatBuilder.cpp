@@ -8,7 +8,7 @@
 #include "combat/TrainWeaponContainer.h"
 #include "combat/TrainWeaponsManager.h"
 #include "props/TriggerZone.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 #include "scenes/SceneParts.h"
 #include "scenes/TurretBuilder.h"
 #include "scenes/WeaponConfigFiles.h"

@@ -5,95 +5,57 @@
 #include "combat/WeaponUtils.h"
 #include "level/LevelMoneyReward.h"
 #include "platform/Browser.h"
+#include "platform/content/ConfigTable.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
 #include "scenes/SaveKeyNames.h"
 #include "scenes/WeaponConfigFiles.h"
 
-namespace {
-// Opens a config file and checks its "kind"; null root when unreadable or of another kind.
-std::optional<nlohmann::json> Open(const std::string& file, std::string_view kind, ContentIssues& issues) {
-    auto json = ContentFiles::Load(file, issues);
-    if (!json) return std::nullopt;
-    ContentNode root(&*json, file, "", &issues);
-    if (!root.ExpectObject()) return std::nullopt;
-    if (root["kind"].Require("expected " + Quoted(kind)) && root["kind"].String() != kind) {
-        root["kind"].Fail("expected " + Quoted(kind));
-        return std::nullopt;
-    }
-    return json;
-}
-}  // namespace
-
 namespace ConfigFiles {
 std::string PathOf(const std::string& name) { return "config/" + name + ".json"; }
 
 std::optional<LevelRewardsData> LoadLevelRewards(const std::string& file, ContentIssues& issues) {
-    const size_t before = issues.Count();
-    auto json = Open(file, "LevelMoneyReward", issues);
-    if (!json) return std::nullopt;
-    ContentNode root(&*json, file, "", &issues);
-    root.AllowKeys({"kind", "levels"});
-    LevelRewardsData data;
-    data.file = file;
-    root["levels"].Require("expected an array of level rewards");
+    ConfigTable table(file, "LevelMoneyReward", {"levels"}, issues);
+    if (!table.IsOpen()) return std::nullopt;
     int previous = 0;
-    for (const ContentNode& row : root["levels"].Elements()) {
-        row.ExpectObject();
-        row.AllowKeys({"level", "money"});
-        LevelRewardRow r;
+    LevelRewardsData data{file, table.Rows<LevelRewardRow>("levels", "level rewards", {"level", "money"},
+                                                           [&previous](const ContentNode& row, LevelRewardRow& r) {
         if (row["level"].Require("expected a positive integer")) r.level = row["level"].Int(1, 1);
         r.money = row["money"].Int(100, 0);
         if (r.level <= previous) row["level"].Fail("expected a level above the row before (" + std::to_string(previous) + ")");
         previous = r.level;
-        data.levels.push_back(r);
-    }
+    })};
     // The reward is looked up by level number from 1 up, so the first row must cover level 1.
-    if (root["levels"].Exists() && (data.levels.empty() || data.levels.front().level != 1))
-        root["levels"].Fail("expected the first row to cover level 1");
-    if (issues.Count() != before) return std::nullopt;
+    if (!data.levels.empty() && data.levels.front().level != 1) table["levels"].Fail("expected the first row to cover level 1");
+    if (!table.Clean()) return std::nullopt;
     return data;
 }
 
 std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, ContentIssues& issues) {
-    const size_t before = issues.Count();
-    auto json = Open(file, "PlayerUpgradeConfig", issues);
-    if (!json) return std::nullopt;
-    ContentNode root(&*json, file, "", &issues);
-    root.AllowKeys({"kind", "levels"});
-    PlayerUpgradesData data;
-    data.file = file;
-    root["levels"].Require("expected an array of upgrade rows");
-    for (const ContentNode& row : root["levels"].Elements()) {
-        row.ExpectObject();
-        row.AllowKeys({"health", "damage", "weapon", "price"});
-        PlayerUpgradeRow r;
+    ConfigTable table(file, "PlayerUpgradeConfig", {"levels"}, issues);
+    if (!table.IsOpen()) return std::nullopt;
+    PlayerUpgradesData data{file, table.Rows<PlayerUpgradeRow>("levels", "upgrade rows", {"health", "damage", "weapon", "price"},
+                                                               [](const ContentNode& row, PlayerUpgradeRow& r) {
         r.health = row["health"].Number(0.f, 0.f);
         r.damage = row["damage"].Number(0.f, 0.f);
         r.price = row["price"].Number(0.f, 0.f);
         r.weapon = row["weapon"].String(r.weapon);
         if (SaveKeyNames::IndexOf(SaveKeyNames::CharacterWeaponIds(), r.weapon) < 0)
             row["weapon"].Fail("expected a weapon name (Unarmed, Bat, Knife, Cleaver, Machete, Katana, Axe, ...)");
-        data.levels.push_back(r);
-    }
-    if (root["levels"].Exists() && data.levels.empty()) root["levels"].Fail("expected at least one row");
-    if (issues.Count() != before) return std::nullopt;
+    })};
+    if (!table.Clean()) return std::nullopt;
     return data;
 }
 
 std::optional<SoldierUpgradesData> LoadSoldierUpgrades(const std::string& file, ContentIssues& issues) {
-    const size_t before = issues.Count();
-    auto json = Open(file, "SoldierUpgradeConfig", issues);
-    if (!json) return std::nullopt;
-    ContentNode root(&*json, file, "", &issues);
-    root.AllowKeys({"kind", "levels"});
-    SoldierUpgradesData data;
-    data.file = file;
-    root["levels"].Require("expected an array of upgrade rows");
-    for (const ContentNode& row : root["levels"].Elements()) {
-        row.ExpectObject();
-        row.AllowKeys({"health", "fireDelay", "fireDamage", "meleeDamage", "rangedWeapon", "meleeWeapon", "price"});
-        SoldierUpgradeRow r;
+    ConfigTable table(file, "SoldierUpgradeConfig", {"levels"}, issues);
+    if (!table.IsOpen()) return std::nullopt;
+    // An empty table would leave the tracks with a top level of -1: Rows refuses it.
+    SoldierUpgradesData data{
+        file, table.Rows<SoldierUpgradeRow>(
+                  "levels", "upgrade rows",
+                  {"health", "fireDelay", "fireDamage", "meleeDamage", "rangedWeapon", "meleeWeapon", "price"},
+                  [](const ContentNode& row, SoldierUpgradeRow& r) {
         r.health = row["health"].Number(0.f, 0.f);
         r.fireDelay = row["fireDelay"].Number(r.fireDelay, 0.f);
         r.fireDamage = row["fireDamage"].Number(0.f, 0.f);
@@ -106,28 +68,22 @@ std::optional<SoldierUpgradesData> LoadSoldierUpgrades(const std::string& file, 
             row["rangedWeapon"].Fail("expected a gun (Pistol, Uzi, Shotgun, Rifle, MachineGun, RocketLauncher)");
         if (!TryParseEnum(r.meleeWeapon, id) || WeaponUtils::Class(id) != WeaponClass::Melee)
             row["meleeWeapon"].Fail("expected a melee weapon (Bat, Knife, Cleaver, Machete, Katana, Axe)");
-        data.levels.push_back(r);
-    }
-    // An empty table would leave the tracks with a top level of -1.
-    if (root["levels"].Exists() && data.levels.empty()) root["levels"].Fail("expected at least one row");
-    if (issues.Count() != before) return std::nullopt;
+    })};
+    if (!table.Clean()) return std::nullopt;
     return data;
 }
 
 std::optional<FrameworkSettingsData> LoadFrameworkSettings(const std::string& file, ContentIssues& issues) {
-    const size_t before = issues.Count();
-    auto json = Open(file, "FrameworkSettings", issues);
-    if (!json) return std::nullopt;
-    ContentNode root(&*json, file, "", &issues);
-    root.AllowKeys({"kind", "privacyPolicyUrl"});
+    ConfigTable table(file, "FrameworkSettings", {"privacyPolicyUrl"}, issues);
+    if (!table.IsOpen()) return std::nullopt;
     FrameworkSettingsData data;
     data.file = file;
-    if (root["privacyPolicyUrl"].Require("expected an http or https address")) {
-        data.privacyPolicyUrl = root["privacyPolicyUrl"].String();
-        if (!Browser::IsWebAddress(data.privacyPolicyUrl))
-            root["privacyPolicyUrl"].Fail("expected an http or https address without spaces");
+    const ContentNode url = table["privacyPolicyUrl"];
+    if (url.Require("expected an http or https address")) {
+        data.privacyPolicyUrl = url.String();
+        if (!Browser::IsWebAddress(data.privacyPolicyUrl)) url.Fail("expected an http or https address without spaces");
     }
-    if (issues.Count() != before) return std::nullopt;
+    if (!table.Clean()) return std::nullopt;
     return data;
 }
 

@@ -20,7 +20,9 @@
 #include "ui/LowHealthWarning.h"
 #include "ui/MoneyFlyOut.h"
 #include "ui/MoneyGUI.h"
+#include "ui/PlayerHealthGUI.h"
 #include "ui/RouteProgressGUI.h"
+#include "ui/ShopHintGUI.h"
 #include "ui/StartTrainGUI.h"
 #include "ui/TurretHealthGUI.h"
 #include "ui/VirtualJoystick.h"
@@ -72,6 +74,12 @@ struct Hud : UiNodes {
         money->gameObject()->AddComponent<MoneyGUI>()->_moneyText = moneyText;
         Text* flyOut = Label(money->gameObject(), "FlyOut", {40.f, -90.f}, {240.f, 90.f}, "", 60.f, kYellow);
         money->gameObject()->AddComponent<MoneyFlyOut>()->_label = flyOut;
+        // What the money could buy at the station, under the counter.
+        RectTransform* hint = Node("ShopHint", money->gameObject(), {0.5f, 0.5f}, {20.f, -170.f}, {380.f, 56.f});
+        Picture(hint, kHudBox)->raycastTarget = false;
+        auto* shopHint = money->gameObject()->AddComponent<ShopHintGUI>();
+        shopHint->_label = Label(hint->gameObject(), "Label", {0.f, 0.f}, {370.f, 50.f}, "", 34.f, kYellow);
+        shopHint->_view = hint->gameObject();
 
         // The route to the finish during the drive, in the top row between the money and the settings
         // button: lower down it lay across the chase on the horizon in the turret view.
@@ -105,7 +113,9 @@ struct Hud : UiNodes {
         stick->handle = knob;
         joystickArea->gameObject()->AddComponent<JoystickGUI>()->_view = joystickView;
 
-        // The turret crosshair: its panel takes the whole screen while aiming.
+        // The turret crosshair: its panel takes the whole screen while aiming. The component sits on the
+        // always-active holder, so it hears the end of the level while the panel is hidden, and takes
+        // the panel's pointer events as its parent.
         GameObject* aiming = Fill("Aiming", hud)->gameObject();
         RectTransform* aimPanel = Fill("Panel", aiming);
         Picture(aimPanel, Vec4(0.f));
@@ -113,10 +123,14 @@ struct Hud : UiNodes {
         RectTransform* crosshair = Node("Crosshair", aimPanel->gameObject(), {0.5f, 0.5f}, {0.f, 200.f}, {120.f, 120.f});
         Image* crosshairImage = Picture(crosshair, Vec4(1.f, 0.3f, 0.2f, 0.9f), "crosshair");
         crosshairImage->raycastTarget = false;
-        auto* aim = aimPanel->gameObject()->AddComponent<AimingGUI>();
+        RectTransform* hitMarker = Node("HitMarker", crosshair->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
+        Image* markerImage = Picture(hitMarker, Vec4(1.f), "hit_marker");
+        markerImage->raycastTarget = false;
+        auto* aim = aiming->AddComponent<AimingGUI>();
         aim->_view = aimView;
         aim->_aim = crosshair;
         aim->_image = crosshairImage;
+        aim->_hitMarker = markerImage;
         aimPanel->gameObject()->SetActive(false);
 
         // Action buttons that world objects borrow (take or leave a turret), right side, about the middle.
@@ -161,6 +175,21 @@ struct Hud : UiNodes {
         turretFillImage->raycastTarget = false;
         turretGui->_fill = turretFillImage;
 
+        // Top right under the settings button, mirroring the kills: the player's own health.
+        GameObject* playerHealth = Fill("PlayerHealth", hud)->gameObject();
+        RectTransform* healthPanel = Node("Panel", playerHealth, {1.f, 1.f}, {-185.f, -205.f}, {290.f, 80.f});
+        Picture(healthPanel, kHudBox)->raycastTarget = false;
+        auto* healthGui = playerHealth->AddComponent<PlayerHealthGUI>();
+        healthGui->_panel = healthPanel->gameObject();
+        healthGui->_text = Label(healthPanel->gameObject(), "Value", {0.f, 14.f}, {270.f, 44.f}, "HP", 36.f);
+        RectTransform* healthBar = Node("Bar", healthPanel->gameObject(), {0.5f, 0.5f}, {0.f, -22.f}, {250.f, 16.f});
+        Picture(healthBar, Vec4(0.25f, 0.05f, 0.05f, 1.f))->raycastTarget = false;
+        RectTransform* healthFill = Node("Fill", healthBar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {250.f, 16.f});
+        Image* healthFillImage = Picture(healthFill, Vec4(0.9f, 0.25f, 0.2f, 1.f));
+        healthFillImage->type = ImageType::Filled;
+        healthFillImage->raycastTarget = false;
+        healthGui->_fill = healthFillImage;
+
         // Low in the middle, under the player whichever way the screen is turned; it is shown only in the
         // start zone, where a new touch there means to start rather than to walk.
         View* startPanel = Panel(start, {0.5f, 0.f}, {0.f, 300.f}, {620.f, 220.f});
@@ -170,21 +199,27 @@ struct Hud : UiNodes {
 
         GameObject* win = Fill("WinScreen", hud)->gameObject();
         View* winPanel = Panel(win, {0.5f, 0.5f}, {0.f, PanelCentreY}, {860.f, 740.f});
-        Label(winPanel->gameObject(), "Title", {0.f, 255.f}, {800.f, 140.f}, "LEVEL COMPLETE", 84.f, kYellow);
-        Label(winPanel->gameObject(), "RewardCaption", {0.f, 130.f}, {800.f, 80.f}, "REWARD", 52.f);
+        Label(winPanel->gameObject(), "Title", {0.f, 275.f}, {800.f, 130.f}, "LEVEL COMPLETE", 84.f, kYellow);
         auto* winGui = win->AddComponent<WinGUI>();
         winGui->_view = winPanel;
-        winGui->_moneyText = Label(winPanel->gameObject(), "Reward", {0.f, 30.f}, {800.f, 120.f}, "0", 96.f, kYellow);
+        winGui->_killsText = Label(winPanel->gameObject(), "Kills", {0.f, 170.f}, {800.f, 70.f}, "KILLS 0", 52.f);
+        winGui->_earnedText = Label(winPanel->gameObject(), "Earned", {0.f, 100.f}, {800.f, 70.f}, "EARNED $0", 52.f, kYellow);
+        Label(winPanel->gameObject(), "RewardCaption", {0.f, 15.f}, {800.f, 70.f}, "REWARD", 48.f);
+        winGui->_moneyText = Label(winPanel->gameObject(), "Reward", {0.f, -75.f}, {800.f, 110.f}, "0", 96.f, kYellow);
         winGui->_button = ButtonNode(winPanel->gameObject(), {0.f, -250.f}, {560.f, 170.f}, kYellow, "CONTINUE");
         winGui->_rewardsConfigs = std::move(rewards);
 
         GameObject* fail = Fill("FailScreen", hud)->gameObject();
         View* failPanel = Panel(fail, {0.5f, 0.5f}, {0.f, PanelCentreY}, {860.f, 680.f});
-        Label(failPanel->gameObject(), "Title", {0.f, 220.f}, {800.f, 140.f}, "TRAIN LOST", 84.f, Vec4(0.9f, 0.3f, 0.2f, 1.f));
+        GameObject* f = failPanel->gameObject();
         auto* failGui = fail->AddComponent<FailGUI>();
         failGui->_view = failPanel;
-        failGui->_levelText = Label(failPanel->gameObject(), "Level", {0.f, 50.f}, {800.f, 120.f}, "LEVEL 1", 72.f);
-        failGui->_button = ButtonNode(failPanel->gameObject(), {0.f, -210.f}, {560.f, 170.f}, kYellow, "RETRY");
+        failGui->_titleText = Label(f, "Title", {0.f, 235.f}, {800.f, 120.f}, FailGUI::PlayerDiedTitle, 84.f, Vec4(0.9f, 0.3f, 0.2f, 1.f));
+        failGui->_causeText = Label(f, "Cause", {0.f, 150.f}, {800.f, 60.f}, FailGUI::PlayerDiedCause, 44.f);
+        failGui->_levelText = Label(f, "Level", {0.f, 70.f}, {800.f, 90.f}, "LEVEL 1", 64.f);
+        failGui->_killsText = Label(f, "Kills", {0.f, -15.f}, {800.f, 60.f}, "KILLS 0", 48.f);
+        failGui->_earnedText = Label(f, "Earned", {0.f, -80.f}, {800.f, 60.f}, "EARNED $0", 40.f, kYellow);
+        failGui->_button = ButtonNode(f, {0.f, -230.f}, {560.f, 170.f}, kYellow, "RETRY");
     }
 };
 }  // namespace

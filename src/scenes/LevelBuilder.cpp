@@ -4,6 +4,7 @@
 
 #include "core/GameBootstrapper.h"
 #include "level/GameManager.h"
+#include "level/LevelSummary.h"
 #include "level/PhaseSounds.h"
 #include "platform/Log.h"
 #include "platform/render/RenderSettings.h"
@@ -35,6 +36,8 @@ SceneryLayout SceneryOf(const LevelData& level, float fogEnd) {
     l.viewAhead = fogEnd + 10.f;
     l.seed = level.scenery.hasSeed ? level.scenery.seed : SceneryBuilder::SeedOf(level.name);
     l.density = level.scenery.density;
+    l.palette = level.scenery.theme.palette;
+    l.mix = level.scenery.theme.mix;
     l.fromZ = level.route.introStart - 60.f;
     l.toZ = level.route.finish + 160.f;
     const float stationHalf = level.station.size.z * 0.5f;
@@ -54,9 +57,15 @@ bool Build(Scene& scene, const LevelData& level, ContentIssues& issues) {
     auto rewards = ConfigFiles::ToAsset(level.rewardTable);
     system->AddComponent<GameManager>()->_rewardsConfigs = rewards;
     system->AddComponent<PhaseSounds>();
+    system->AddComponent<LevelSummary>();
     RenderSettings& look = scene.Module<RenderSettings>();
-    look.fogStart = 30.f;
-    look.fogEnd = 160.f;
+    const SceneryTheme& theme = level.scenery.theme;
+    look.skyColor = theme.skyColor;
+    look.horizonColor = theme.horizonColor;
+    look.ambientSky = theme.ambientSky;
+    look.ambientGround = theme.ambientGround;
+    look.fogStart = theme.fogStart;
+    look.fogEnd = theme.fogEnd;
 
     LevelBuildState state;
     StationBuilder(scene, level, issues, state).Build();

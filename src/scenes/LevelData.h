@@ -9,6 +9,7 @@
 
 #include "platform/Math.h"
 #include "scenes/ConfigData.h"
+#include "scenes/SceneryTheme.h"
 
 // A purchase record: the saved bought flag with its price, icon and prerequisites.
 struct PurchaseData {
@@ -164,6 +165,7 @@ struct SceneryData {
     bool hasSeed = false;
     uint32_t seed = 0;
     float density = 1.f;
+    SceneryTheme theme;
 };
 
 struct HologramData {

@@ -485,10 +485,45 @@ struct Parser {
     void Scenery(const ContentNode& n) {
         SceneryData& s = level.scenery;
         n.ExpectObject();
-        n.AllowKeys({"seed", "density"});
+        n.AllowKeys({"seed", "density", "ground", "sky", "horizon", "ambientSky", "ambientGround", "fog", "sun", "colors", "props"});
         s.hasSeed = n["seed"].Exists();
         s.seed = static_cast<uint32_t>(n["seed"].Int(0, 0));
         s.density = n["density"].Number(s.density, 0.f, 4.f);
+        SceneryTheme& t = s.theme;
+        const auto rgb = [](const ContentNode& c, Vec3 fallback) { return Vec3(c.Color(Vec4(fallback, 1.f))); };
+        t.ground = n["ground"].Color(t.ground);
+        t.skyColor = rgb(n["sky"], t.skyColor);
+        t.horizonColor = rgb(n["horizon"], t.horizonColor);
+        t.ambientSky = rgb(n["ambientSky"], t.ambientSky);
+        t.ambientGround = rgb(n["ambientGround"], t.ambientGround);
+        const ContentNode fog = n["fog"];
+        fog.ExpectObject();
+        fog.AllowKeys({"start", "end"});
+        t.fogStart = fog["start"].Number(t.fogStart, 0.f, 1000.f);
+        t.fogEnd = fog["end"].Number(t.fogEnd, 1.f, 2000.f);
+        if (t.fogEnd <= t.fogStart) fog["end"].Fail("expected a distance beyond the fog's start");
+        const ContentNode sun = n["sun"];
+        sun.ExpectObject();
+        sun.AllowKeys({"color", "intensity", "pitch", "yaw"});
+        t.sunColor = rgb(sun["color"], t.sunColor);
+        t.sunIntensity = sun["intensity"].Number(t.sunIntensity, 0.f, 4.f);
+        t.sunAngles.x = sun["pitch"].Number(t.sunAngles.x, 5.f, 90.f);
+        t.sunAngles.y = sun["yaw"].Number(t.sunAngles.y, -360.f, 360.f);
+        const ContentNode colors = n["colors"];
+        colors.ExpectObject();
+        colors.AllowKeys({"rock", "darkRock", "wood", "deadWood", "wreck", "patch", "foliage", "wall"});
+        SceneryPalette& c = t.palette;
+        for (auto [key, color] : {std::pair{"rock", &c.rock}, {"darkRock", &c.darkRock}, {"wood", &c.wood}, {"deadWood", &c.deadWood},
+                                  {"wreck", &c.wreck}, {"patch", &c.patch}, {"foliage", &c.foliage}, {"wall", &c.wall}})
+            *color = colors[key].Color(*color);
+        const ContentNode props = n["props"];
+        props.ExpectObject();
+        props.AllowKeys({"rocks", "trees", "patches", "wrecks", "fences", "bushes", "pines", "cacti", "ruins", "poles"});
+        SceneryMix& m = t.mix;
+        for (auto [key, count] : {std::pair{"rocks", &m.rocks}, {"trees", &m.trees}, {"patches", &m.patches}, {"wrecks", &m.wrecks},
+                                  {"fences", &m.fences}, {"bushes", &m.bushes}, {"pines", &m.pines}, {"cacti", &m.cacti}, {"ruins", &m.ruins}})
+            *count = props[key].Number(*count, 0.f, 20.f);
+        m.poles = props["poles"].Bool(m.poles);
     }
 
     void Tutorial(const ContentNode& n) {

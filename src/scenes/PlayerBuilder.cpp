@@ -107,6 +107,9 @@ void PlayerBuilder::CameraAndLight() {
     OnPhase(scene, shots, "EndIntro", GameProgressionState::Intro, true, intro, false);
     OnPhase(scene, shots, "StartDrive", GameProgressionState::Defence, false, drive, true);
     GameObject* sun = Object(scene, "Sun", nullptr, {0.f, 30.f, 0.f});
-    sun->transform().SetEulerAngles({50.f, 30.f, 0.f});
-    sun->AddComponent<Light>();
+    const SceneryTheme& theme = level.scenery.theme;
+    sun->transform().SetEulerAngles({theme.sunAngles.x, theme.sunAngles.y, 0.f});
+    auto* light = sun->AddComponent<Light>();
+    light->color = theme.sunColor;
+    light->intensity = theme.sunIntensity;
 }

@@ -11,13 +11,7 @@
 using namespace SceneParts;
 
 namespace {
-const Vec4 kRock{0.52f, 0.48f, 0.42f, 1.f};
-const Vec4 kDarkRock{0.40f, 0.37f, 0.33f, 1.f};
-const Vec4 kWood{0.36f, 0.27f, 0.19f, 1.f};
-const Vec4 kDeadWood{0.42f, 0.36f, 0.30f, 1.f};
-const Vec4 kWreck{0.50f, 0.26f, 0.15f, 1.f};
 const Vec4 kWreckDark{0.24f, 0.22f, 0.22f, 1.f};
-const Vec4 kPatch{0.55f, 0.48f, 0.36f, 1.f};
 constexpr float kChunkLength = 40.f;
 
 // A local random source, so building scenery never moves the game's own random sequence.
@@ -35,6 +29,7 @@ private:
 struct Recipes {
     Scene& scene;
     Dice& dice;
+    const SceneryPalette& c;
 
     GameObject* Place(GameObject* chunk, const char* name, Vec3 at, float yaw) {
         GameObject* go = Object(scene, name, chunk, at);
@@ -57,35 +52,35 @@ struct Recipes {
         GameObject* rock = Place(chunk, "Rock", at, 0.f);
         rock->transform().SetLocalEulerAngles({dice.Range(-18.f, 18.f), dice.Range(0.f, 360.f), dice.Range(-18.f, 18.f)});
         const float s = dice.Range(0.6f, 1.8f);
-        Mesh(rock, MeshKind::Box, dice.Chance(0.5f) ? kRock : kDarkRock, {s * 1.3f, s * 0.75f, s}, {0.f, s * 0.2f, 0.f});
+        Mesh(rock, MeshKind::Box, dice.Chance(0.5f) ? c.rock : c.darkRock, {s * 1.3f, s * 0.75f, s}, {0.f, s * 0.2f, 0.f});
         if (dice.Chance(0.3f))
-            Part(rock, MeshKind::Box, kDarkRock, {s * 0.6f, s * 0.45f, s * 0.55f}, {s * 0.8f, s * 0.05f, s * 0.3f},
+            Part(rock, MeshKind::Box, c.darkRock, {s * 0.6f, s * 0.45f, s * 0.55f}, {s * 0.8f, s * 0.05f, s * 0.3f},
                  {dice.Range(-25.f, 25.f), dice.Range(0.f, 90.f), dice.Range(-25.f, 25.f)});
         Flat(rock);
     }
 
     void Pole(GameObject* chunk, Vec3 at) {
         GameObject* pole = Place(chunk, "Pole", at, 0.f);
-        Mesh(pole, MeshKind::Cylinder, kWood, {0.25f, 6.f, 0.25f}, {0.f, 3.f, 0.f});
-        Mesh(pole, MeshKind::Box, kWood, {1.6f, 0.15f, 0.15f}, {0.f, 5.5f, 0.f});
+        Mesh(pole, MeshKind::Cylinder, c.wood, {0.25f, 6.f, 0.25f}, {0.f, 3.f, 0.f});
+        Mesh(pole, MeshKind::Box, c.wood, {1.6f, 0.15f, 0.15f}, {0.f, 5.5f, 0.f});
     }
 
     void Fence(GameObject* chunk, Vec3 at, float length) {
         GameObject* fence = Place(chunk, "Fence", at, 0.f);
         const int posts = std::max(2, static_cast<int>(length / 4.f) + 1);
         for (int i = 0; i < posts; ++i)
-            Mesh(fence, MeshKind::Box, kWood, {0.18f, 1.3f, 0.18f}, {0.f, 0.65f, -length * 0.5f + length * i / (posts - 1)});
-        Mesh(fence, MeshKind::Box, kDeadWood, {0.08f, 0.14f, length}, {0.f, 1.05f, 0.f});
-        Mesh(fence, MeshKind::Box, kDeadWood, {0.08f, 0.14f, length}, {0.f, 0.55f, 0.f});
+            Mesh(fence, MeshKind::Box, c.wood, {0.18f, 1.3f, 0.18f}, {0.f, 0.65f, -length * 0.5f + length * i / (posts - 1)});
+        Mesh(fence, MeshKind::Box, c.deadWood, {0.08f, 0.14f, length}, {0.f, 1.05f, 0.f});
+        Mesh(fence, MeshKind::Box, c.deadWood, {0.08f, 0.14f, length}, {0.f, 0.55f, 0.f});
         if (dice.Chance(0.4f))  // a plank hanging loose
-            Part(fence, MeshKind::Box, kDeadWood, {0.08f, 0.14f, 2.2f}, {0.f, 0.6f, length * 0.3f}, {35.f, 0.f, 0.f});
+            Part(fence, MeshKind::Box, c.deadWood, {0.08f, 0.14f, 2.2f}, {0.f, 0.6f, length * 0.3f}, {35.f, 0.f, 0.f});
         Flat(fence);
     }
 
     void Wreck(GameObject* chunk, Vec3 at) {
         GameObject* wreck = Place(chunk, "Wreck", at, 0.f);
         wreck->transform().SetLocalEulerAngles({0.f, dice.Range(0.f, 360.f), dice.Range(-12.f, 12.f)});
-        Mesh(wreck, MeshKind::Box, kWreck, {1.9f, 0.8f, 4.2f}, {0.f, 0.55f, 0.f});
+        Mesh(wreck, MeshKind::Box, c.wreck, {1.9f, 0.8f, 4.2f}, {0.f, 0.55f, 0.f});
         Mesh(wreck, MeshKind::Box, kWreckDark, {1.7f, 0.7f, 2.0f}, {0.f, 1.3f, -0.3f});
         for (float z : {-1.4f, 1.4f}) Mesh(wreck, MeshKind::Box, kWreckDark, {2.1f, 0.55f, 0.6f}, {0.f, 0.28f, z});  // wheels
     }
@@ -93,18 +88,60 @@ struct Recipes {
     void DeadTree(GameObject* chunk, Vec3 at) {
         GameObject* tree = Place(chunk, "DeadTree", at, dice.Range(0.f, 360.f));
         const float h = dice.Range(3.f, 5.5f);
-        Mesh(tree, MeshKind::Cylinder, kDeadWood, {0.35f, h, 0.35f}, {0.f, h * 0.5f, 0.f});
+        Mesh(tree, MeshKind::Cylinder, c.deadWood, {0.35f, h, 0.35f}, {0.f, h * 0.5f, 0.f});
         for (int i = 0; i < 2; ++i) {
             const float y = h * dice.Range(0.5f, 0.9f);
             const float side = i % 2 ? 1.f : -1.f;
-            Part(tree, MeshKind::Box, kDeadWood, {0.14f, h * 0.4f, 0.14f}, {side * 0.35f, y, 0.f},
+            Part(tree, MeshKind::Box, c.deadWood, {0.14f, h * 0.4f, 0.14f}, {side * 0.35f, y, 0.f},
                  {0.f, dice.Range(0.f, 360.f), side * dice.Range(35.f, 60.f)});
         }
     }
 
+    // A low clump of squashed spheres.
+    void Bush(GameObject* chunk, Vec3 at) {
+        GameObject* bush = Place(chunk, "Bush", at, dice.Range(0.f, 360.f));
+        const float s = dice.Range(0.7f, 1.5f);
+        Mesh(bush, MeshKind::Sphere, c.foliage, {s * 1.4f, s * 0.8f, s * 1.2f}, {0.f, s * 0.3f, 0.f});
+        if (dice.Chance(0.6f)) Mesh(bush, MeshKind::Sphere, c.foliage * 0.85f + Vec4(0.f, 0.f, 0.f, 0.15f), {s, s * 0.6f, s}, {s * 0.6f, s * 0.2f, s * 0.3f});
+        Flat(bush);
+    }
+
+    // A trunk under three stacked, narrowing tiers.
+    void Pine(GameObject* chunk, Vec3 at) {
+        GameObject* pine = Place(chunk, "Pine", at, dice.Range(0.f, 360.f));
+        const float h = dice.Range(4.f, 7.f);
+        Mesh(pine, MeshKind::Cylinder, c.wood, {0.3f, h * 0.3f, 0.3f}, {0.f, h * 0.15f, 0.f});
+        for (int i = 0; i < 3; ++i) {
+            const float w = h * (0.42f - 0.1f * i);
+            Part(pine, MeshKind::Box, c.foliage, {w, h * 0.22f, w}, {0.f, h * (0.35f + 0.2f * i), 0.f}, {0.f, 45.f * i, 0.f});
+        }
+    }
+
+    // A trunk with one or two raised arms.
+    void Cactus(GameObject* chunk, Vec3 at) {
+        GameObject* cactus = Place(chunk, "Cactus", at, dice.Range(0.f, 360.f));
+        const float h = dice.Range(1.8f, 3.4f);
+        Mesh(cactus, MeshKind::Capsule, c.foliage, {0.45f, h, 0.45f}, {0.f, h * 0.5f, 0.f});
+        for (int i = dice.Chance(0.5f) ? 2 : 1; i > 0; --i) {
+            const float side = i % 2 ? 1.f : -1.f;
+            Mesh(cactus, MeshKind::Capsule, c.foliage, {0.3f, h * 0.35f, 0.3f}, {side * 0.5f, h * dice.Range(0.45f, 0.7f), 0.f});
+        }
+    }
+
+    // The stump of a house: two broken walls at a corner, sometimes a fallen slab.
+    void Ruin(GameObject* chunk, Vec3 at) {
+        GameObject* ruin = Place(chunk, "Ruin", at, dice.Range(0.f, 360.f));
+        const float w = dice.Range(4.f, 7.f), h = dice.Range(2.f, 4.5f);
+        Mesh(ruin, MeshKind::Box, c.wall, {w, h, 0.4f}, {0.f, h * 0.5f, 0.f});
+        const float h2 = h * dice.Range(0.4f, 0.9f);
+        Mesh(ruin, MeshKind::Box, c.wall, {0.4f, h2, w * 0.7f}, {w * 0.5f, h2 * 0.5f, w * 0.35f});
+        if (dice.Chance(0.5f))
+            Part(ruin, MeshKind::Box, c.darkRock, {w * 0.5f, 0.3f, 1.6f}, {-w * 0.2f, 0.4f, 1.5f}, {0.f, dice.Range(0.f, 40.f), 12.f});
+    }
+
     void Patch(GameObject* chunk, Vec3 at) {
         GameObject* patch = Place(chunk, "Patch", at + Vec3(0.f, 0.015f, 0.f), dice.Range(0.f, 360.f));
-        Mesh(patch, MeshKind::Plane, kPatch, {dice.Range(4.f, 9.f), 1.f, dice.Range(3.f, 7.f)});
+        Mesh(patch, MeshKind::Plane, c.patch, {dice.Range(4.f, 9.f), 1.f, dice.Range(3.f, 7.f)});
         Flat(patch);
     }
 };
@@ -124,6 +161,7 @@ Vec3 Spot(Dice& dice, const SceneryLayout& l, float z0, float side, float far) {
 void FillChunk(Recipes& r, Dice& dice, const SceneryLayout& l, GameObject* chunk, float z0) {
     const auto scaled = [&](float perChunk) {
         const float n = perChunk * l.density;
+        if (n <= 0.f) return 0;  // a kind left out draws no dice, so the others stand where they did
         return static_cast<int>(n) + (dice.Chance(n - std::floor(n)) ? 1 : 0);
     };
     const auto place = [&](Vec3 p, auto&& recipe) {
@@ -131,20 +169,26 @@ void FillChunk(Recipes& r, Dice& dice, const SceneryLayout& l, GameObject* chunk
         recipe(p);
     };
     // Most of it close to the track, where the ride's camera sees it; some further out.
+    const SceneryMix& m = l.mix;
     for (float side : {-1.f, 1.f}) {
-        for (int i = scaled(4.f); i > 0; --i) place(Spot(dice, l, z0, side, 10.f), [&](Vec3 p) { r.Rock(chunk, p); });
-        if (dice.Chance(0.8f * l.density)) place(Spot(dice, l, z0, side, 35.f), [&](Vec3 p) { r.Rock(chunk, p); });
-        for (int i = scaled(2.f); i > 0; --i) place(Spot(dice, l, z0, side, 14.f), [&](Vec3 p) { r.DeadTree(chunk, p); });
-        for (int i = scaled(2.f); i > 0; --i) place(Spot(dice, l, z0, side, 16.f), [&](Vec3 p) { r.Patch(chunk, p); });
-        if (dice.Chance(0.4f * l.density)) place(Spot(dice, l, z0, side, 11.f), [&](Vec3 p) { r.Wreck(chunk, p); });
-        if (dice.Chance(0.35f * l.density)) {
+        for (int i = scaled(m.rocks); i > 0; --i) place(Spot(dice, l, z0, side, 10.f), [&](Vec3 p) { r.Rock(chunk, p); });
+        if (m.rocks > 0.f && dice.Chance(0.8f * l.density)) place(Spot(dice, l, z0, side, 35.f), [&](Vec3 p) { r.Rock(chunk, p); });
+        for (int i = scaled(m.trees); i > 0; --i) place(Spot(dice, l, z0, side, 14.f), [&](Vec3 p) { r.DeadTree(chunk, p); });
+        for (int i = scaled(m.patches); i > 0; --i) place(Spot(dice, l, z0, side, 16.f), [&](Vec3 p) { r.Patch(chunk, p); });
+        for (int i = scaled(m.bushes); i > 0; --i) place(Spot(dice, l, z0, side, 14.f), [&](Vec3 p) { r.Bush(chunk, p); });
+        for (int i = scaled(m.pines); i > 0; --i) place(Spot(dice, l, z0, side, 24.f), [&](Vec3 p) { r.Pine(chunk, p); });
+        for (int i = scaled(m.cacti); i > 0; --i) place(Spot(dice, l, z0, side, 16.f), [&](Vec3 p) { r.Cactus(chunk, p); });
+        for (int i = scaled(m.ruins); i > 0; --i)
+            place(Vec3(side * dice.Range(l.clearX + 3.f, 26.f), 0.f, z0 + dice.Range(0.f, kChunkLength)), [&](Vec3 p) { r.Ruin(chunk, p); });
+        if (dice.Chance(m.wrecks * l.density)) place(Spot(dice, l, z0, side, 11.f), [&](Vec3 p) { r.Wreck(chunk, p); });
+        if (dice.Chance(m.fences * l.density)) {
             const float length = dice.Range(8.f, 20.f);
             place(Vec3(side * dice.Range(l.clearX + 1.5f, 9.f), 0.f, z0 + kChunkLength * 0.5f),
                   [&](Vec3 p) { r.Fence(chunk, p, length); });
         }
     }
     // Telegraph poles in a steady row on the left: the plainest sign of speed.
-    if (l.density > 0.f)
+    if (m.poles && l.density > 0.f)
         for (float z = z0; z < z0 + kChunkLength; z += 10.f) place(Vec3(-(l.clearX + 2.f), 0.f, z), [&](Vec3 p) { r.Pole(chunk, p); });
 }
 }  // namespace
@@ -163,7 +207,7 @@ GameObject* Build(Scene& scene, const SceneryLayout& layout) {
     chunks->_chunkLength = kChunkLength;
     chunks->_ahead = layout.viewAhead;
     Dice dice(layout.seed);
-    Recipes recipes{scene, dice};
+    Recipes recipes{scene, dice, layout.palette};
     int i = 0;
     for (float z0 = layout.fromZ; z0 < layout.toZ; z0 += kChunkLength) {
         GameObject* chunk = Object(scene, "Chunk_" + std::to_string(i++), root);

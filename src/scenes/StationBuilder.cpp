@@ -30,7 +30,7 @@ void StationBuilder::Build() {
 void StationBuilder::Route() {
     const RouteData& r = level.route;
     GameObject* ground = Object(scene, "Ground", nullptr, {0.f, 0.f, (r.introStart + r.finish) * 0.5f});
-    Mesh(ground, MeshKind::Plane, Ground, {160.f, 1.f, r.finish - r.introStart + 200.f})->castShadows = false;
+    Mesh(ground, MeshKind::Plane, level.scenery.theme.ground, {160.f, 1.f, r.finish - r.introStart + 200.f})->castShadows = false;
     Solid(ground, {160.f, 1.f, r.finish - r.introStart + 200.f}, "Ground", {0.f, -0.5f, 0.f});
     const float trackLength = r.finish - r.introStart + 160.f;
     GameObject* track = Object(scene, "Track", nullptr, {0.f, 0.1f, (r.introStart + r.finish) * 0.5f});

@@ -3,9 +3,8 @@
 #include <cctype>
 
 #include "combat/TrainWeaponConfig.h"
-#include "save/EnumNames.h"
-#include "platform/content/ContentFiles.h"
-#include "platform/content/ContentNode.h"
+#include "util/EnumNames.h"
+#include "platform/content/ConfigTable.h"
 
 namespace WeaponConfigFiles {
 std::string PathOf(TrainWeaponID kind) {
@@ -15,34 +14,25 @@ std::string PathOf(TrainWeaponID kind) {
 }
 
 std::shared_ptr<const TrainWeaponConfig> Load(const std::string& file, ContentIssues& issues) {
-    const size_t before = issues.Count();
-    auto json = ContentFiles::Load(file, issues);
-    if (!json) return nullptr;
-    ContentNode root(&*json, file, "", &issues);
-    if (!root.ExpectObject()) return nullptr;
-    if (root["kind"].Require("expected \"TrainWeaponConfig\"") && root["kind"].String() != "TrainWeaponConfig")
-        root["kind"].Fail("expected \"TrainWeaponConfig\"");
-    root.AllowKeys({"kind", "health", "activationLevel", "gunnerDamage", "startInteractIcon", "stopInteractIcon", "levels"});
+    ConfigTable table(file, "TrainWeaponConfig",
+                      {"health", "activationLevel", "gunnerDamage", "startInteractIcon", "stopInteractIcon", "levels"}, issues);
+    if (!table.IsOpen()) return nullptr;
     auto config = std::make_shared<TrainWeaponConfig>();
-    config->_health = root["health"].Number(config->_health, 0.f);
-    if (config->_health <= 0.f) root["health"].Fail("expected a positive number");
-    config->_activationLevel = root["activationLevel"].Int(config->_activationLevel, 0);
-    config->_gunnerDamage = root["gunnerDamage"].Number(config->_gunnerDamage, 0.f);
-    config->_startInteractSprite = root["startInteractIcon"].String(config->_startInteractSprite);
-    config->_stopInteractSprite = root["stopInteractIcon"].String(config->_stopInteractSprite);
-    root["levels"].Require("expected an array of level rows");
-    for (const ContentNode& row : root["levels"].Elements()) {
-        row.ExpectObject();
-        row.AllowKeys({"damage", "fireDelay", "price"});
-        TrainWeaponUpgradeLevel level;
+    config->_health = table["health"].Number(config->_health, 0.f);
+    if (config->_health <= 0.f) table["health"].Fail("expected a positive number");
+    config->_activationLevel = table["activationLevel"].Int(config->_activationLevel, 0);
+    config->_gunnerDamage = table["gunnerDamage"].Number(config->_gunnerDamage, 0.f);
+    config->_startInteractSprite = table["startInteractIcon"].String(config->_startInteractSprite);
+    config->_stopInteractSprite = table["stopInteractIcon"].String(config->_stopInteractSprite);
+    // An empty table has no top level: every lookup and upgrade test would read a row that is not
+    // there, so Rows refuses it.
+    config->Levels = table.Rows<TrainWeaponUpgradeLevel>("levels", "level rows", {"damage", "fireDelay", "price"},
+                                                         [](const ContentNode& row, TrainWeaponUpgradeLevel& level) {
         level.Damage = row["damage"].Number(0.f, 0.f);
         level.FireDelay = row["fireDelay"].Number(1.f, 0.f);
         level.Price = row["price"].Number(0.f, 0.f);
-        config->Levels.push_back(level);
-    }
-    // An empty table has no top level: every lookup and upgrade test would read a row that is not there.
-    if (root["levels"].Exists() && config->Levels.empty()) root["levels"].Fail("expected at least one row");
-    if (issues.Count() != before) return nullptr;
+    });
+    if (!table.Clean()) return nullptr;
     config->OnUpdateConfigs();
     return config;
 }

@@ -4,9 +4,14 @@
 
 #include "core/ServiceLocator.h"
 #include "core/Signal.h"
+#include "combat/TrainWeapon.h"
 #include "core/signals/FailGUIData.h"
+#include "core/signals/ShotHit.h"
 #include "core/signals/WonGUIData.h"
+#include "platform/EventStream.h"
+#include "platform/GameObject.h"
 #include "platform/Screen.h"
+#include "platform/Time.h"
 #include "platform/input/InputDevices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -17,9 +22,13 @@ void AimingGUI::Register() { ServiceLocator::Current()->Register<IAimingGUI>(thi
 void AimingGUI::DeclareSignals(SignalHandlers& h) {
     h.On(this, &AimingGUI::OnEnableGUI);
     h.On(this, &AimingGUI::OnDisableGUI);
+    h.On(this, &AimingGUI::OnShotHit);
 }
 
-void AimingGUI::Awake() { _startPosition = ScreenPosition(); }
+void AimingGUI::Awake() {
+    _startPosition = ScreenPosition();
+    ShowMarker(Marker::None);
+}
 
 Vec3 AimingGUI::ScreenPosition() const {
     if (!_aim) return Vec3(0.f);
@@ -37,7 +46,6 @@ Vec3 AimingGUI::PointerPosition() { return Vec3(InputDevices::Current().pointerP
 
 void AimingGUI::Enable() {
     _isActive = true;
-    // Shown first: the panel's first activation is what awakens this and records the start.
     if (_view) _view->Enable();
     if (_image) _image->SetEnabled(true);
     SetAimPosition(_startPosition);
@@ -45,6 +53,7 @@ void AimingGUI::Enable() {
 
 void AimingGUI::Disable() {
     _isActive = false;
+    ShowMarker(Marker::None);
     if (_view) _view->Disable();
     if (_image) _image->SetEnabled(false);
 }
@@ -61,3 +70,33 @@ void AimingGUI::OnDrag(const PointerEventData&) {
 
 void AimingGUI::OnEnableGUI(const WonGUIData&) { Disable(); }
 void AimingGUI::OnDisableGUI(const FailGUIData&) { Disable(); }
+
+AimingGUI::Marker AimingGUI::ShownMarker() const { return _marker; }
+
+void AimingGUI::ShowMarker(Marker marker) {
+    _marker = marker;
+    _markerLeft = marker == Marker::Kill ? KillSeconds : marker == Marker::Hit ? HitSeconds : 0.f;
+    if (!_hitMarker) return;
+    _hitMarker->gameObject()->SetActive(marker != Marker::None);
+    if (marker == Marker::None) return;
+    const bool kill = marker == Marker::Kill;
+    _hitMarker->color = kill ? Vec4(1.f, 0.15f, 0.1f, 1.f) : Vec4(1.f, 1.f, 1.f, 1.f);
+    _hitMarker->transform().SetLocalScale(Vec3(kill ? KillScale : 1.f));
+}
+
+void AimingGUI::OnShotHit(const ShotHit& hit) {
+    if (!_isActive || !hit.Shooter) return;
+    // Only the gun the player mans: the crew's and the mechanics' hits are theirs.
+    const TrainWeapon* turret = hit.Shooter->gameObject()->GetComponentInParent<TrainWeapon>();
+    if (!turret || !turret->IsPlayerSeated()) return;
+    // A kill's mark is not cut short by the hits of the same burst.
+    if (!hit.Killed && _marker == Marker::Kill) return;
+    ShowMarker(hit.Killed ? Marker::Kill : Marker::Hit);
+    if (EventStream::Active()) EventStream::Emit("hit_marker", {{"mark", hit.Killed ? "kill" : "hit"}});
+}
+
+void AimingGUI::Update() {
+    if (_marker == Marker::None) return;
+    _markerLeft -= Time::deltaTime();
+    if (_markerLeft <= 0.f) ShowMarker(Marker::None);
+}

@@ -8,14 +8,7 @@
 
 namespace {
 using M = ITrainWeaponsUpgradeManager;
-
-// A weapon track as a screen line, from the manager's four operations of that track.
-UpgradeLine Track(M* m, const char* name, bool (M::*can)() const, int32_t (M::*level)() const,
-                  int32_t (M::*price)() const, void (M::*step)()) {
-    return {name, false, [m, level] { return (m->*level)(); }, [m, price] { return (m->*price)(); },
-            [m, can] { return (m->*can)(); }, [m, step] { (m->*step)(); }};
 }
-}  // namespace
 
 void TrainWeaponUpgradeGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &TrainWeaponUpgradeGUI::Enable); }
 
@@ -23,18 +16,22 @@ void TrainWeaponUpgradeGUI::Enable(const EnableTrainWeaponUpgradeGUI& data) { On
 
 void TrainWeaponUpgradeGUI::Start() {
     M* m = _weaponsUpgradeManager = ServiceLocator::Current()->Get<ITrainWeaponsUpgradeManager>();
-    _damage = {Track(m, "Gatling_Damage", &M::CanUpgrade_Gatling_Damage, &M::UpgradeLevel_Gatling_Damage,
-                     &M::UpgradePrice_Gatling_Damage, &M::Upgrade_Gatling_Damage),
-               Track(m, "Mortar_Damage", &M::CanUpgrade_Mortar_Damage, &M::UpgradeLevel_Mortar_Damage,
-                     &M::UpgradePrice_Mortar_Damage, &M::Upgrade_Mortar_Damage),
-               Track(m, "Tesla_Damage", &M::CanUpgrade_Tesla_Damage, &M::UpgradeLevel_Tesla_Damage,
-                     &M::UpgradePrice_Tesla_Damage, &M::Upgrade_Tesla_Damage)};
-    _rateOfFire = {Track(m, "Gatling_RateOfFire", &M::CanUpgrade_Gatling_RateOfFire, &M::UpgradeLevel_Gatling_RateOfFire,
-                         &M::UpgradePrice_Gatling_RateOfFire, &M::Upgrade_Gatling_RateOfFire),
-                   Track(m, "Mortar_RateOfFire", &M::CanUpgrade_Mortar_RateOfFire, &M::UpgradeLevel_Mortar_RateOfFire,
-                         &M::UpgradePrice_Mortar_RateOfFire, &M::Upgrade_Mortar_RateOfFire),
-                   Track(m, "Tesla_RateOfFire", &M::CanUpgrade_Tesla_RateOfFire, &M::UpgradeLevel_Tesla_RateOfFire,
-                         &M::UpgradePrice_Tesla_RateOfFire, &M::Upgrade_Tesla_RateOfFire)};
+    _damage = {UpgradeLine::Upgrade("Gatling_Damage", m, &M::UpgradeLevel_Gatling_Damage,
+                                    &M::UpgradePrice_Gatling_Damage, &M::CanUpgrade_Gatling_Damage,
+                                    &M::Upgrade_Gatling_Damage),
+               UpgradeLine::Upgrade("Mortar_Damage", m, &M::UpgradeLevel_Mortar_Damage, &M::UpgradePrice_Mortar_Damage,
+                                    &M::CanUpgrade_Mortar_Damage, &M::Upgrade_Mortar_Damage),
+               UpgradeLine::Upgrade("Tesla_Damage", m, &M::UpgradeLevel_Tesla_Damage, &M::UpgradePrice_Tesla_Damage,
+                                    &M::CanUpgrade_Tesla_Damage, &M::Upgrade_Tesla_Damage)};
+    _rateOfFire = {UpgradeLine::Upgrade("Gatling_RateOfFire", m, &M::UpgradeLevel_Gatling_RateOfFire,
+                                        &M::UpgradePrice_Gatling_RateOfFire, &M::CanUpgrade_Gatling_RateOfFire,
+                                        &M::Upgrade_Gatling_RateOfFire),
+                   UpgradeLine::Upgrade("Mortar_RateOfFire", m, &M::UpgradeLevel_Mortar_RateOfFire,
+                                        &M::UpgradePrice_Mortar_RateOfFire, &M::CanUpgrade_Mortar_RateOfFire,
+                                        &M::Upgrade_Mortar_RateOfFire),
+                   UpgradeLine::Upgrade("Tesla_RateOfFire", m, &M::UpgradeLevel_Tesla_RateOfFire,
+                                        &M::UpgradePrice_Tesla_RateOfFire, &M::CanUpgrade_Tesla_RateOfFire,
+                                        &M::Upgrade_Tesla_RateOfFire)};
 }
 
 bool TrainWeaponUpgradeGUI::Operation(std::string_view operation, bool run) {

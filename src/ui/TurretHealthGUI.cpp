@@ -4,12 +4,13 @@
 
 #include "combat/HealthManager.h"
 #include "combat/TrainWeapon.h"
+#include "core/GameStatesManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 
 namespace {
 std::string Upper(std::string s) {
@@ -40,7 +41,11 @@ void TurretHealthGUI::Update() {
         if (w.turret->IsPlayerSeated()) seated = w.turret;
         if (w.sinceHit < WarnSeconds && (!hit || w.sinceHit < hit->sinceHit)) hit = &w;
     }
-    _shown = seated ? seated : hit ? hit->turret : nullptr;
+    // The end screens speak for themselves.
+    const GameStatesManager* states = GameStatesManager::Current();
+    const GameProgressionState phase = states ? states->CurrentProgressionState() : GameProgressionState::Default;
+    const bool ended = phase == GameProgressionState::Win || phase == GameProgressionState::Lose;
+    _shown = ended ? nullptr : seated ? seated : hit ? hit->turret : nullptr;
     _shownSinceHit = 1e9f;
     for (const Watched& w : _turrets)
         if (w.turret == _shown) _shownSinceHit = w.sinceHit;

@@ -13,10 +13,11 @@ void UnitsShopGUI::Enable(const EnableUnitsShopGUI& data) { OnZoneSignal(data.En
 void UnitsShopGUI::Start() {
     ISoldiersManager* s = _soldiersUpgradeManager = ServiceLocator::Current()->Get<ISoldiersManager>();
     IMechanicsManager* m = _mechanicsUpgradeManager = ServiceLocator::Current()->Get<IMechanicsManager>();
-    _hireMechanic = {"Mechanic", true, [m] { return m->TotalMechanics(); }, [m] { return m->AddMechanicPrice(); },
-                     [m] { return m->CanAddMechanic(); }, [m] { m->AddMechanic(); }};
-    _hireSoldier = {"Soldier", true, [s] { return s->TotalSoldiers(); }, [s] { return s->AddSoldierPrice(); },
-                    [s] { return s->CanAddSoldier(); }, [s] { s->AddSoldier(); }};
+    _hireMechanic = UpgradeLine::Hire("Mechanic", m, &IMechanicsManager::TotalMechanics,
+                                      &IMechanicsManager::AddMechanicPrice, &IMechanicsManager::CanAddMechanic,
+                                      &IMechanicsManager::AddMechanic);
+    _hireSoldier = UpgradeLine::Hire("Soldier", s, &ISoldiersManager::TotalSoldiers, &ISoldiersManager::AddSoldierPrice,
+                                     &ISoldiersManager::CanAddSoldier, &ISoldiersManager::AddSoldier);
 }
 
 void UnitsShopGUI::Refresh() {

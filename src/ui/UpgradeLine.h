@@ -12,4 +12,27 @@ struct UpgradeLine {
     std::function<int()> Price;
     std::function<bool()> CanStep;
     std::function<void()> Step;
+
+    // A line over a manager's four operations of one track or one hire, as member pointers in the
+    // order above.
+    template <class M>
+    using Count = int (M::*)() const;
+    template <class M>
+    static UpgradeLine Upgrade(std::string name, M* m, Count<M> level, Count<M> price, bool (M::*can)() const,
+                               void (M::*step)()) {
+        return Of(std::move(name), false, m, level, price, can, step);
+    }
+    template <class M>
+    static UpgradeLine Hire(std::string name, M* m, Count<M> count, Count<M> price, bool (M::*can)() const,
+                            void (M::*step)()) {
+        return Of(std::move(name), true, m, count, price, can, step);
+    }
+
+private:
+    template <class M>
+    static UpgradeLine Of(std::string name, bool isHire, M* m, Count<M> level, Count<M> price, bool (M::*can)() const,
+                          void (M::*step)()) {
+        return {std::move(name), isHire, [m, level] { return (m->*level)(); }, [m, price] { return (m->*price)(); },
+                [m, can] { return (m->*can)(); }, [m, step] { (m->*step)(); }};
+    }
 };

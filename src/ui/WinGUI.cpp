@@ -5,6 +5,7 @@
 #include "core/CoreExceptions.h"
 #include "core/Signal.h"
 #include "core/signals/WonGUIData.h"
+#include "level/LevelSummary.h"
 #include "level/SceneProgression.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -13,7 +14,10 @@
 
 void WinGUI::DeclareSignals(SignalHandlers& h) { h.On(this, &WinGUI::OnEnableWonGUI); }
 
-void WinGUI::Awake() { _sceneProgression = scene()->FindFirst<SceneProgression>(true); }
+void WinGUI::Awake() {
+    _sceneProgression = scene()->FindFirst<SceneProgression>(true);
+    _summary = scene()->FindFirst<LevelSummary>(true);
+}
 
 int WinGUI::Reward() const {
     if (!_sceneProgression) throw MissingObjectException("WinGUI: the level has no SceneProgression");
@@ -29,5 +33,7 @@ void WinGUI::OnEnableWonGUI(const WonGUIData& data) {
             if (next) next();
         });
     if (_moneyText) _moneyText->text = fmt::format("{0}", Reward());
+    if (_killsText) _killsText->text = fmt::format("KILLS {0}", _summary ? _summary->Kills() : 0);
+    if (_earnedText) _earnedText->text = fmt::format("EARNED ${0}", _summary ? _summary->MoneyEarned() : 0);
     if (_view) _view->Enable();
 }

@@ -26,6 +26,15 @@ add_test(NAME bot_wins_level1_on_a_fresh_save
 set_tests_properties(bot_wins_level1_on_a_fresh_save PROPERTIES PASS_REGULAR_EXPRESSION "1 level played .* all won")
 # --fresh-save holds nothing: level 1 shows the tutorial's 300 and no more.
 add_test(NAME fresh_save_starts_level1_with_300 COMMAND ${CMAKE_CURRENT_LIST_DIR}/fresh_save_money.sh $<TARGET_FILE:ironhaul>)
+# The whole campaign on one save: the bot (buying as a spender does) wins all ten levels in a row.
+# About a minute here; under the sanitizers the ten drives take longer than the rest of the suite
+# together, so that build leaves it out (the balance report plays the same levels on every seed).
+if(NOT IRONHAUL_SANITIZE)
+  add_test(NAME bot_wins_all_ten_levels_on_one_save
+    COMMAND ironhaul sim --fresh-save --autoplay --policy greedy --levels 1-10 --seed 5)
+  set_tests_properties(bot_wins_all_ten_levels_on_one_save PROPERTIES
+    PASS_REGULAR_EXPRESSION "10 levels played with the greedy policy, all won" TIMEOUT 900)
+endif()
 # Record and replay a bot run of level 2.
 add_test(NAME bot_replay_reproduces_its_run COMMAND ${CMAKE_CURRENT_LIST_DIR}/replay_cli.sh $<TARGET_FILE:ironhaul>)
 # A bot run recorded in the window replays headless to the same hash.

@@ -158,7 +158,7 @@ TEST(SoldiersManager, ADeadSoldierLosesItsHireAndItsBodyIsRemovedTwoSecondsLater
     Squad s(1);
     SoldierStateMachine* soldier = s.Soldier(0);
     soldier->Health()->TakeDamage(1000, Vec3(0.f));
-    EXPECT_EQ(soldier->CurrentState, SoldierStates::DEATH);
+    EXPECT_EQ(soldier->CurrentState(), SoldierStates::DEATH);
     EXPECT_EQ(s.soldiers->TotalSoldiers(), 0);
     EXPECT_TRUE(s.soldiers->ActiveSoldiers().empty());
     EXPECT_FALSE(s.b->IsFree());
@@ -172,17 +172,17 @@ TEST(SoldiersManager, ADeadSoldierLosesItsHireAndItsBodyIsRemovedTwoSecondsLater
 TEST(SoldiersManager, APurchaseThatUnlocksAPlaceMovesTheSoldiersInHireOrderToTheRearmostPlaces) {
     Squad s(2);
     Signal::Current()->Fire(OnUpdateUpgrade{});  // nothing changed: nobody moves
-    EXPECT_EQ(s.Soldier(0)->CurrentState, SoldierStates::IDLE);
+    EXPECT_EQ(s.Soldier(0)->CurrentState(), SoldierStates::IDLE);
     SaveManager::Current().SetValue("Wagon_Bought_Wagon_2", 1, SaveMode::Temporary);
     Signal::Current()->Fire(OnUpdateUpgrade{});
     SoldierStateMachine* first = s.Soldier(0);
     EXPECT_EQ(first->Place, s.c);
-    EXPECT_EQ(first->CurrentState, SoldierStates::MOVETOPLACE);
+    EXPECT_EQ(first->CurrentState(), SoldierStates::MOVETOPLACE);
     // Each move frees the place it leaves, so the second-hired soldier follows into B.
     EXPECT_EQ(s.Soldier(1)->Place, s.b);
     EXPECT_TRUE(s.a->IsFree());
     s.w.Seconds(1.5f);  // 4 units at 5 per second
-    EXPECT_EQ(first->CurrentState, SoldierStates::IDLE);
+    EXPECT_EQ(first->CurrentState(), SoldierStates::IDLE);
     EXPECT_LT(glm::distance(first->transform().position(), s.c->Position()), 1e-4f);
     EXPECT_NEAR(glm::dot(first->transform().forward(), s.c->transform().forward()), 1.f, 1e-4f);
 }
@@ -218,10 +218,10 @@ TEST(SoldierStateMachine, PicksMeleeOrTheGunByTheTargetsDistanceAndOnlyInTheDefe
         const Vec3 aim = soldier->Health()->AimPosition();
         s.Enemy(aim + Vec3(c.distance, 0.f, 0.f));
         s.w.Seconds(0.5f);
-        EXPECT_EQ(soldier->CurrentState, SoldierStates::IDLE) << "the upgrade phase: no search";
+        EXPECT_EQ(soldier->CurrentState(), SoldierStates::IDLE) << "the upgrade phase: no search";
         s.Defence();
         s.w.Seconds(0.3f);
-        EXPECT_EQ(soldier->CurrentState, c.expected) << "enemy at " << c.distance;
+        EXPECT_EQ(soldier->CurrentState(), c.expected) << "enemy at " << c.distance;
     }
 }
 
@@ -238,7 +238,7 @@ TEST(SoldierStateMachine, ShootsAtMostOncePerFireDelayAndSearchesAgainWhenTheTar
     EXPECT_EQ(soldier->CurrentTarget(), zombie);
     zombie->TakeDamage(1e6f, Vec3(0.f));
     s.w.Frame();
-    EXPECT_EQ(soldier->CurrentState, SoldierStates::SCAN);
+    EXPECT_EQ(soldier->CurrentState(), SoldierStates::SCAN);
 }
 
 TEST(SoldierStateMachine, WithoutTheGunItsLevelNamesItStillTakesItsBlade) {

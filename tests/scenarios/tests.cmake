@@ -124,7 +124,7 @@ endfunction()
 
 # The enemies' spawner and the tank, each on a save of its own.
 seeded_scenario(scenario_level1_spawner_caps level1_caps level1_spawner_caps.scn)
-seeded_scenario(scenario_level3_tank_attack level3_tank level3_tank_attack.scn MONEY 2000 SEED 4 SCENE 3)
+seeded_scenario(scenario_level3_tank_attack level3_tank level3_tank_attack.scn MONEY 3000 SEED 4 SCENE 3)
 seeded_scenario(scenario_level3_mortar_and_tesla level3_blast level3_mortar_and_tesla.scn MONEY 2000 LEVEL 3 SCENE 3)
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)
 

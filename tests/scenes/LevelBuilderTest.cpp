@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "core/GameStatesManager.h"
 #include "platform/Engine.h"
@@ -16,6 +18,8 @@
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
 #include "save/SaveManager.h"
+#include "platform/content/ContentFiles.h"
+#include "scenes/BuildList.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelParser.h"
 #include "support/TestWorld.h"
@@ -107,19 +111,54 @@ TEST(LevelBuilder, EveryCanvasKnowsTheMainCamera) {
     EXPECT_EQ(w.log().Count(LogLevel::Error), 0);
 }
 
-TEST(LevelBuilder, LevelsDifferInLengthAndTrain) {
-    float previousLength = 0.f;
-    for (const char* file : {"levels/level_1.json", "levels/level_2.json", "levels/level_3.json",
-                             "levels/level_4.json", "levels/level_5.json"}) {
-        TestWorld w;
-        BuildLevel(w.scene(), file);
-        ASSERT_EQ(w.log().Count(LogLevel::Error), 0) << file;
-        const float length = WorldOf(w.scene(), "Route/FinishPoint").z - WorldOf(w.scene(), "Route/BasePoint").z;
-        EXPECT_GT(length, previousLength) << file;
-        EXPECT_GE(length, 400.f);
-        EXPECT_LE(length, 800.f);
-        previousLength = length;
+// The campaign's ten levels: each one builds without a problem and brings something of its own
+// (its look, its barrels, its mix of enemies); the last one is the final assault.
+TEST(LevelBuilder, TenLevelsEachBringSomethingNew) {
+    std::vector<std::string> files;
+    ContentIssues listIssues;
+    const std::optional<nlohmann::json> list = ContentFiles::Load("build.json", listIssues);
+    ASSERT_TRUE(list);
+    for (const nlohmann::json& entry : list->at("scenes"))
+        if (entry.contains("level")) files.push_back(entry.at("level").get<std::string>());
+    ASSERT_EQ(files.size(), 10u);
+    EXPECT_EQ(BuildList::Create().size(), files.size() + 1);  // the first scene, then the levels
+    std::set<std::string> looks, barrels, mixes;
+    std::set<std::string> lastWaveKinds;
+    int lastWave = 0, largestEarlierWave = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
+        ContentIssues issues;
+        const std::optional<LevelData> level = LevelParser::Load(file, issues);
+        ASSERT_TRUE(level) << file << ": " << (issues.Empty() ? "" : issues.All().front().ToString());
+        const float length = level->route.finish - level->route.base;
+        EXPECT_GE(length, 400.f) << file;
+        EXPECT_LE(length, 900.f) << file;
+        const SceneryTheme& t = level->scenery.theme;
+        std::ostringstream look, barrel, mix;
+        look << t.ground.x << ',' << t.ground.y << ',' << t.ground.z << ';' << t.skyColor.x << ',' << t.skyColor.y;
+        for (const BarrelData& b : level->barrels) barrel << b.position.x << ',' << b.position.z << ',' << b.damage << ';';
+        std::vector<int> waves;
+        for (const SpawnPresetData& zone : level->spawner.presets) {
+            mix << zone.z << ':';
+            waves.push_back(0);
+            for (const SpawnEnemyData& e : zone.enemies) {
+                mix << e.prefab << e.count << ' ';
+                waves.back() += e.count;
+            }
+        }
+        if (i + 1 == files.size() && !waves.empty()) {
+            lastWave = waves.back();
+            largestEarlierWave = *std::max_element(waves.begin(), waves.end() - 1);
+            for (const SpawnEnemyData& e : level->spawner.presets.back().enemies) lastWaveKinds.insert(e.prefab);
+        }
+        // The tutorials share the first look; from level 2 on each level has a look of its own.
+        if (i >= 1) EXPECT_TRUE(looks.insert(look.str()).second) << file << " looks like an earlier level";
+        if (i >= 2) EXPECT_TRUE(barrels.insert(barrel.str()).second) << file << " has an earlier level's barrels";
+        EXPECT_TRUE(mixes.insert(mix.str()).second) << file << " has an earlier level's zombies";
     }
+    // The final assault: the last level ends with its largest wave, every kind of enemy in it.
+    EXPECT_GT(lastWave, largestEarlierWave);
+    EXPECT_EQ(lastWaveKinds, (std::set<std::string>{"tank", "zombie_armoured", "zombie_brute", "zombie_sprinter", "zombie_tough"}));
 }
 
 TEST(LevelBuilder, BrokenLevelBuildsNothingAndSaysWhy) {

@@ -1,24 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "combat/TrainWeaponConfig.h"
 #include "scenes/ConfigData.h"
 #include "platform/content/ContentFiles.h"
 #include "scenes/WeaponConfigFiles.h"
-#include "support/TempDir.h"
+#include "support/ContentFolder.h"
 
 namespace {
-// A content folder holding one weapon config; the shipped root comes back afterwards.
-struct ConfigFolder {
-    TempDir dir;
-    std::string previous = ContentFiles::Root();
-    explicit ConfigFolder(const std::string& json) {
-        std::filesystem::create_directories(dir.path() / "config");
-        std::ofstream(dir.path() / "config" / "gatling.json") << json;
-        ContentFiles::SetRoot(dir.path().string());
-    }
-    ~ConfigFolder() { ContentFiles::SetRoot(previous); }
+// A content folder holding one weapon config.
+struct ConfigFolder : ContentFolder {
+    explicit ConfigFolder(const std::string& json) { Write("config/gatling.json", json); }
 };
 }  // namespace
 

@@ -3,12 +3,18 @@
 #include <climits>
 
 #include "core/GameBootstrapper.h"
+#include "core/GameStatesManager.h"
+#include "core/IGameService.h"
+#include "core/ServiceLocator.h"
 #include "core/Signal.h"
 #include "core/signals/FailGUIData.h"
 #include "core/signals/OnUpdateMoney.h"
+#include "core/signals/PlayerDied.h"
 #include "core/signals/StartTrainButtonData.h"
 #include "core/signals/WonGUIData.h"
+#include "enemies/IEnemyManager.h"
 #include "framework/MonoDI.h"
+#include "level/LevelSummary.h"
 #include "level/SceneProgression.h"
 #include "platform/KeyValueStore.h"
 #include "platform/input/InputDevices.h"
@@ -26,6 +32,17 @@
 #include "util/View.h"
 
 namespace {
+// The spawner's kill count, set by the test.
+class Kills : public Component, public IGameService, public IEnemyManager {
+public:
+    int kills = 0;
+    void Register() override { ServiceLocator::Current()->Register<IEnemyManager>(this); }
+    int AliveEnemiesCount() const override { return 0; }
+    int AliveCount(const Prefab&) const override { return 0; }
+    int KillsCount() const override { return kills; }
+    int AttackTrainCount() const override { return 0; }
+};
+
 // A HUD with the win and fail screens (hidden panels), the money counter and the start panel.
 struct Hud {
     TestWorld w;
@@ -39,6 +56,14 @@ struct Hud {
     Text* rewardText;
     Text* levelText;
     Text* moneyText;
+    Text* winKills;
+    Text* winEarned;
+    Text* failTitle;
+    Text* failCause;
+    Text* failKills;
+    Text* failEarned;
+    Kills* enemies;
+    LevelSummary* summary;
 
     template <class T>
     T* Add(const char* name, Transform* parent = nullptr) {
@@ -54,9 +79,12 @@ struct Hud {
         PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
         PlayerPrefs::SetInt("TotalFinishedScenes", levelNumber);
         auto* system = w.scene().CreateObject("System");
-        system->AddComponent<GameBootstrapper>();
+        auto* bootstrap = system->AddComponent<GameBootstrapper>();
         system->AddComponent<MonoDI>();
         system->AddComponent<SceneProgression>();
+        enemies = system->AddComponent<Kills>();
+        summary = system->AddComponent<LevelSummary>();
+        bootstrap->FindAllServices();
 
         auto rewards = std::make_shared<LevelMoneyReward>();
         rewards->Levels = {{1, 100}, {2, 150}, {3, 200}};
@@ -65,11 +93,17 @@ struct Hud {
         win->_button = winButton = Add<Button>("Continue", &win->_view->transform());
         win->_moneyText = rewardText = Add<Text>("Reward", &win->_view->transform());
         win->_rewardsConfigs = rewards;
+        win->_killsText = winKills = Add<Text>("Kills", &win->_view->transform());
+        win->_earnedText = winEarned = Add<Text>("Earned", &win->_view->transform());
 
         fail = Add<FailGUI>("FailGUI");
         fail->_view = Panel("FailPanel");
         fail->_button = failButton = Add<Button>("Retry", &fail->_view->transform());
         fail->_levelText = levelText = Add<Text>("Level", &fail->_view->transform());
+        fail->_titleText = failTitle = Add<Text>("Title", &fail->_view->transform());
+        fail->_causeText = failCause = Add<Text>("Cause", &fail->_view->transform());
+        fail->_killsText = failKills = Add<Text>("Kills", &fail->_view->transform());
+        fail->_earnedText = failEarned = Add<Text>("Earned", &fail->_view->transform());
 
         money = Add<MoneyGUI>("MoneyGUI");
         money->_moneyText = moneyText = Add<Text>("MoneyText");
@@ -112,6 +146,67 @@ TEST(FailGUI, ShowsTheLevelNumberAndRunsTheRetryAction) {
     h.failButton->Press();
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(PlayerMoney().GetValue(), 0);
+}
+
+// The drive as the level runs it: money and kills before it do not count, those during it do; the end
+// freezes the figures before a lost level's balance is put back.
+TEST(LevelSummary, EndScreensShowTheKillsAndMoneyOfThisLevelsDrive) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Hud h(2);
+        auto* states = GameStatesManager::Current();
+        PlayerMoney().SaveValue(500);
+        h.enemies->kills = 4;  // an earlier run of the spawner
+        states->StartState(GameProgressionState::Upgrade);
+        PlayerMoney().DecrementMoney(200);  // a purchase at the station
+        states->StopState();
+        states->StartState(GameProgressionState::Defence);
+        EXPECT_EQ(h.summary->Kills(), 0);
+        h.enemies->kills = 4 + 7;
+        PlayerMoney().AddMoney(7 * 2 + 25);
+        EXPECT_EQ(h.summary->Kills(), 7);
+        EXPECT_EQ(h.summary->MoneyEarned(), 39);
+        states->StopState();
+        if (won) {
+            states->StartState(GameProgressionState::Win);
+            Signal::Current()->Fire(WonGUIData{});
+            EXPECT_EQ(h.winKills->text, "KILLS 7");
+            EXPECT_EQ(h.winEarned->text, "EARNED $39");
+        } else {
+            Signal::Current()->Fire(PlayerDied{});
+            states->StartState(GameProgressionState::Lose);
+            // The level puts the balance back to the stored one right after the screen shows.
+            PlayerMoney().SaveValue(0);
+            h.enemies->kills = 20;  // a shot still in flight
+            Signal::Current()->Fire(FailGUIData{});
+            EXPECT_EQ(h.failKills->text, "KILLS 7");
+            EXPECT_EQ(h.failEarned->text, "EARNED $39 - YOURS TO KEEP");
+        }
+    }
+}
+
+TEST(FailGUI, SaysWhatHappened) {
+    struct Case {
+        bool playerDied;
+        const char* title;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {true, FailGUI::PlayerDiedTitle, FailGUI::PlayerDiedCause},
+        {false, FailGUI::TrainLostTitle, FailGUI::TrainLostCause},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Hud h(1);
+        GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+        if (c.playerDied) Signal::Current()->Fire(PlayerDied{});
+        GameStatesManager::Current()->StopState();
+        GameStatesManager::Current()->StartState(GameProgressionState::Lose);
+        Signal::Current()->Fire(FailGUIData{});
+        EXPECT_EQ(h.failTitle->text, c.title);
+        EXPECT_EQ(h.failCause->text, c.cause);
+    }
+    EXPECT_STREQ(FailGUI::PlayerDiedTitle, "YOU DIED");
 }
 
 TEST(MoneyGUI, ShowsTheBalanceAtStartAndAfterEachRefresh) {

@@ -276,3 +276,45 @@ TEST(LowHealthWarning, DuringTheDriveBelowAThirdOfHealthTheRimPulsesAndTheHeartb
         EXPECT_GT(LowHealthWarning::Opacity(0.05f, t), LowHealthWarning::Opacity(0.25f, t)) << t;
     EXPECT_EQ(LowHealthWarning::Opacity(0.3f, 0.f), 0.f);
 }
+
+#include "platform/ui/Text.h"
+#include "ui/PlayerHealthGUI.h"
+
+TEST(PlayerHealthGUI, ShowsThePlayersHealthAtTheStationAndOnTheDriveOnly) {
+    TestWorld w;
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    w.scene().CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
+    HealthManager* health = w.scene().CreateObject("Player")->AddComponent<HealthManager>();
+    auto* gui = w.scene().CreateObject("PlayerHealth")->AddComponent<PlayerHealthGUI>();
+    gui->_panel = w.scene().CreateObject("Panel", &gui->transform());
+    gui->_fill = w.scene().CreateObject("Fill", &gui->_panel->transform())->AddComponent<Image>();
+    gui->_text = w.scene().CreateObject("Value", &gui->_panel->transform())->AddComponent<Text>();
+    w.Frame();
+    health->SetHealth(120.f);
+    auto* states = GameStatesManager::Current();
+    struct Step {
+        GameProgressionState state;
+        float damage;
+        bool shown;
+        const char* text;
+        float fill;
+    };
+    const Step steps[] = {
+        {GameProgressionState::Intro, 0.f, false, "", 1.f},
+        {GameProgressionState::Upgrade, 0.f, true, "HP 120/120", 1.f},
+        {GameProgressionState::Defence, 30.f, true, "HP 90/120", 0.75f},
+        {GameProgressionState::Defence, 89.5f, true, "HP 1/120", 0.5f / 120.f},  // alive reads at least 1
+        {GameProgressionState::Lose, 0.f, false, "HP 1/120", 0.5f / 120.f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(step.state) << " after " << step.damage);
+        states->StopState();
+        states->StartState(step.state);
+        if (step.damage > 0.f) health->TakeDamage(step.damage, Vec3(0.f));
+        w.Frame();
+        EXPECT_EQ(gui->IsShown(), step.shown);
+        if (!step.shown) continue;
+        EXPECT_EQ(gui->_text->text, step.text);
+        EXPECT_NEAR(gui->_fill->fillAmount, step.fill, 1e-4f);
+    }
+}

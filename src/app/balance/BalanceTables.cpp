@@ -31,7 +31,7 @@ bool WriteBalanceTables(const std::vector<BalanceJob>& jobs, const std::string& 
     }
     runs << "seed,policy,level,attempt,result,drive_time";
     for (const std::string& kind : KillKinds()) runs << ",kills_" << kind;
-    runs << ",money_start,money_end,spent,damage_taken,purchases\n";
+    runs << ",money_start,money_end,money_after,spent,damage_taken,max_health,purchases\n";
     timeline << "seed,policy,level,attempt,t,money,health,zombies\n";
     for (const BalanceJob& job : jobs) {
         std::ifstream in(job.statsPath);
@@ -44,7 +44,7 @@ bool WriteBalanceTables(const std::vector<BalanceJob>& jobs, const std::string& 
                 std::vector<nlohmann::json> f = {job.seed, job.policy, r["level"], r["attempt"], r["result"], r["drive_time"]};
                 const nlohmann::json kills = r.value("kills", nlohmann::json::object());
                 for (const std::string& k : KillKinds()) f.push_back(kills.value(k, 0));
-                for (const char* name : {"money_start", "money_end", "spent", "damage_taken", "purchases"}) f.push_back(r[name]);
+                for (const char* name : {"money_start", "money_end", "money_after", "spent", "damage_taken", "max_health", "purchases"}) f.push_back(r[name]);
                 Row(runs, f);
             } else if (kind == "sample") {
                 Row(timeline, {job.seed, job.policy, r["level"], r["attempt"], r["t"], r["money"], r["health"], r["zombies"]});

@@ -10,14 +10,27 @@
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
 #include "platform/Time.h"
+#include "level/LevelMoneyReward.h"
+#include "scenes/ConfigData.h"
 
 namespace {
 constexpr double SampleEvery = 1.0;
 
-float PlayerHealth() {
+const HealthManager* PlayerHealthManager() {
     GameObject* player = ScenarioRunner::FindPlayer();
-    auto* health = player ? player->GetComponent<HealthManager>() : nullptr;
+    return player ? player->GetComponent<HealthManager>() : nullptr;
+}
+
+float PlayerHealth() {
+    const HealthManager* health = PlayerHealthManager();
     return health ? health->Health : 0.f;
+}
+
+// What winning `level` pays: the reward table the levels name.
+int RewardOf(int level) {
+    ContentIssues issues;
+    const std::optional<LevelRewardsData> table = ConfigFiles::LoadLevelRewards(ConfigFiles::PathOf("level_rewards"), issues);
+    return table ? ConfigFiles::ToAsset(*table)->GetMoney(level) : 0;
 }
 
 int ZombiesAlive() {
@@ -53,6 +66,9 @@ RunStats::~RunStats() { Close(); }
 std::string RunStats::Close() {
     _listener.reset();
     if (!_file) return {};
+    // The run ends on the last level's win screen, before the level pays what it shows.
+    if (_pendingRow)
+        FlushLevelRow(_money + ((*_pendingRow)["result"] == "win" ? RewardOf((*_pendingRow)["level"].get<int>()) : 0));
     if (std::fclose(_file) != 0 && !_errno) _errno = errno;
     _file = nullptr;
     if (!_errno) return {};
@@ -67,6 +83,7 @@ void RunStats::OnEvent(const nlohmann::json& e) {
     const std::string type = e.value("type", "");
     const double time = e.value("time", 0.0);
     if (type == "scene_load") {
+        if (_pendingRow) FlushLevelRow(_money);
         _level = e.value("index", -1);
         if (_level > 0) ++_attempts[_level];
         _driving = false;
@@ -81,12 +98,15 @@ void RunStats::OnEvent(const nlohmann::json& e) {
             _nextSample = time;
             _damageTaken = 0.0;
             _lastHealth = -1.f;
+            const HealthManager* health = PlayerHealthManager();
+            _maxHealth = health ? health->TotalHealth : 0.f;
             _kills.clear();
         }
     } else if (type == "damage" && e.value("kind", "") == "Enemy" && e.value("health", 1.0) <= 0.0) {
         ++_kills[e.value("source", "")];
     } else if (type == "level_end") {
-        Write({{"row", "level"},
+        if (_pendingRow) FlushLevelRow(_money);
+        _pendingRow = nlohmann::json{{"row", "level"},
                {"level", _level},
                {"attempt", _attempts[_level]},
                {"result", e.value("result", "")},
@@ -95,10 +115,17 @@ void RunStats::OnEvent(const nlohmann::json& e) {
                {"money_end", _money},
                {"spent", _bot.spent()},
                {"damage_taken", _damageTaken},
+               {"max_health", _maxHealth},
                {"kills", _kills},
-               {"purchases", Joined(_bot.purchases())}});
+               {"purchases", Joined(_bot.purchases())}};
         _driving = false;
     }
+}
+
+void RunStats::FlushLevelRow(int moneyAfter) {
+    (*_pendingRow)["money_after"] = moneyAfter;
+    Write(*_pendingRow);
+    _pendingRow.reset();
 }
 
 void RunStats::AfterFrame() {

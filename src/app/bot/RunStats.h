@@ -1,7 +1,8 @@
 #pragma once
 // Measures a bot run for the balance report (this is the harness, not the bot: it may look behind
 // the screen). Writes JSON lines: one "level" row per level played, and a "sample" row each second of
-// a drive with the money, the player's health and the zombies alive.
+// a drive with the money, the player's health and the zombies alive. A level's row is written once
+// the next level loads (or the run ends), so that it holds the money after the level, reward included.
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -27,6 +28,8 @@ public:
 private:
     void OnEvent(const nlohmann::json& e);
     void Write(const nlohmann::json& row);
+    // Writes the last level's row with the money it left the player.
+    void FlushLevelRow(int moneyAfter);
 
     const Autoplayer& _bot;
     std::FILE* _file = nullptr;
@@ -38,6 +41,8 @@ private:
     bool _driving = false;
     double _driveStart = 0.0, _nextSample = 0.0;
     float _lastHealth = -1.f;
+    float _maxHealth = 0.f;
+    std::optional<nlohmann::json> _pendingRow;  // the last level's row, waiting for its money after
     double _damageTaken = 0.0;
     std::map<std::string, int> _kills;  // by the kind of weapon that dealt the last blow
     std::optional<ScopedEventListener> _listener;  // last: removed before the fields it writes

@@ -59,10 +59,7 @@ void ScenarioRunner::Complete() {
 GameObject* ScenarioRunner::FindPlayer() {
     Scene* scene = ActiveScene();
     if (!scene) return nullptr;
-    GameObject* tagged = nullptr;
-    scene->ForEachObject([&](GameObject& go) {
-        if (!tagged && go.CompareTag("Player")) tagged = &go;
-    });
+    GameObject* tagged = scene->FindObject([](const GameObject& go) { return go.CompareTag("Player"); });
     return tagged ? tagged : scene->Find("Player");
 }
 

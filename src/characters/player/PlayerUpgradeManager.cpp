@@ -9,25 +9,9 @@ const PlayerUpgradeConfig& PlayerUpgradeManager::Config() const {
 
 void PlayerUpgradeManager::Register() { ServiceLocator::Current()->Register<IPlayerUpgradeManager>(this); }
 
-bool PlayerUpgradeManager::CanUpgradePlayerHealthLevel() const { return PlayerHealthLevel() < Config().TotalLevels(); }
-
-void PlayerUpgradeManager::UpgradePlayerHealthLevel() {
-    if (!CanUpgradePlayerHealthLevel()) return;
-    _healthLevel.SetValue(PlayerHealthLevel() + 1);
-    OnUpgrade.Invoke();
+void PlayerUpgradeManager::Raise(const Track& track) {
+    if (track.Upgrade()) OnUpgrade.Invoke();
 }
-
-int PlayerUpgradeManager::UpgradePlayerHealthLevelPrice() const { return Config().Price(PlayerHealthLevel() + 1); }
-
-bool PlayerUpgradeManager::CanUpgradePlayerDamageLevel() const { return PlayerDamageLevel() < Config().TotalLevels(); }
-
-void PlayerUpgradeManager::UpgradePlayerDamageLevel() {
-    if (!CanUpgradePlayerDamageLevel()) return;
-    _damageLevel.SetValue(PlayerDamageLevel() + 1);
-    OnUpgrade.Invoke();
-}
-
-int PlayerUpgradeManager::UpgradePlayerDamageLevelPrice() const { return Config().Price(PlayerDamageLevel() + 1); }
 
 float PlayerUpgradeManager::Health() const { return Config().Health(PlayerHealthLevel()); }
 float PlayerUpgradeManager::Damage() const { return Config().Damage(PlayerDamageLevel()); }

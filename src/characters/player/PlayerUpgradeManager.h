@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "save/IntSaveData.h"
+#include "save/UpgradeTrack.h"
 
 class PlayerUpgradeManager : public Component, public IPlayerUpgradeManager, public IGameService {
 public:
@@ -19,14 +20,14 @@ public:
 
     Event<> OnUpgrade;
 
-    int PlayerHealthLevel() const override { return Config().LevelOf(_healthLevel.GetValue()); }
-    bool CanUpgradePlayerHealthLevel() const override;
-    void UpgradePlayerHealthLevel() override;
-    int UpgradePlayerHealthLevelPrice() const override;
-    int PlayerDamageLevel() const override { return Config().LevelOf(_damageLevel.GetValue()); }
-    bool CanUpgradePlayerDamageLevel() const override;
-    void UpgradePlayerDamageLevel() override;
-    int UpgradePlayerDamageLevelPrice() const override;
+    int PlayerHealthLevel() const override { return HealthTrack().Level(); }
+    bool CanUpgradePlayerHealthLevel() const override { return HealthTrack().CanUpgrade(); }
+    void UpgradePlayerHealthLevel() override { Raise(HealthTrack()); }
+    int UpgradePlayerHealthLevelPrice() const override { return HealthTrack().Price(); }
+    int PlayerDamageLevel() const override { return DamageTrack().Level(); }
+    bool CanUpgradePlayerDamageLevel() const override { return DamageTrack().CanUpgrade(); }
+    void UpgradePlayerDamageLevel() override { Raise(DamageTrack()); }
+    int UpgradePlayerDamageLevelPrice() const override { return DamageTrack().Price(); }
 
     float Health() const;
     float Damage() const;
@@ -36,5 +37,9 @@ public:
     void Register() override;
 
 private:
+    using Track = UpgradeTrack<PlayerUpgradeConfig>;
+    Track HealthTrack() const { return {_playerUpgradeConfig.get(), _healthLevel}; }
+    Track DamageTrack() const { return {_playerUpgradeConfig.get(), _damageLevel}; }
+    void Raise(const Track& track);
     const PlayerUpgradeConfig& Config() const;
 };

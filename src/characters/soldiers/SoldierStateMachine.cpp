@@ -77,24 +77,20 @@ void SoldierStateMachine::EquipMelee(CharacterWeaponID id) {
 }
 
 void SoldierStateMachine::MoveToPlace(SoldierPlace* place) {
-    if (CurrentState == SoldierStates::DEATH || !place) return;
+    if (CurrentState() == SoldierStates::DEATH || !place) return;
     if (Place) Place->Release();
     Place = place;
     place->Take(gameObject());
     TransitionToState(SoldierStates::MOVETOPLACE);
 }
 
-void SoldierStateMachine::TransitionToState(SoldierStates to) {
-    if (static_cast<uint32_t>(to) > static_cast<uint32_t>(SoldierStates::DEATH)) {
-        Log::Error("OnStateEnter: Invalid state " + EnumName(to));
-        return;
-    }
-    OnStateExit(CurrentState);
-    CurrentState = to;
-    OnStateEnter(to);
+bool SoldierStateMachine::CanEnter(SoldierStates to) const {
+    if (static_cast<uint32_t>(to) <= static_cast<uint32_t>(SoldierStates::DEATH)) return true;
+    Log::Error("OnStateEnter: Invalid state " + EnumName(to));
+    return false;
 }
 
-void SoldierStateMachine::GlobalUpdate(float deltaTime) { OnStateUpdate(CurrentState, deltaTime); }
+void SoldierStateMachine::GlobalUpdate(float deltaTime) { OnStateUpdate(CurrentState(), deltaTime); }
 
 bool SoldierStateMachine::HoldsRanged() const { return WeaponUtils::Class(_activeWeapon) == WeaponClass::Ranged; }
 

@@ -11,6 +11,7 @@
 #include "core/IUpdater.h"
 #include "platform/Component.h"
 #include "save/CharacterWeaponID.h"
+#include "util/StateMachine.h"
 
 class CharacterAnimatorController;
 class HealthManager;
@@ -19,8 +20,10 @@ class MeleeWeapon;
 class RangedWeapon;
 class SoldierPlace;
 
-class SoldierStateMachine : public Component, public IUpdater {
+class SoldierStateMachine : public Component, public IUpdater, public StateMachine<SoldierStates> {
 public:
+    SoldierStateMachine() : StateMachine(SoldierStates::IDLE) {}
+
     static constexpr float MeleeDistance = 3.f;     // nearer than this: melee
     static constexpr float MeleeReach = 3.2f;       // keeps swinging until this far
     static constexpr float SwingInterval = 2.5f;
@@ -32,7 +35,6 @@ public:
     float _rescanTime = 3.f;
     float _attackRange = 30.f;
 
-    SoldierStates CurrentState = SoldierStates::IDLE;
     SoldierPlace* Place = nullptr;
 
     // New stats (at hire and after every soldier upgrade): full health, the weapons of the level.
@@ -40,7 +42,6 @@ public:
                     CharacterWeaponID meleeWeaponID);
     // Releases the old place and walks to `place` (ignored once dead).
     void MoveToPlace(SoldierPlace* place);
-    void TransitionToState(SoldierStates to);
 
     HealthManager* Health() const { return _healthManager; }
     IDamageable* CurrentTarget() const { return _currentTarget.Get(); }
@@ -57,9 +58,10 @@ public:
 private:
     void EquipRanged(CharacterWeaponID id);
     void EquipMelee(CharacterWeaponID id);
-    void OnStateEnter(SoldierStates state);
+    void OnStateEnter(SoldierStates state) override;
     void OnStateUpdate(SoldierStates state, float deltaTime);
-    void OnStateExit(SoldierStates state);
+    void OnStateExit(SoldierStates state) override;
+    bool CanEnter(SoldierStates to) const override;
     void Search();
     void Shoot();
     void Swing();

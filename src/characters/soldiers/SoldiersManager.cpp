@@ -88,22 +88,6 @@ void SoldiersManager::ReplaceUnits(const std::vector<SoldierPlace*>& places) {
     }
 }
 
-bool SoldiersManager::CanUpgradeSoldierHealthLevel() const { return SoldiersHealthLevel() < Config().TotalLevels(); }
-
-void SoldiersManager::UpgradeSoldierHealthLevel() {
-    if (!CanUpgradeSoldierHealthLevel()) return;
-    _soldiersHealthSaveData.SetValue(SoldiersHealthLevel() + 1);
-    RefreshAll();
+void SoldiersManager::Raise(const Track& track) {
+    if (track.Upgrade()) RefreshAll();
 }
-
-int SoldiersManager::UpgradeSoldierHealthLevelPrice() const { return Config().Price(SoldiersHealthLevel() + 1); }
-
-bool SoldiersManager::CanUpgradeSoldierDamageLevel() const { return SoldiersDamageLevel() < Config().TotalLevels(); }
-
-void SoldiersManager::UpgradeSoldierDamageLevel() {
-    if (!CanUpgradeSoldierDamageLevel()) return;
-    _soldiersDamageSavedata.SetValue(SoldiersDamageLevel() + 1);
-    RefreshAll();
-}
-
-int SoldiersManager::UpgradeSoldierDamageLevelPrice() const { return Config().Price(SoldiersDamageLevel() + 1); }

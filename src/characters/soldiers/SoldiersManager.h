@@ -10,6 +10,7 @@
 #include "core/IGameService.h"
 #include "platform/Component.h"
 #include "save/IntSaveData.h"
+#include "save/UpgradeTrack.h"
 #include "characters/MultiplierValue.h"
 
 class ISoldierPlacesManager;
@@ -32,14 +33,14 @@ public:
     bool CanAddSoldier() const override;
     void AddSoldier() override;
     int AddSoldierPrice() const override;
-    int SoldiersHealthLevel() const override { return Config().LevelOf(_soldiersHealthSaveData.GetValue()); }
-    bool CanUpgradeSoldierHealthLevel() const override;
-    void UpgradeSoldierHealthLevel() override;
-    int UpgradeSoldierHealthLevelPrice() const override;
-    int SoldiersDamageLevel() const override { return Config().LevelOf(_soldiersDamageSavedata.GetValue()); }
-    bool CanUpgradeSoldierDamageLevel() const override;
-    void UpgradeSoldierDamageLevel() override;
-    int UpgradeSoldierDamageLevelPrice() const override;
+    int SoldiersHealthLevel() const override { return HealthTrack().Level(); }
+    bool CanUpgradeSoldierHealthLevel() const override { return HealthTrack().CanUpgrade(); }
+    void UpgradeSoldierHealthLevel() override { Raise(HealthTrack()); }
+    int UpgradeSoldierHealthLevelPrice() const override { return HealthTrack().Price(); }
+    int SoldiersDamageLevel() const override { return DamageTrack().Level(); }
+    bool CanUpgradeSoldierDamageLevel() const override { return DamageTrack().CanUpgrade(); }
+    void UpgradeSoldierDamageLevel() override { Raise(DamageTrack()); }
+    int UpgradeSoldierDamageLevelPrice() const override { return DamageTrack().Price(); }
 
     const std::vector<SoldierStateMachine*>& ActiveSoldiers() const { return _activeSoldiers; }
 
@@ -48,6 +49,10 @@ public:
     void Start() override;
 
 private:
+    using Track = UpgradeTrack<SoldierUpgradeConfig>;
+    Track HealthTrack() const { return {_upgradeConfig.get(), _soldiersHealthSaveData}; }
+    Track DamageTrack() const { return {_upgradeConfig.get(), _soldiersDamageSavedata}; }
+    void Raise(const Track& track);
     const SoldierUpgradeConfig& Config() const;
     void Spawn();
     void RefreshStats(SoldierStateMachine& soldier) const;

@@ -96,6 +96,10 @@ bool ContentNode::ExpectObject() const {
 }
 
 void ContentNode::AllowKeys(std::initializer_list<std::string_view> keys) const {
+    AllowKeys(std::vector<std::string_view>(keys));
+}
+
+void ContentNode::AllowKeys(const std::vector<std::string_view>& keys) const {
     if (!_value || !_value->is_object()) return;
     for (auto it = _value->begin(); it != _value->end(); ++it) {
         bool known = false;

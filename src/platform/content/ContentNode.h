@@ -43,6 +43,7 @@ public:
     bool ExpectObject() const;
     // Records an issue for every key that is not in the list (catches misspelt names).
     void AllowKeys(std::initializer_list<std::string_view> keys) const;
+    void AllowKeys(const std::vector<std::string_view>& keys) const;
 
     // Typed reads: absent gives the default; a wrong value records an issue and gives the default.
     int Int(int fallback, int min = INT_MIN, int max = INT_MAX) const;
