@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ContentPreflight.h"
+#include "app/GameBuildList.h"
 #include "app/SaveDirectory.h"
 #include "app/StartScene.h"
 #include "app/WindowedRun.h"
@@ -14,7 +15,6 @@
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/input/InputDevices.h"
-#include "scenes/BuildList.h"
 
 using FrameClock::Clock;
 
@@ -39,12 +39,7 @@ WindowedGame::WindowedGame(const PlayOptions& o, SceneRenderer& renderer, Replay
 
 int WindowedGame::Start(const PlayOptions& o, int w, int h) {
     std::string error;
-    try {
-        engine.SetBuildList(BuildList::Create());
-    } catch (const BuildListError& e) {
-        std::fprintf(stderr, "ironhaul: %s\n", e.what());
-        return ContentPreflight::RefusedStatus;
-    }
+    if (!SetGameBuildList(engine)) return ContentPreflight::RefusedStatus;
     if (!o.record.empty() && !recorder.Open(o.record, {o.common.seed, {}, o.scene, w, h, {}, {}}, error)) {
         std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
         return 1;
