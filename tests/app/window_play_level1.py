@@ -229,6 +229,7 @@ def main():
     margin = 60
     deadline = time.monotonic() + 300 * SLOW
     last_aim = None
+    moved = [0, 0]
     while not ev.results:
         if time.monotonic() > deadline:
             p.release()
@@ -236,15 +237,17 @@ def main():
         if p.game.poll() is not None:
             p.fail("the game exited during the fight")
         ev.poll()
-        if ev.aim is None or ev.aim[3] == last_aim or not ev.aim[2]:
-            if ev.aim is not None and not ev.aim[2]:
-                p.release()
+        if ev.aim is None or not ev.aim[2]:
+            if ev.aim is not None:
+                p.release()  # nothing in sight
             time.sleep(STEP_PAUSE)
             continue
-        last_aim = ev.aim[3]
+        if ev.aim[3] != last_aim:
+            last_aim = ev.aim[3]
+            moved = [0, 0]  # the pointer's motion since the game last said where the crosshair is
         cx, cy, targets, _ = ev.aim
         tx, ty = targets[0]
-        gap_x, gap_y = tx - cx, ty - cy
+        gap_x, gap_y = tx - cx - moved[0], ty - cy - moved[1]
         gap = math.hypot(gap_x, gap_y)
         if not p.mouse_down:
             # Grip where the crosshair is, unless the seat button is there (that would leave the gun).
@@ -255,10 +258,13 @@ def main():
             continue
         if gap > COVERED:
             step = min(DRAG_STEP, gap)
-            p.move_by(gap_x / gap * step, gap_y / gap * step)
-        px, py = p.pointer
-        if px < 5 or py < 5 or px > width - 5 or py > height - 5:
-            p.release()  # out of room: let go and take hold again
+            dx, dy = gap_x / gap * step, gap_y / gap * step
+            px, py = p.pointer[0] + dx, p.pointer[1] + dy
+            if px < 5 or py < 5 or px > width - 5 or py > height - 5:
+                p.release()  # out of room: let go and take hold again
+                continue
+            p.move_by(dx, dy)
+            moved = [moved[0] + dx, moved[1] + dy]
         time.sleep(STEP_PAUSE)
     p.release()
 
