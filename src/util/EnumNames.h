@@ -76,15 +76,27 @@ std::string EnumName(E value) {
     return std::to_string(index);
 }
 
+// The value whose declared name is `text`; -1 for any other text (digits included).
+template <class E>
+int EnumIndexOf(std::string_view text) {
+    const auto& names = EnumTraits<E>::Names;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == text) return static_cast<int>(i);
+    return -1;
+}
+
+template <class E>
+bool IsEnumName(std::string_view text) {
+    return EnumIndexOf<E>(text) >= 0;
+}
+
 // Accepts a declared name or decimal digits; false for anything else.
 template <class E>
 bool TryParseEnum(std::string_view text, E& out) {
-    const auto& names = EnumTraits<E>::Names;
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == text) {
-            out = static_cast<E>(i);
-            return true;
-        }
+    if (const int i = EnumIndexOf<E>(text); i >= 0) {
+        out = static_cast<E>(i);
+        return true;
+    }
     int32_t number = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return false;

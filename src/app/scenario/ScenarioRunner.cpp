@@ -12,6 +12,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "save/PlayerMoney.h"
 #include "tutorial/TutorialGUI.h"
 #include "ui/DirectionIndicator.h"
 
@@ -143,7 +144,7 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
     } else {
         double value = 0.0;
         if (s.target == "money") {
-            value = _events.money() ? *_events.money() : PlayerPrefs::GetInt("PlayerMoney", 0);
+            value = _events.money() ? *_events.money() : PlayerPrefs::GetInt(std::string(PlayerMoney::Key), 0);
         } else if (s.target == "scene") {
             Scene* scene = ActiveScene();
             value = scene ? scene->buildIndex() : -1;
