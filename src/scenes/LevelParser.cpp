@@ -5,7 +5,11 @@
 #include <map>
 #include <set>
 
+#include "core/GameProgressionState.h"
+#include "level/EnableFilterMode.h"
+#include "save/TrainWeaponID.h"
 #include "scenes/ConfigData.h"
+#include "scenes/ContentEnum.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
 #include "scenes/PrefabData.h"
@@ -51,8 +55,8 @@ struct Parser {
     }
 
     std::string Mode(const ContentNode& n, std::string fallback) {
-        const int i = n.Choice({"Instant", "Temporary"}, -1);
-        return i == 0 ? "Instant" : i == 1 ? "Temporary" : fallback;
+        const std::optional<SaveMode> mode = EnumChoice<SaveMode>(n);
+        return mode ? EnumName(*mode) : fallback;
     }
 
     void DefineKey(const std::string& key, const ContentNode& at) {
@@ -111,10 +115,9 @@ struct Parser {
         if (n["weapons"].Exists()) {
             c.weapons.clear();
             for (const ContentNode& w : n["weapons"].Elements()) {
-                const int i = w.Choice({"Gatling", "Mortar", "Tesla"}, -1);
-                if (i >= 0) c.weapons.push_back(w.String());
+                if (EnumChoice<TrainWeaponID>(w, 1)) c.weapons.push_back(w.String());  // a kind, not None
             }
-            if (c.weapons.empty()) n["weapons"].Fail("expected at least one of \"Gatling\", \"Mortar\", \"Tesla\"");
+            if (c.weapons.empty()) n["weapons"].Fail("expected at least one of " + QuotedEnumNames<TrainWeaponID>(1));
         }
         c.position = n["position"].Vector3(c.position);
         c.zone = n["zone"].String(c.name);
@@ -404,8 +407,7 @@ struct Parser {
             e.ExpectObject();
             e.AllowKeys({"phase", "onStart", "onEnd"});
             e["phase"].Require("expected a phase");
-            const int phase = e["phase"].Choice({"Intro", "Upgrade", "Defence", "Win", "Lose"}, -1);
-            if (phase >= 0) d.phase = e["phase"].String();
+            if (EnumChoice<GameProgressionState>(e["phase"], 1)) d.phase = e["phase"].String();  // not Default
             d.onStart = Actions(e["onStart"]);
             d.onEnd = Actions(e["onEnd"]);
             level.events.push_back(std::move(d));
@@ -419,7 +421,7 @@ struct Parser {
             f.ExpectObject();
             f.AllowKeys({"mode", "level"});
             f["mode"].Require("expected \"Before\", \"On\" or \"After\"");
-            if (f["mode"].Choice({"Before", "On", "After"}, -1) >= 0) filter.mode = f["mode"].String();
+            if (EnumChoice<EnableFilterMode>(f["mode"])) filter.mode = f["mode"].String();
             if (f["level"].Require("expected a level number")) filter.level = f["level"].Int(0, 0);
             filters.push_back(filter);
         }
@@ -452,7 +454,7 @@ struct Parser {
             s.ExpectObject();
             s.AllowKeys({"phase", "dependencies", "waitForPurchase", "positive", "negative"});
             s["phase"].Require("expected a phase");
-            if (s["phase"].Choice({"Intro", "Upgrade", "Defence", "Win", "Lose"}, -1) >= 0) d.phase = s["phase"].String();
+            if (EnumChoice<GameProgressionState>(s["phase"], 1)) d.phase = s["phase"].String();
             s["dependencies"].Require("expected a list of bought flags");
             d.dependencies = Dependencies(s["dependencies"], {});
             d.waitForPurchase = s["waitForPurchase"].Bool(d.waitForPurchase);

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelEdit{"/train/wagons/1/purchase/dependencies", "[\"Money\"]", "/dependencies/0: expected a bought flag"},
         LevelEdit{"/train/wagons/1/platforms/1/purchase/save", "\"Platform_Bought_Wagon_2_FR\"",
                   "\"Platform_Bought_Wagon_2_FR\" is also saved by /train/wagons/1/platforms/0/purchase"},
-        LevelEdit{"/train/wagons/1/purchase/mode", "\"Sometimes\"", "/train/wagons/1/purchase/mode: expected one of \"Instant\", \"Temporary\""},
+        LevelEdit{"/train/wagons/1/purchase/mode", "\"Sometimes\"", "/train/wagons/1/purchase/mode: expected one of \"Temporary\", \"Instant\""},
         LevelEdit{"/train/wagons/1/prefab", "\"boat\"", "/train/wagons/1/prefab: expected a prefab for Wagon_2; prefabs/boat.json: cannot be read"},
         LevelEdit{"/train/wagons/1/containers/0/weapons", "[\"Laser\"]", "/containers/0/weapons/0: expected one of \"Gatling\", \"Mortar\", \"Tesla\""},
         LevelEdit{"/train/maxSpeed", "0", "/train/maxSpeed: expected a positive number"},
