@@ -1,6 +1,7 @@
 #include "combat/TrainWeaponContainer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "combat/HealthManager.h"
 #include "combat/ISceneProgress.h"
@@ -82,7 +83,11 @@ void TrainWeaponContainer::OnPlayerEnter() {
     for (const WeaponButtonData& w : _weapons) {
         if (!w.Button || !w.Weapon) continue;
         const TrainWeaponID id = w.Weapon->WeaponID();
-        w.Button->Enable([this, id] { OnBuy(id); }, affordable && CurrentScene() >= w.Weapon->ActivationLevel());
+        const int unlocksAt = w.Weapon->ActivationLevel();
+        const bool unlocked = CurrentScene() >= unlocksAt;
+        // A weapon still locked says when it opens, whatever the money.
+        w.Button->Enable([this, id] { OnBuy(id); }, affordable && unlocked,
+                         unlocked ? std::string() : "UNLOCKS AT LEVEL " + std::to_string(unlocksAt));
     }
 }
 

@@ -10,16 +10,19 @@
 #include "platform/camera/Camera.h"
 #include "platform/input/InputDevices.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/TextRenderer.h"
 #include "util/ConfirmPress.h"
 #include "util/View.h"
 
 void Button3D::Awake() {
     _collider = GetComponent<Collider>();
     if (_cannotBeBoughtView) _lookRest = _cannotBeBoughtView->transform().localPosition();
+    if (_deniedText) _usualDenial = _deniedText->text;
 }
 
-void Button3D::Enable(std::function<void()> onClick, bool isPurchasable) {
+void Button3D::Enable(std::function<void()> onClick, bool isPurchasable, const std::string& deniedReason) {
     _isActive = true;
+    if (_deniedText) _deniedText->text = deniedReason.empty() ? _usualDenial : deniedReason;
     if (isPurchasable) {
         if (_canBeBoughtView) _canBeBoughtView->Enable();
     } else if (_cannotBeBoughtView) {

@@ -1,14 +1,17 @@
 #pragma once
 // A buy button standing in the world: shows a can-buy or cannot-buy look, faces the camera and, when
 // buying is allowed, calls its action when a tap's camera ray meets its own collider (with the
-// purchase sound). A tap on a button that cannot buy shakes its look, shows `_deniedView` ("NOT
-// ENOUGH MONEY") for DeniedSeconds and plays the refusal sound; it never calls the action.
+// purchase sound). A tap on a button that cannot buy shakes its look, shows `_deniedView` (its text
+// says why: "NOT ENOUGH MONEY" unless the activation gives another reason) for DeniedSeconds and
+// plays the refusal sound; it never calls the action.
 #include <functional>
+#include <string>
 
 #include "platform/Component.h"
 
 class Camera;
 class Collider;
+class TextRenderer;
 class View;
 
 class Button3D : public Component {
@@ -17,6 +20,7 @@ public:
     View* _canBeBoughtView = nullptr;
     View* _cannotBeBoughtView = nullptr;
     View* _deniedView = nullptr;  // may be empty
+    TextRenderer* _deniedText = nullptr;  // in the denied view; may be empty
 
     static constexpr float DeniedSeconds = 1.2f;
     static constexpr float ShakeSeconds = 0.35f;
@@ -25,8 +29,9 @@ public:
     bool IsActive() const { return _isActive; }
 
     void Awake() override;
-    // The look and the permission are fixed for this activation.
-    void Enable(std::function<void()> onClick, bool isPurchasable);
+    // The look and the permission are fixed for this activation; `deniedReason`, when given, replaces
+    // the refusal's usual text for it.
+    void Enable(std::function<void()> onClick, bool isPurchasable, const std::string& deniedReason = {});
     void Disable();
 
 private:
@@ -46,4 +51,5 @@ private:
     RoutineHandle _denied;
     Vec3 _lookRest{0.f};  // the cannot-buy look's place, where each shake ends
     Vec2 _reported{-1e9f};  // screen point of the last button_shown event
+    std::string _usualDenial;  // the denied text the scene gave
 };

@@ -94,6 +94,7 @@ Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, V
     buy->_canBeBoughtView = canBuy;
     buy->_cannotBeBoughtView = cannotBuy;
     buy->_deniedView = deniedView;
+    buy->_deniedText = deniedText;
     return buy;
 }
 

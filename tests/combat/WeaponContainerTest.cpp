@@ -12,6 +12,7 @@
 #include "core/GameBootstrapper.h"
 #include "core/GameStatesManager.h"
 #include "platform/KeyValueStore.h"
+#include "platform/render/TextRenderer.h"
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
 #include "save/PlayerMoney.h"
@@ -82,6 +83,8 @@ struct ContainerWorld {
         auto* button = b->AddComponent<Button3D>();
         button->_canBeBoughtView = Look(b, "CanBuy");
         button->_cannotBeBoughtView = Look(b, "CannotBuy");
+        button->_deniedText = b->AddComponent<TextRenderer>();
+        button->_deniedText->text = "NOT ENOUGH MONEY";
         return {t, button, button->_canBeBoughtView, button->_cannotBeBoughtView};
     }
     struct Place {
@@ -130,6 +133,16 @@ TEST(WeaponContainer, BuyingChargesOnceAndInstallsTheChosenKindOnly) {
     EXPECT_FALSE(place.zone->gameObject()->activeSelf());
     EXPECT_FALSE(place.gatling.canBuy->IsActive());
     EXPECT_EQ(place.container->_installedWeaponSaveData.GetValue(), 1);
+}
+
+TEST(WeaponContainer, ALockedWeaponSaysWhenItUnlocksAndAnOpenOneThatCostsTooMuchSaysSo) {
+    ContainerWorld c;
+    auto place = c.Container("Wagon_1", 500);
+    c.Start();
+    PlayerMoney().SaveValue(400);
+    place.zone->OnPlayerEnter();
+    EXPECT_EQ(place.mortar.button->_deniedText->text, "UNLOCKS AT LEVEL 2");
+    EXPECT_EQ(place.gatling.button->_deniedText->text, "NOT ENOUGH MONEY");
 }
 
 TEST(WeaponContainer, DestroyedTurretEmptiesThePlaceAndItIsOfferedAgain) {
