@@ -152,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"config/empty_soldier_table.json", {"/levels: expected at least one row"}},
         BrokenFile{"config/soldier_weapons_swapped.json",
                    {"/levels/0/rangedWeapon: expected a gun", "/levels/0/meleeWeapon: expected a melee weapon"}},
-        BrokenFile{"build.json", {"build.json: /scenes/1/level: expected an existing level file; there is no \"levels/level_99.json\""}},
+        BrokenFile{"build.json",
+                   {"build.json: /scenes/1/level: expected an existing level file; there is no \"levels/level_99.json\"",
+                    "build.json: /scenes/2/level: expected a level file; \"config/gatling.json\" is checked as config",
+                    "build.json: /scenes/3/level: expected a level file; \"build.json\" is checked as build"}},
         BrokenFile{"physics.json", {"physics.json: /layers/Enemy: expected an integer in 0..31"}},
         // Kill rewards go to the temporary balance, whatever the file asks.
         BrokenFile{"prefabs/bad_enemy.json",
