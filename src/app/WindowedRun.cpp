@@ -25,6 +25,7 @@
 #include "app/GameHost.h"
 #include "app/GameWindow.h"
 #include "app/ContentPreflight.h"
+#include "app/GameBuildList.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveDirectory.h"
 #include "app/audio/SdlAudio.h"
@@ -43,7 +44,6 @@
 #include "platform/camera/Camera.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/input/InputDevices.h"
-#include "scenes/BuildList.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -226,12 +226,7 @@ struct Game {
     // The build list, the recorder, the first scene and the scenario; 0, or the exit status.
     int Start(const PlayOptions& o, int w, int h) {
         std::string error;
-        try {
-            engine.SetBuildList(BuildList::Create());
-        } catch (const BuildListError& e) {
-            std::fprintf(stderr, "ironhaul: %s\n", e.what());
-            return ContentPreflight::RefusedStatus;
-        }
+        if (!SetGameBuildList(engine)) return ContentPreflight::RefusedStatus;
         if (!o.record.empty() && !recorder.Open(o.record, {o.common.seed, {}, o.scene, w, h, {}, {}}, error)) {
             std::fprintf(stderr, "ironhaul: %s\n", error.c_str());
             return 1;

@@ -140,6 +140,8 @@ const BrokenInput kCases[] = {
      "cannot write the measurements to /dev/full: No space left on device"},
     {"save_on_a_full_disk", "", "IRONHAUL_PREFS_DISK_FULL_AFTER=20 $BIN sim --save-dir $DIR/s --autoplay --levels 1-1", 1,
      "the progress of this run could not be saved in"},
+    {"soak_on_a_full_disk", "", "IRONHAUL_PREFS_DISK_FULL_AFTER=20 $BIN soak --save-dir $DIR/s --levels 1", 1,
+     "the progress of this run could not be saved in"},
     {"full_disk_told_in_game", "",
      "IRONHAUL_PREFS_DISK_FULL_AFTER=20 $BIN sim --save-dir $DIR/s --autoplay --levels 1-1 --events - | grep notice", 0,
      "\"text\":\"THE DISK IS FULL: NOTHING IS SAVED\\nFREE SOME SPACE TO KEEP YOUR PROGRESS\""},
