@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "app/ContentPreflight.h"
+#include "app/GameBuildList.h"
 #include "app/OptionChecks.h"
-#include "app/SaveDirectory.h"
+#include "app/RunSave.h"
 #include "app/bot/AutoplayRun.h"
 #include "app/bot/LevelRange.h"
 #include "app/replay/InputRecorder.h"
@@ -13,12 +14,8 @@
 #include "app/scenario/ScenarioRun.h"
 #include "platform/Engine.h"
 #include "platform/EventStream.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
-#include "platform/SqliteKeyValueStore.h"
-#include "scenes/BuildList.h"
 
 namespace {
 // Plays the loaded scene as the options say: the bot, a scenario, or a number of plain frames.
@@ -66,21 +63,6 @@ int StartIndex(const HeadlessOptions& o) {
 }
 }  // namespace
 
-// The run's progress reached the save: the save could be opened, the last commit (retried once more
-// now) went through, and nothing was written to a save that can only be read.
-bool SaveKept(SqliteKeyValueStore& store) {
-    if (!store.IsPersistent() && !store.IsReadOnly()) {
-        std::fprintf(stderr, "ironhaul: the save in %s cannot be used (see the error above); nothing of this run was kept\n",
-                     store.Path().c_str());
-        return false;
-    }
-    store.Flush();
-    if (!store.WritesLost()) return true;
-    std::fprintf(stderr, "ironhaul: the progress of this run could not be saved in %s (see the error above)\n",
-                 store.Path().c_str());
-    return false;
-}
-
 int RunHeadless(const HeadlessOptions& o) {
     if (!ContentPreflight::Passes()) return ContentPreflight::RefusedStatus;
     if (!o.eventsPath.empty() && !EventStream::Open(o.eventsPath)) return 1;
@@ -90,19 +72,11 @@ int RunHeadless(const HeadlessOptions& o) {
         return result;
     }
     Random::InitState(o.common.seed);
-    SqliteKeyValueStore* saveStore = nullptr;
-    if (o.scratchSave) {
-        InstallScratchPlayerPrefs();
-    } else {
-        saveStore = &InstallPlayerPrefs(o.common);
-    }
+    const RunSave save(o.common, o.scratchSave);
     int result = 0;
     {
         Engine engine;
-        try {
-            engine.SetBuildList(BuildList::Create());
-        } catch (const BuildListError& e) {
-            std::fprintf(stderr, "ironhaul: %s\n", e.what());
+        if (!SetGameBuildList(engine)) {
             EventStream::Close();
             return ContentPreflight::RefusedStatus;
         }
@@ -139,7 +113,7 @@ int RunHeadless(const HeadlessOptions& o) {
         if (o.listObjects) PrintObjects(engine);
     }
     if (!EventStream::Close() && result == 0) result = 1;
-    if (saveStore && !SaveKept(*saveStore) && result == 0) result = 1;
+    if (!save.Kept() && result == 0) result = 1;
     return result;
 }
 

@@ -7,14 +7,13 @@
 #include <fstream>
 
 #include "app/Command.h"
-#include "app/OptionChecks.h"
 #include "app/ContentPreflight.h"
-#include "app/SaveDirectory.h"
+#include "app/GameBuildList.h"
+#include "app/OptionChecks.h"
+#include "app/RunSave.h"
 #include "app/bot/AutoplayRun.h"
 #include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
 #include "platform/Random.h"
-#include "scenes/BuildList.h"
 
 namespace {
 constexpr int ReportEvery = 10;
@@ -36,18 +35,9 @@ struct SoakOptions {
 int RunSoak(const SoakOptions& o) {
     if (!ContentPreflight::Passes()) return ContentPreflight::RefusedStatus;
     Random::InitState(o.common.seed);
-    if (o.common.saveDir.empty()) {
-        InstallScratchPlayerPrefs();
-    } else {
-        InstallPlayerPrefs(o.common);
-    }
+    const RunSave save(o.common, o.common.saveDir.empty());
     Engine engine;
-    try {
-        engine.SetBuildList(BuildList::Create());
-    } catch (const BuildListError& e) {
-        std::fprintf(stderr, "ironhaul: %s\n", e.what());
-        return 1;
-    }
+    if (!SetGameBuildList(engine)) return ContentPreflight::RefusedStatus;
     if (!engine.LoadSceneNow(0)) return 1;
     AutoplayOptions a;
     a.policy = BotPolicyFromName(o.policy).value_or(BotPolicy::Greedy);
@@ -70,7 +60,7 @@ int RunSoak(const SoakOptions& o) {
     const double end = ResidentMiB();
     std::printf("soak: %d levels (%d won); RSS after level %d %.1f MiB, at the end %.1f MiB (%+.1f%%)\n", played, won,
                 baselineLevel, baseline, end, baseline > 0 ? (end / baseline - 1.0) * 100.0 : 0.0);
-    return 0;
+    return save.Kept() ? 0 : 1;
 }
 }  // namespace
 

@@ -1,9 +1,5 @@
 #include "combat/TrainWeapon.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "combat/HealthBar.h"
 #include "combat/HealthManager.h"
 #include "combat/IAimingGUI.h"
 #include "combat/IDamageableFinder.h"
@@ -12,24 +8,15 @@
 #include "combat/WeaponShooting.h"
 #include "core/GameStatesManager.h"
 #include "core/ServiceLocator.h"
-#include "core/Signal.h"
-#include "core/signals/InteractData.h"
 #include "platform/EventStream.h"
 #include "platform/RequiredReferences.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "platform/camera/Camera.h"
 #include "props/GCPlayerTriggerEvent.h"
 #include "props/IPlayerBody.h"
-#include "save/EnumNames.h"
-#include "util/LookAtMyTarget.h"
+#include "util/EnumNames.h"
 #include "util/PlayerInput.h"
 #include "util/View.h"
-
-namespace {
-// A mechanic fires only when the barrel points within this many degrees of the target.
-constexpr float FireAngle = 20.f;
-}  // namespace
 
 TrainWeapon::TrainWeapon() = default;
 TrainWeapon::~TrainWeapon() = default;
@@ -50,10 +37,7 @@ void TrainWeapon::DeclareRequired(RequiredReferences& refs) const {
 }
 
 void TrainWeapon::Awake() {
-    if (_playerTrigger) {
-        _playerTrigger->OnPlayerEnter.Add([this](IPlayerBody* p) { OnPlayerEnterZone(p); });
-        _playerTrigger->OnPlayerExit.Add([this](IPlayerBody*) { OnPlayerExitZone(); });
-    }
+    _playerSeat.ListenToZone();
     _plane = Plane(Vec3(0.f, 1.f, 0.f), Vec3(0.f));
 }
 
@@ -105,67 +89,6 @@ void TrainWeapon::ShowBotIcon(bool show) {
     else _botIcon->Disable();
 }
 
-void TrainWeapon::ShowButton(const std::string& sprite, std::function<void()> onClick) {
-    if (Signal* signal = Signal::Current()) signal->Fire(InteractData{gameObject(), sprite, true, std::move(onClick)});
-}
-
-void TrainWeapon::HideButton() {
-    if (Signal* signal = Signal::Current()) signal->Fire(InteractData{gameObject(), "", false, {}});
-}
-
-void TrainWeapon::OnPlayerEnterZone(IPlayerBody* body) {
-    // The player takes the seat like any other user, through the seat protocol it implements.
-    IWeaponInteractable* player = dynamic_cast<IWeaponInteractable*>(body);
-    if (!IsFree() || !HasAllFlags(_userID, WeaponTrainUserType::Player) || !player) return;
-    if (_healthManager && !_healthManager->IsAlive()) return;
-    ShowButton(_config->StartInteractIcon(), [this, player] { OnStartPlayerInteract(player); });
-}
-
-void TrainWeapon::OnPlayerExitZone() {
-    if (IsFree()) HideButton();
-}
-
-void TrainWeapon::OnStartPlayerInteract(IWeaponInteractable* player) {
-    if (!IsFree()) return;  // a stale button press after somebody else took the seat
-    HideButton();
-    ShowButton(_config->StopInteractIcon(), [this, player] { OnStopPlayerInteract(player); });
-    if (_camera) _camera->SetActive(true);
-    HoldOwnBarHidden(true);
-    StartMechanicInteract(*player);
-    _isPlayer = true;
-    StopRoutine(_userRoutine);  // the last user's routine may not have noticed the leave yet
-    _userRoutine = StartRoutine(PlayerRoutine());
-}
-
-Routine TrainWeapon::PlayerRoutine() {
-    if (_aiming) _aiming->Enable();
-    while (!IsFree()) {
-        if (_aiming) {
-            const Vec3 target = GetWorldPosition(_aiming->ScreenPosition());
-            Aim(target, 1.f);
-            if (_playerInput->Input().Interact()->ReadValue<float>() > 0.f) Fire(target);
-        }
-        co_await Wait::NextFrame();
-    }
-    if (_aiming) _aiming->Disable();
-}
-
-void TrainWeapon::OnStopPlayerInteract(IWeaponInteractable* player) {
-    HideButton();
-    const bool alive = !_healthManager || _healthManager->IsAlive();
-    if (_playerTrigger && _playerTrigger->Player() && alive)
-        ShowButton(_config->StartInteractIcon(), [this, player] { OnStartPlayerInteract(player); });
-    StopMechanicInteract();
-    if (_aiming) _aiming->Disable();
-    HoldOwnBarHidden(false);
-    _isPlayer = false;
-}
-
-void TrainWeapon::HoldOwnBarHidden(bool hidden) {
-    // The bar floats right in front of the turret camera, so the gunner does not see his own.
-    if (HealthBar* bar = _healthManager ? _healthManager->healthBar() : nullptr) bar->HoldHidden(hidden);
-}
-
 void TrainWeapon::StartMechanicInteract(IWeaponInteractable& user) {
     _activeMechanic = &user;
     user.StartTrainWeaponInteract();
@@ -184,55 +107,23 @@ void TrainWeapon::StopMechanicInteract() {
     user->EndTrainWeaponInteract();
     user->Transform().SetParent(transform().parent());
     _activeMechanic = nullptr;
-    if (_camera) _camera->SetActive(false);
+    _view.SetLive(false);
+}
+
+void TrainWeapon::StartUserRoutine(Routine routine) {
+    StopRoutine(_userRoutine);
+    _userRoutine = StartRoutine(std::move(routine));
 }
 
 void TrainWeapon::OnStartBotInteract(IWeaponInteractable& mechanic) {
     ShowBotIcon(false);
     StartMechanicInteract(mechanic);
-    StopRoutine(_userRoutine);
-    _userRoutine = StartRoutine(MechanicRoutine());
+    StartUserRoutine(_mechanicAim.MechanicRoutine());
 }
 
 void TrainWeapon::OnStopBotInteract() {
     StopMechanicInteract();
     if (IsFree()) ShowBotIcon(true);
-}
-
-Routine TrainWeapon::MechanicRoutine() {
-    const IDamageable* reported = nullptr;  // the target is asked for every frame; a change is news
-    while (!IsFree()) {
-        _currentTarget.Reset();
-        while (!_currentTarget) {
-            if (_damageableFinder)
-                _currentTarget = _damageableFinder->GetInRang(DamageableType::Enemy, Position(), Range, true, false);
-            if (_currentTarget && _currentTarget != reported) {
-                reported = _currentTarget.Get();
-                // The object's path is built only for an open event stream: a horde's guns aim every frame.
-                if (EventStream::Active()) FightEvents::Target(EnumName(_weaponID), gameObject()->Path(), reported);
-            }
-            co_await Wait::NextFrame();
-            if (IsFree()) co_return;
-        }
-        // The target may have been destroyed while the turret waited for the next frame.
-        if (IDamageable* target = _currentTarget.Get(); target && target->CanDamage()) {
-            const Vec3 aim = target->AimPosition();
-            Vec3 flat = aim;
-            flat.y = _horizontalHandler->position().y;
-            LookAtMyTarget::LookAtThis(*_horizontalHandler, flat, _rotationSpeed * Time::deltaTime());
-            const Vec3 forward = _horizontalHandler->forward();
-            const Vec3 toTarget = flat - _horizontalHandler->position();
-            const float lengths = glm::length(forward) * glm::length(toTarget);
-            const bool degenerate = lengths < 1e-15f;
-            const float angle =
-                degenerate ? 0.f : glm::degrees(std::acos(std::clamp(glm::dot(forward, toTarget) / lengths, -1.f, 1.f)));
-            if (degenerate || angle < FireAngle) {
-                Aim(aim, 0.f);
-                Fire(aim);
-            }
-        }
-        co_await Wait::NextFrame();
-    }
 }
 
 void TrainWeapon::Aim(Vec3 target, float turn) {
@@ -257,19 +148,12 @@ void TrainWeapon::Fire(Vec3 position) {
     if (EventStream::Active()) FightEvents::Shot(EnumName(_weaponID), gameObject()->Path());
 }
 
-Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const {
-    Camera* camera = Camera::main();
-    if (!camera) return Vec3(0.f);
-    const Ray ray = camera->ScreenPointToRay(screenPosition);
-    float enter = 0.f;
-    if (_plane.Raycast(ray, enter) && enter > 0.f) return ray.GetPoint(enter);
-    return Vec3(0.f);
-}
+Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const { return _view.GroundPoint(screenPosition); }
 
 void TrainWeapon::OnDeath() {
     if (IWeaponInteractable* user = _activeMechanic) {
         user->OnWeaponDestroy();
-        if (_isPlayer) OnStopPlayerInteract(user);
+        if (_isPlayer) _playerSeat.OnStopPlayerInteract(user);
         else StopMechanicInteract();
     }
     Disable();
@@ -277,6 +161,6 @@ void TrainWeapon::OnDeath() {
 
 void TrainWeapon::Disable() {
     if (IsFree()) ShowBotIcon(false);
-    HideButton();
+    _button.Hide();
     gameObject()->SetActive(false);
 }

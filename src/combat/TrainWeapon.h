@@ -4,9 +4,16 @@
 // interact button, drags the crosshair, fires while holding "Interact") or a mechanic (seated by
 // the mechanics manager, aims at the nearest enemy in Range). Its own health; when it dies the
 // user is thrown off and the turret vanishes from its container.
+// This file holds the seat, the stats, firing and death; the player's side, the mechanic's aim,
+// the lent button and the camera each have a file of their own (TurretPlayerSeat, TurretMechanicAim,
+// TurretInteractButton, TurretCamera).
 #include <memory>
 
 #include "combat/IWeaponInteractable.h"
+#include "combat/TurretCamera.h"
+#include "combat/TurretInteractButton.h"
+#include "combat/TurretMechanicAim.h"
+#include "combat/TurretPlayerSeat.h"
 #include "combat/WeaponTrainUserType.h"
 #include "core/IGameState.h"
 #include "platform/Component.h"
@@ -19,7 +26,6 @@ class HealthManager;
 class IAimingGUI;
 class IDamageable;
 class IDamageableFinder;
-class IPlayerBody;
 class PlayerInput;
 class TrainWeaponConfig;
 class View;
@@ -86,22 +92,21 @@ public:
     void DeclareRequired(RequiredReferences& refs) const override;
 
 private:
+    friend class TurretCamera;
+    friend class TurretMechanicAim;
+    friend class TurretPlayerSeat;
+
     void Resolve();
-    void OnPlayerEnterZone(IPlayerBody* body);
-    void OnPlayerExitZone();
-    void OnStartPlayerInteract(IWeaponInteractable* player);
-    void OnStopPlayerInteract(IWeaponInteractable* player);
-    void ShowButton(const std::string& sprite, std::function<void()> onClick);
-    void HideButton();
+    // Seating: the user is attached at MechanicPlace; unseated he goes back to the turret's parent.
     void StartMechanicInteract(IWeaponInteractable& user);
     void StopMechanicInteract();
+    // The user's routine; a new one ends the last, which may not have noticed the leave yet.
+    void StartUserRoutine(Routine routine);
+    // Yaws the head towards `target` when `turn` > 0; the barrel always pitches to meet it.
     void Aim(Vec3 target, float turn);
     void ShowBotIcon(bool show);
     void OnDeath();
     void Disable();
-    void HoldOwnBarHidden(bool hidden);
-    Routine PlayerRoutine();
-    Routine MechanicRoutine();
 
     IAimingGUI* _aiming = nullptr;
     IDamageableFinder* _damageableFinder = nullptr;
@@ -113,4 +118,8 @@ private:
     Handle<IDamageable> _currentTarget;  // reads as gone once the target is destroyed
     bool _deathSubscribed = false;
     RoutineHandle _userRoutine;
+    TurretInteractButton _button{*this};
+    TurretCamera _view{*this};
+    TurretPlayerSeat _playerSeat{*this};
+    TurretMechanicAim _mechanicAim{*this};
 };

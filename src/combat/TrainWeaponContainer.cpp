@@ -12,7 +12,7 @@
 #include "platform/Scene.h"
 #include "props/Button3D.h"
 #include "props/TriggerZone.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 
 void TrainWeaponContainer::Awake() { _sceneProgression = scene()->FindFirst<ISceneProgress>(); }
 

@@ -43,8 +43,11 @@ void EnemyBehaviour::GlobalUpdate(float deltaTime) {
 bool EnemyBehaviour::IsLivingEnemy(const GameObject& go) {
     if (!go.activeInHierarchy()) return false;
     const auto* enemy = go.GetComponent<EnemyBehaviour>();
-    const HealthManager* health = enemy ? enemy->healthManager() : nullptr;
-    return health && health->IsAlive();
+    return enemy && enemy->IsLiving();
+}
+
+bool EnemyBehaviour::IsLiving() const {
+    return gameObject()->activeInHierarchy() && _healthManager && _healthManager->IsAlive();
 }
 
 void EnemyBehaviour::ReportState(const std::string& from, const std::string& to) const {

@@ -41,6 +41,8 @@ public:
     // Whether the object is an enemy that is out and alive. Enemy-side props (barrels) are no
     // enemies: they can be hit but nobody counts or hunts them.
     static bool IsLivingEnemy(const GameObject& go);
+    // Whether this enemy is out and alive.
+    bool IsLiving() const;
 
     void Awake() override;
     void OnEnable() override;

@@ -1,4 +1,4 @@
 #pragma once
-#include <cstdint>
+#include "util/EnumNames.h"
 
-enum class EnableFilterMode : int32_t { Before = 0, On = 1, After = 2 };
+NAMED_ENUM(EnableFilterMode, Before, On, After);

@@ -4,12 +4,15 @@
 // stale value. Its changes are banked at once (the stored balance) and also shown in the level's
 // temporary balance when there is one, so neither a won level's commit nor a lost level's reload
 // loses them.
+#include <string_view>
+
 #include "framework/IInitSystem.h"
 #include "platform/Component.h"
+#include "save/PlayerMoney.h"
 
 class MoneySystem : public Component, public IInitSystem {
 public:
-    static constexpr const char* PlayerMoneyPrefsId = "PlayerMoney";
+    static constexpr std::string_view PlayerMoneyPrefsId = ::PlayerMoney::Key;
 
     // Nothing to load: every read goes to the balance.
     void OnInit() override {}

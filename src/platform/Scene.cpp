@@ -4,6 +4,8 @@
 #include <bit>
 #include <exception>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "platform/HookGuard.h"
 #include "platform/Log.h"
@@ -51,17 +53,54 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const {
     });
 }
 
+namespace {
+// The rest of `path` after the segment `siblings[at]` goes by ("Name", or "Name#k" for the k-th of
+// its name among its siblings, as GameObject::Path writes it); nullopt when the path does not start
+// with it. A segment ends at a '/' or at the end of the path.
+template <class List, class ToObject>
+std::optional<std::string_view> AfterSegment(const List& siblings, size_t at, std::string_view path, ToObject toObject) {
+    const std::string& name = toObject(siblings[at])->name();
+    if (!path.starts_with(name)) return std::nullopt;
+    std::string_view rest = path.substr(name.size());
+    int sameNameBefore = 0;
+    for (size_t i = 0; i < at; ++i) sameNameBefore += toObject(siblings[i])->name() == name;
+    if (sameNameBefore > 0) {
+        const std::string index = "#" + std::to_string(sameNameBefore + 1);
+        if (!rest.starts_with(index)) return std::nullopt;
+        rest.remove_prefix(index.size());
+    }
+    if (!rest.empty() && rest.front() != '/') return std::nullopt;
+    return rest;
+}
+}  // namespace
+
 GameObject* Scene::Find(std::string_view pathOrName, bool includeInactive) const {
-    GameObject* byPath = nullptr;
+    // Down the hierarchy one segment at a time: a lookup costs the siblings along its path, and no
+    // path string is built (the bot and the scripts look objects up by path every frame). The first
+    // match depth first wins, as a walk of the whole scene would find it.
+    const auto root = [](GameObject* go) { return go; };
+    const auto child = [](Transform* t) { return t->gameObject(); };
+    const auto below = [&](const auto& self, const auto& level, std::string_view path, auto toObject) -> GameObject* {
+        for (size_t i = 0; i < level.size(); ++i) {
+            GameObject* go = toObject(level[i]);
+            if (go->_destroyed) continue;
+            const std::optional<std::string_view> rest = AfterSegment(level, i, path, toObject);
+            if (!rest) continue;
+            if (rest->empty()) {
+                if (includeInactive || go->activeInHierarchy()) return go;
+            } else if (GameObject* found = self(self, go->_transform.children(), rest->substr(1), child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    if (GameObject* byPath = below(below, _roots, pathOrName, root)) return byPath;
     GameObject* byName = nullptr;
-    const bool isPath = pathOrName.find('/') != std::string_view::npos || pathOrName.find('#') != std::string_view::npos;
     VisitUntil([&](GameObject& go) {
-        if (!includeInactive && !go.activeInHierarchy()) return false;
-        if (!byName && go.name() == pathOrName) byName = &go;
-        if ((isPath || go.transform().parent() == nullptr) && go.Path() == pathOrName) byPath = &go;
-        return byPath != nullptr;
+        if ((includeInactive || go.activeInHierarchy()) && go.name() == pathOrName) byName = &go;
+        return byName != nullptr;
     });
-    return byPath ? byPath : byName;
+    return byName;
 }
 
 void Scene::Register(Component* c) {

@@ -55,6 +55,16 @@ public:
     // Calls fn for every object depth first in hierarchy order.
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
 
+    // The first object, depth first in hierarchy order, for which pred(GameObject&) holds; stops there.
+    template <class Pred>
+    GameObject* FindObject(Pred&& pred) const {
+        GameObject* found = nullptr;
+        VisitUntil([&](GameObject& go) {
+            if (pred(go)) found = &go;
+            return found != nullptr;
+        });
+        return found;
+    }
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
         T* found = nullptr;
@@ -97,6 +107,16 @@ public:
         const auto it = _byType.find(std::type_index(typeid(T)));
         if (it == _byType.end()) return;
         for (Component* c : it->second) fn(static_cast<T&>(*c));
+    }
+    // Calls fn(T&) for every live component that is a T, subclasses included, inactive and disabled
+    // ones too: one type test per concrete type, then as ForEachOfExactType (creation order within a
+    // concrete type; the concrete types in no set order).
+    template <class T, class Fn>
+    void ForEachOfKind(Fn&& fn) const {
+        for (const auto& [type, components] : _byType) {
+            if (components.empty() || !dynamic_cast<T*>(components.front())) continue;
+            for (Component* c : components) fn(static_cast<T&>(*c));
+        }
     }
 
     // Builds the prefab under `parent` at the world pose and awakens it at once.

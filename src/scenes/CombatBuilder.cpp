@@ -8,7 +8,7 @@
 #include "combat/TrainWeaponContainer.h"
 #include "combat/TrainWeaponsManager.h"
 #include "props/TriggerZone.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 #include "scenes/SceneParts.h"
 #include "scenes/TurretBuilder.h"
 #include "scenes/WeaponConfigFiles.h"
@@ -85,7 +85,7 @@ void CombatBuilder::Container(GameObject* go, const WeaponContainerData& c) {
     auto* container = go->AddComponent<TrainWeaponContainer>();
     container->_price = c.price;
     container->_icon = c.icon;
-    container->_installedWeaponSaveData = RecordOf<IntSaveData>("TrainWrapon_Installed_" + c.placeId, c.mode);
+    container->_installedWeaponSaveData = RecordOf<IntSaveData>(SaveKeys::Key(SavableName::TrainWrapon_Installed, c.placeId), c.mode);
     container->_dependencies = Dependencies(c.dependencies);
     auto zone = purchaseZones.find(c.zone);
     GameObject* zoneObject = zone == purchaseZones.end() ? nullptr : zone->second;

@@ -8,7 +8,6 @@
 #include "platform/content/ConfigTable.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
-#include "scenes/SaveKeyNames.h"
 #include "scenes/WeaponConfigFiles.h"
 
 namespace ConfigFiles {
@@ -40,7 +39,7 @@ std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, Co
         r.damage = row["damage"].Number(0.f, 0.f);
         r.price = row["price"].Number(0.f, 0.f);
         r.weapon = row["weapon"].String(r.weapon);
-        if (SaveKeyNames::IndexOf(SaveKeyNames::CharacterWeaponIds(), r.weapon) < 0)
+        if (!IsEnumName<CharacterWeaponID>(r.weapon))
             row["weapon"].Fail("expected a weapon name (Unarmed, Bat, Knife, Cleaver, Machete, Katana, Axe, ...)");
     })};
     if (!table.Clean()) return std::nullopt;

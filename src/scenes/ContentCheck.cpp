@@ -19,14 +19,26 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The scene list: its own format (the build list's checks), and every level file it names exists.
+// The kind a content file is checked as when it is checked alone: by its folder, else by its keys.
+std::string KindOfFile(const std::string& path) {
+    if (std::optional<std::string> kind = ContentCheck::KindOfPath(path)) return *kind;
+    ContentIssues unread;  // a file that cannot be read is reported when it is checked itself
+    const std::optional<nlohmann::json> json = ContentFiles::Load(path, unread);
+    return json ? ContentCheck::KindOfContent(*json) : "level";
+}
+
+// The scene list: its own format (the build list's checks), and every level file it names exists
+// and is checked as a level (so check-content passes no scene the game cannot build).
 void CheckBuildList(const std::string& path, const nlohmann::json& json, ContentIssues& issues) {
     if (BuildList::Read(json, path, [](Scene&, const std::string&) {}, issues).empty()) return;
     ContentNode root(&json, path, "", &issues);
     for (const ContentNode& scene : root["scenes"].Elements()) {
         const ContentNode level = scene["level"];
-        if (level.Exists() && level.json()->is_string() && !ContentFiles::Exists(level.String()))
+        if (!level.Exists() || !level.json()->is_string()) continue;
+        if (!ContentFiles::Exists(level.String()))
             level.Fail("expected an existing level file; there is no " + Quoted(level.String()) + " in the content");
+        else if (const std::string kind = KindOfFile(level.String()); kind != "level")
+            level.Fail("expected a level file; " + Quoted(level.String()) + " is checked as " + kind);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "ui/RouteProgressGUI.h"
 #include "ui/ShopHintGUI.h"
 #include "ui/StartTrainGUI.h"
+#include "ui/ThreatArrowsGUI.h"
 #include "ui/TurretHealthGUI.h"
 #include "ui/VirtualJoystick.h"
 #include "ui/WinGUI.h"
@@ -66,6 +67,17 @@ struct Hud : UiNodes {
         Image* tint = Picture(tintRect, Vec4(0.85f, 0.05f, 0.03f, 0.f), "vignette");
         tint->raycastTarget = false;
         warning->AddComponent<LowHealthWarning>()->_tint = tint;
+
+        // Red arrows at the screen's edge for zombies closing in out of view, under the rest of the HUD.
+        GameObject* threats = Fill("ThreatArrows", hud)->gameObject();
+        auto* threatArrows = threats->AddComponent<ThreatArrowsGUI>();
+        for (int i = 0; i < 6; ++i) {
+            RectTransform* r = Node("Arrow", threats, {0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f});
+            Image* arrow = Picture(r, Vec4(1.f, 0.3f, 0.25f, 0.95f), "edge_arrow_0");
+            arrow->raycastTarget = false;
+            r->gameObject()->SetActive(false);
+            threatArrows->_arrows.push_back(arrow);
+        }
 
         RectTransform* money = Node("Money", hud, {0.f, 1.f}, {220.f, -90.f}, {360.f, 110.f});
         Picture(money, kHudBox);

@@ -11,7 +11,7 @@
 #include "platform/content/ContentIssues.h"
 #include "scenes/LevelData.h"
 #include "scenes/PrefabData.h"
-#include "scenes/SaveKeyNames.h"
+#include "save/SaveKeys.h"
 
 struct LevelBuildState {
     std::map<std::string, GameObject*> purchaseZones;  // by zone name, built by StationBuilder
@@ -28,7 +28,7 @@ protected:
     template <class Record>
     static Record RecordOf(const std::string& key, const std::string& mode) {
         Record r;
-        SaveKeyNames::ToRecord(key, mode == "Instant" ? SaveMode::Instant : SaveMode::Temporary, r);
+        SaveKeys::ToRecord(key, mode == "Instant" ? SaveMode::Instant : SaveMode::Temporary, r);
         return r;
     }
     // Bought-flag prerequisites, read in the temporary view so purchases of this level count.

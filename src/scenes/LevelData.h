@@ -9,6 +9,7 @@
 
 #include "platform/Math.h"
 #include "scenes/ConfigData.h"
+#include "save/SaveKeys.h"
 #include "scenes/SceneryTheme.h"
 
 // A purchase record: the saved bought flag with its price, icon and prerequisites.
@@ -148,8 +149,8 @@ struct PlayerData {
     float detectorRadius = 1.6f;     // melee reach: enemies this near are swung at
     float healthBarHideAfter = 2.f;  // seconds the bar stays after the last change
     std::string upgradeConfig = "player_upgrades";  // config/<name>.json
-    std::string healthLevelSave = "Unit_Health_Player";
-    std::string damageLevelSave = "Unit_Damage_Player";
+    std::string healthLevelSave = SaveKeys::Key(SavableName::Unit_Health, UnitID::Player);
+    std::string damageLevelSave = SaveKeys::Key(SavableName::Unit_Damage, UnitID::Player);
 };
 
 // Camera shots: offsets from their target (world axes) and the lens.
@@ -157,7 +158,11 @@ struct CameraData {
     float fieldOfView = 55.f;
     Vec3 intro{9.f, 13.f, -20.f};    // follows the train into the base
     Vec3 station{0.f, 11.f, -9.f};   // behind and above the player, about 50 degrees down the route
-    Vec3 drive{0.f, 13.f, -11.f};    // pulled back for the defence drive
+    // On foot on the drive: pulled back and up, looking at a point behind the player, so the chase
+    // behind the train and the ground at its sides read.
+    Vec3 drive{0.f, 16.f, -22.f};
+    Vec3 driveLook{0.f, 0.f, -7.f};
+    float driveBlend = 1.2f;         // seconds of the pull-back
 };
 
 // Scenery along the route (SceneryBuilder); the seed defaults to one made from the level's name.
@@ -180,8 +185,8 @@ struct CrewData {
     // How much boarding zombies want a soldier (they go for the highest, the nearest of equals; the
     // player is 10, a turret 12): a soldier as wanted as a turret is attacked and can fall.
     int soldierPriority = 12;
-    std::string soldierHealthSave = "Unit_Health_Soldier";
-    std::string soldierDamageSave = "Unit_Damage_Soldier";
+    std::string soldierHealthSave = SaveKeys::Key(SavableName::Unit_Health, UnitID::Soldier);
+    std::string soldierDamageSave = SaveKeys::Key(SavableName::Unit_Damage, UnitID::Soldier);
 };
 
 // One operation of a scene-authored action, bound by object path:

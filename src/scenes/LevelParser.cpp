@@ -5,11 +5,15 @@
 #include <map>
 #include <set>
 
+#include "core/GameProgressionState.h"
+#include "level/EnableFilterMode.h"
+#include "save/TrainWeaponID.h"
 #include "scenes/ConfigData.h"
+#include "scenes/ContentEnum.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ContentNode.h"
 #include "scenes/PrefabData.h"
-#include "scenes/SaveKeyNames.h"
+#include "save/SaveKeys.h"
 
 // Sections, in file order: route, station, train (wagons, platforms, containers, soldier places,
 // navigation points), player, crew, spawner; then the cross checks (save keys, dependencies,
@@ -51,8 +55,8 @@ struct Parser {
     }
 
     std::string Mode(const ContentNode& n, std::string fallback) {
-        const int i = n.Choice({"Instant", "Temporary"}, -1);
-        return i == 0 ? "Instant" : i == 1 ? "Temporary" : fallback;
+        const std::optional<SaveMode> mode = EnumChoice<SaveMode>(n);
+        return mode ? EnumName(*mode) : fallback;
     }
 
     void DefineKey(const std::string& key, const ContentNode& at) {
@@ -66,7 +70,7 @@ struct Parser {
         for (const ContentNode& e : n.Elements()) {
             const std::string key = e.String();
             if (!e.json()->is_string()) continue;
-            if (!SaveKeyNames::IsBoughtFlagKey(key))
+            if (!SaveKeys::IsBoughtFlagKey(key))
                 e.Fail("expected a bought flag (Wagon_Bought_<Wagon_1..Wagon_4> or Platform_Bought_<Wagon_N_FR|FL|BR|BL>)");
             else
                 dependencyUses.emplace_back(key, e);
@@ -81,7 +85,7 @@ struct Parser {
         n.ExpectObject();
         n.AllowKeys({"save", "mode", "price", "icon", "dependencies", "defaultPurchased"});
         p.save = n["save"].String(defaultKey);
-        if (n["save"].Exists() && !SaveKeyNames::IsBoughtFlagKey(p.save)) n["save"].Fail("expected a bought flag key");
+        if (n["save"].Exists() && !SaveKeys::IsBoughtFlagKey(p.save)) n["save"].Fail("expected a bought flag key");
         DefineKey(p.save, n["save"].Exists() ? n["save"] : n);
         p.mode = Mode(n["mode"], p.mode);
         p.defaultPurchased = n["defaultPurchased"].Bool(false);
@@ -111,15 +115,14 @@ struct Parser {
         if (n["weapons"].Exists()) {
             c.weapons.clear();
             for (const ContentNode& w : n["weapons"].Elements()) {
-                const int i = w.Choice({"Gatling", "Mortar", "Tesla"}, -1);
-                if (i >= 0) c.weapons.push_back(w.String());
+                if (EnumChoice<TrainWeaponID>(w, 1)) c.weapons.push_back(w.String());  // a kind, not None
             }
-            if (c.weapons.empty()) n["weapons"].Fail("expected at least one of \"Gatling\", \"Mortar\", \"Tesla\"");
+            if (c.weapons.empty()) n["weapons"].Fail("expected at least one of " + QuotedEnumNames<TrainWeaponID>(1));
         }
         c.position = n["position"].Vector3(c.position);
         c.zone = n["zone"].String(c.name);
         UseZone(c.zone, n["zone"].Exists() ? n["zone"] : n);
-        DefineKey("TrainWrapon_Installed_" + placeId, n);
+        DefineKey(SaveKeys::Key(SavableName::TrainWrapon_Installed, placeId), n);
         return c;
     }
 
@@ -229,12 +232,12 @@ struct Parser {
                       "soldierPlaces", "jumpPoints", "centerPoint", "lastPoint"});
         if (wn["id"].Require("expected a wagon id (Wagon_1..Wagon_4)")) {
             w.id = wn["id"].String();
-            if (!SaveKeyNames::IsWagonId(w.id)) wn["id"].Fail("expected a wagon id (Wagon_1..Wagon_4)");
+            if (!IsEnumName<WagonID>(w.id)) wn["id"].Fail("expected a wagon id (Wagon_1..Wagon_4)");
             else if (!ids.insert(w.id).second) wn["id"].Fail("expected a unique wagon id; " + Quoted(w.id) + " is used twice");
         }
         const std::vector<std::string> after =
             t.wagons.empty() ? std::vector<std::string>{} : std::vector<std::string>{t.wagons.back().purchase.save};
-        w.purchase = Purchase(wn["purchase"], "Wagon_Bought_" + w.id, after);
+        w.purchase = Purchase(wn["purchase"], SaveKeys::Key(SavableName::Wagon_Bought, w.id), after);
         w.length = wn["length"].Number(w.length, 1.f);
         if (t.wagons.empty()) {
             w.z = wn["z"].Number(0.f);
@@ -261,10 +264,10 @@ struct Parser {
         pn.AllowKeys({"id", "purchase", "position", "zone", "containers", "soldierPlaces"});
         if (pn["id"].Require("expected a platform id (" + w.id + "_FR, _FL, _BR or _BL)")) {
             p.id = pn["id"].String();
-            if (!SaveKeyNames::IsPlatformId(p.id) || p.id.rfind(w.id + "_", 0) != 0)
+            if (!IsEnumName<PlatformID>(p.id) || p.id.rfind(w.id + "_", 0) != 0)
                 pn["id"].Fail("expected a platform id of " + w.id + " (" + w.id + "_FR, _FL, _BR or _BL)");
         }
-        p.purchase = Purchase(pn["purchase"], "Platform_Bought_" + p.id, {w.purchase.save});
+        p.purchase = Purchase(pn["purchase"], SaveKeys::Key(SavableName::Platform_Bought, p.id), {w.purchase.save});
         p.position = pn["position"].Vector3(p.id.size() > 2 ? Corner(p.id, w) : Vec3(0.f));
         p.zone = pn["zone"].String(p.id);
         if (!p.purchase.defaultPurchased) UseZone(p.zone, pn["zone"].Exists() ? pn["zone"] : pn);
@@ -404,8 +407,7 @@ struct Parser {
             e.ExpectObject();
             e.AllowKeys({"phase", "onStart", "onEnd"});
             e["phase"].Require("expected a phase");
-            const int phase = e["phase"].Choice({"Intro", "Upgrade", "Defence", "Win", "Lose"}, -1);
-            if (phase >= 0) d.phase = e["phase"].String();
+            if (EnumChoice<GameProgressionState>(e["phase"], 1)) d.phase = e["phase"].String();  // not Default
             d.onStart = Actions(e["onStart"]);
             d.onEnd = Actions(e["onEnd"]);
             level.events.push_back(std::move(d));
@@ -419,7 +421,7 @@ struct Parser {
             f.ExpectObject();
             f.AllowKeys({"mode", "level"});
             f["mode"].Require("expected \"Before\", \"On\" or \"After\"");
-            if (f["mode"].Choice({"Before", "On", "After"}, -1) >= 0) filter.mode = f["mode"].String();
+            if (EnumChoice<EnableFilterMode>(f["mode"])) filter.mode = f["mode"].String();
             if (f["level"].Require("expected a level number")) filter.level = f["level"].Int(0, 0);
             filters.push_back(filter);
         }
@@ -452,7 +454,7 @@ struct Parser {
             s.ExpectObject();
             s.AllowKeys({"phase", "dependencies", "waitForPurchase", "positive", "negative"});
             s["phase"].Require("expected a phase");
-            if (s["phase"].Choice({"Intro", "Upgrade", "Defence", "Win", "Lose"}, -1) >= 0) d.phase = s["phase"].String();
+            if (EnumChoice<GameProgressionState>(s["phase"], 1)) d.phase = s["phase"].String();
             s["dependencies"].Require("expected a list of bought flags");
             d.dependencies = Dependencies(s["dependencies"], {});
             d.waitForPurchase = s["waitForPurchase"].Bool(d.waitForPurchase);
@@ -465,11 +467,13 @@ struct Parser {
     void Camera(const ContentNode& n) {
         CameraData& c = level.camera;
         n.ExpectObject();
-        n.AllowKeys({"fieldOfView", "intro", "station", "drive"});
+        n.AllowKeys({"fieldOfView", "intro", "station", "drive", "driveLook", "driveBlend"});
         c.fieldOfView = n["fieldOfView"].Number(c.fieldOfView, 10.f, 120.f);
         c.intro = n["intro"].Vector3(c.intro);
         c.station = n["station"].Vector3(c.station);
         c.drive = n["drive"].Vector3(c.drive);
+        c.driveLook = n["driveLook"].Vector3(c.driveLook);
+        c.driveBlend = n["driveBlend"].Number(c.driveBlend, 0.f, 10.f);
     }
 
     void Holograms(const ContentNode& n) {

@@ -97,15 +97,21 @@ void PlayerBuilder::CameraAndLight() {
     camera->AddComponent<::Camera>()->fieldOfView = level.camera.fieldOfView;
     camera->transform().LookAt(level.player.position);
     // Shots: the intro follows the train into the base; then the camera stands behind and above
-    // the player looking down the route at about 50 degrees, and pulls back for the drive.
+    // the player looking down the route at about 50 degrees, and pulls back and up for the drive,
+    // framing the chase behind him (a turret's own camera takes over while he mans it).
     GameObject* shots = Object(scene, "CameraShots", nullptr);
     GameObject* player = scene.Find("Player");
     GameObject* intro = Shot(shots, "Intro", train, level.camera.intro, 30)->gameObject();
     Shot(shots, "Station", player, level.camera.station, 10);
-    GameObject* drive = Shot(shots, "Drive", player, level.camera.drive, 20)->gameObject();
+    VirtualCamera* driveShot = Shot(shots, "Drive", player, level.camera.drive, 20);
+    driveShot->lookOffset = level.camera.driveLook;
+    driveShot->blendIn = level.camera.driveBlend;
+    GameObject* drive = driveShot->gameObject();
     drive->SetActive(false);
     OnPhase(scene, shots, "EndIntro", GameProgressionState::Intro, true, intro, false);
     OnPhase(scene, shots, "StartDrive", GameProgressionState::Defence, false, drive, true);
+    // The end screens come with the close view of the station again.
+    OnPhase(scene, shots, "EndDrive", GameProgressionState::Defence, true, drive, false);
     GameObject* sun = Object(scene, "Sun", nullptr, {0.f, 30.f, 0.f});
     const SceneryTheme& theme = level.scenery.theme;
     sun->transform().SetEulerAngles({theme.sunAngles.x, theme.sunAngles.y, 0.f});

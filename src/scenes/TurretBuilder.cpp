@@ -12,7 +12,7 @@
 #include "platform/particles/ParticleEffects.h"
 #include "platform/physics/LayerMask.h"
 #include "props/GCPlayerTriggerEvent.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 #include "scenes/ProjectilePrefabs.h"
 #include "scenes/SceneParts.h"
 #include "scenes/TurretModels.h"

@@ -62,7 +62,7 @@ TutorialBuilder::Purchase TutorialBuilder::ContainerOf(const std::string& name) 
     std::string firstWeapon;
     auto match = [&](const WeaponContainerData& c) {
         if (c.name != name) return;
-        p.save = "TrainWrapon_Installed_" + c.placeId;
+        p.save = SaveKeys::Key(SavableName::TrainWrapon_Installed, c.placeId);
         p.mode = c.mode;
         p.price = c.price;
         p.zone = Required("Station/PurchaseZones/" + c.zone, "container");

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "combat/TrainWeaponConfig.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 #include "platform/content/ConfigTable.h"
 
 namespace WeaponConfigFiles {

@@ -10,7 +10,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 
 namespace {
 std::string Upper(std::string s) {

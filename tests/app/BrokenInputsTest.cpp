@@ -76,6 +76,11 @@ const BrokenInput kCases[] = {
     {"sim_on_an_animation_file_check_content_refuses",
      "cp -r $CONTENT c && echo '{\"layers\": [{\"states\": [{\"name\": \"Idle\"}], \"transitions\": [{\"from\": \"Idle\", \"to\": \"Smash\", \"hasExitTime\": true}]}]}' > c/animation/tank.json",
      "$BIN sim --content $DIR/c --save-dir $DIR/s --frames 5", 2, "animation/tank.json: /layers/0/transitions/0/to: expected a state of the layer"},
+    {"sim_on_a_prefab_of_10000_parts",
+     "cp -r $CONTENT c && python3 -c \"import json; p = 'c/prefabs/platform.json'; d = json.load(open(p)); "
+     "d['parts'] = d['parts'] * 4000; json.dump(d, open(p, 'w'))\"",
+     "timeout 60 $BIN sim --content $DIR/c --save-dir $DIR/s --frames 5", 2,
+     "prefabs/platform.json: /parts: expected at most 256 elements in an array"},
     {"content_key_given_twice", "mkdir -p particles && echo '{\"maxParticles\": 5, \"maxParticles\": 6}' > particles/fx.json",
      "$BIN check-content $DIR/particles/fx.json", 2, "fx.json: /maxParticles: expected each key once in an object; \"maxParticles\" is there twice"},
     // Special files: refused at once, never waited on or read to the end.
@@ -134,6 +139,8 @@ const BrokenInput kCases[] = {
     {"stats_to_a_full_disk", "", "$BIN sim --fresh-save --autoplay --levels 1-1 --policy none --stats /dev/full", 1,
      "cannot write the measurements to /dev/full: No space left on device"},
     {"save_on_a_full_disk", "", "IRONHAUL_PREFS_DISK_FULL_AFTER=20 $BIN sim --save-dir $DIR/s --autoplay --levels 1-1", 1,
+     "the progress of this run could not be saved in"},
+    {"soak_on_a_full_disk", "", "IRONHAUL_PREFS_DISK_FULL_AFTER=20 $BIN soak --save-dir $DIR/s --levels 1", 1,
      "the progress of this run could not be saved in"},
     {"full_disk_told_in_game", "",
      "IRONHAUL_PREFS_DISK_FULL_AFTER=20 $BIN sim --save-dir $DIR/s --autoplay --levels 1-1 --events - | grep notice", 0,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "characters/player/PlayerController.h"
@@ -9,6 +10,7 @@
 #include "combat/IAimingGUI.h"
 #include "combat/TrainWeapon.h"
 #include "combat/TrainWeaponConfig.h"
+#include "combat/TurretMechanicAim.h"
 #include "combat/WeaponShooting.h"
 #include "core/GameBootstrapper.h"
 #include "core/IGameService.h"
@@ -141,6 +143,31 @@ TEST(TrainWeapon, MechanicTurnsToTheNearestEnemyAndFiresOnlyWhenAligned) {
     const size_t shots = t.module->shotTimes.size();
     t.w.Frames(60);
     EXPECT_EQ(t.module->shotTimes.size(), shots);
+}
+
+TEST(TurretMechanicAim, FiresOnlyWithinTwentyDegreesAfterTheTurn) {
+    struct Case {
+        float degreesOff;  // of the target from the head's forward (+z), before the turn
+        float factor;      // of the smoothed turn
+        bool fires;
+    };
+    const Case cases[] = {
+        {15.f, 0.f, true}, {19.5f, 0.f, true}, {25.f, 0.f, false}, {-25.f, 0.f, false},
+        {90.f, 0.f, false}, {90.f, 0.5f, false}, {90.f, 0.9f, true}, {170.f, 1.f, true},
+    };
+    for (const Case& c : cases) {
+        TestWorld w;
+        Transform& head = w.scene().CreateObject("Head")->transform();
+        head.SetPosition(Vec3(0, 1, 0));
+        const float r = glm::radians(c.degreesOff);
+        const Vec3 aim(10.f * std::sin(r), 1.f, 10.f * std::cos(r));
+        EXPECT_EQ(TurretMechanicAim::TurnTowards(head, aim, c.factor), c.fires)
+            << c.degreesOff << " degrees off, factor " << c.factor;
+    }
+    // A target right at the head has no direction: nothing to miss.
+    TestWorld w;
+    Transform& head = w.scene().CreateObject("Head")->transform();
+    EXPECT_TRUE(TurretMechanicAim::TurnTowards(head, head.position(), 0.f));
 }
 
 TEST(TrainWeapon, DestructionThrowsTheUserOffAndHidesTheTurret) {

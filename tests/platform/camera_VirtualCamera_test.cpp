@@ -78,6 +78,25 @@ TEST_F(RigFixture, TurretCameraTakesOverWithABlendAndHandsBack) {
     EXPECT_FLOAT_EQ(main->fieldOfView, 40.f) << "a camera without a lens setting keeps the current one";
 }
 
+TEST_F(RigFixture, ACamerasOwnBlendTimeAndLookOffsetAreHonoured) {
+    CameraRig& rig = world.scene().Module<CameraRig>();
+    world.Frame();
+    turretCam->blendIn = 2.f;
+    turretCamObject->SetActive(true);
+    world.Seconds(rig.blendTime + 0.1f);
+    EXPECT_TRUE(rig.IsBlending()) << "its own, longer blend is still running";
+    world.Seconds(2.f - rig.blendTime);
+    EXPECT_FALSE(rig.IsBlending());
+    turretCamObject->SetActive(false);
+    world.Seconds(rig.blendTime + 0.1f);
+    EXPECT_FALSE(rig.IsBlending()) << "the way back is the follow camera's, at the rig's time";
+
+    follow->lookOffset = Vec3(0, 0, -5);
+    world.Frame();
+    ExpectNear(MainPos(), Vec3(1, 8, -2));  // the offset turns the camera, it does not move it
+    ExpectNear(main->transform().forward(), glm::normalize(Vec3(1, 0, -1) - MainPos()));
+}
+
 TEST_F(RigFixture, PriorityTiesGoToTheCameraActivatedLast) {
     CameraRig& rig = world.scene().Module<CameraRig>();
     turretCam->priority = follow->priority;

@@ -27,6 +27,20 @@ std::string Lines(const ContentIssues& issues) {
     return out;
 }
 
+// {"parts": [0, 0, ...]} with `count` elements.
+std::string LongArray(size_t count) {
+    std::string text = "{\"parts\": [0";
+    for (size_t i = 1; i < count; ++i) text += ", 0";
+    return text + "]}";
+}
+
+// {"k0": 0, "k1": 0, ...} with `count` members.
+std::string WideObject(size_t count) {
+    std::string text = "{";
+    for (size_t i = 0; i < count; ++i) text += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": 0";
+    return text + "}";
+}
+
 std::string Pointer(int depth, const std::string& step) {
     std::string p;
     for (int i = 0; i < depth; ++i) p += "/" + step;
@@ -51,6 +65,11 @@ TEST(ContentText, RefusesTextsWithTheirPath) {
         {"a key twice after a nested array", R"({"l": [[1, [2]], {"x": 1}], "l": 3})",
          "f.json: /l: expected each key once in an object; \"l\" is there twice"},
         {"a key with a slash twice", R"({"a/b": 1, "a/b": 2})", "f.json: /a~1b: expected each key once in an object; \"a/b\" is there twice"},
+        {"an array of 10,000 elements", LongArray(10000), "f.json: /parts: expected at most 256 elements in an array"},
+        {"an array one element too long", "[" + LongArray(ContentText::MaxElements + 1) + "]",
+         "f.json: /0/parts: expected at most 256 elements in an array"},
+        {"an object one member too wide", WideObject(ContentText::MaxElements + 1),
+         "f.json: expected at most 256 members in an object"},
         {"broken JSON", "{\"a\": [1, 2", "f.json: expected valid JSON"},
     };
     for (const auto& c : cases) {
@@ -61,8 +80,10 @@ TEST(ContentText, RefusesTextsWithTheirPath) {
     }
 }
 
-TEST(ContentText, AcceptsNestingUpToTheLimitAndTheSameKeyInSeparateObjects) {
+TEST(ContentText, AcceptsNestingAndSizesUpToTheLimitsAndTheSameKeyInSeparateObjects) {
     ContentIssues issues;
+    EXPECT_TRUE(ContentText::Parse(LongArray(ContentText::MaxElements), "f.json", issues)) << Lines(issues);
+    EXPECT_TRUE(ContentText::Parse(WideObject(ContentText::MaxElements), "f.json", issues)) << Lines(issues);
     EXPECT_TRUE(ContentText::Parse(Nested(ContentText::MaxDepth), "f.json", issues)) << Lines(issues);
     EXPECT_TRUE(ContentText::Parse(NestedObjects(ContentText::MaxDepth), "f.json", issues)) << Lines(issues);
     EXPECT_TRUE(ContentText::Parse(R"({"a": {"id": 1}, "b": {"id": 2}, "l": [{"id": 3}, {"id": 4}]})", "f.json", issues));

@@ -1,6 +1,7 @@
 // Component lifecycle: hook order, two-phase load, activation, deferred destroy and handles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,87 @@ TEST_F(LifecycleTest, SiblingsWithTheSameNameGetUniquePaths) {
     EXPECT_EQ(first->Path(), "Train/Wagon");
     EXPECT_EQ(second->Path(), "Train/Wagon#2");
     EXPECT_EQ(w.scene().Find("Train/Wagon#2"), second);
+}
+
+TEST_F(LifecycleTest, FindByPathGoesDownTheHierarchyAsPathWritesIt) {
+    TestWorld w;
+    Scene& s = w.scene();
+    auto make = [&](const char* name, GameObject* parent) { return s.CreateObject(name, parent ? &parent->transform() : nullptr); };
+    GameObject* train = make("Train", nullptr);
+    GameObject* wagons = make("Wagons", train);  // a name that starts with a sibling's
+    GameObject* wagon = make("Wagon", train);
+    GameObject* literal = make("Wagon#2", train);  // its path reads like the next Wagon's
+    GameObject* wagon2 = make("Wagon", train);
+    GameObject* deck = make("Deck", wagon2);
+    GameObject* hidden = make("Hidden", wagon);
+    GameObject* train2 = make("Train", nullptr);
+    GameObject* gone = make("Gone", train2);
+    hidden->SetActive(false);
+    w.Load();
+    s.Destroy(gone);
+    w.Frame();
+
+    struct Case {
+        std::string lookup;
+        bool includeInactive;
+        GameObject* expected;
+    };
+    const Case cases[] = {
+        {"Train/Wagons", true, wagons},
+        {"Train/Wagon", true, wagon},
+        {"Train/Wagon#2", true, literal},      // the first of the two objects with this path
+        {"Train/Wagon#2/Deck", true, deck},    // found below the second: the first has no Deck
+        {"Train/Wag", true, nullptr},
+        {"Train/Wagon/", true, nullptr},
+        {"Train/Wagon/Hidden", true, hidden},
+        {"Train/Wagon/Hidden", false, nullptr},
+        {"Hidden", true, hidden},              // no such path: the first object of that name
+        {"Deck", true, deck},
+        {"Train#2", true, train2},
+        {"Train#2/Gone", true, nullptr},
+        {"", true, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(s.Find(c.lookup, c.includeInactive), c.expected) << c.lookup << (c.includeInactive ? "" : " (active only)");
+    // Every object is found again by the path it reports, unless an earlier one reports the same.
+    s.ForEachObject([&](GameObject& go) {
+        if (&go != wagon2) {
+            EXPECT_EQ(s.Find(go.Path()), &go) << go.Path();
+        }
+    });
+}
+
+TEST_F(LifecycleTest, FindObjectAndForEachOfKind) {
+    struct Special : Probe {
+        Special() : Probe("special") {}
+    };
+    TestWorld w;
+    Scene& s = w.scene();
+    GameObject* root = s.CreateObject("Root");
+    GameObject* tagged = s.CreateObject("Tagged", &root->transform());
+    GameObject* second = s.CreateObject("Second");
+    tagged->SetTag("Player");
+    second->SetTag("Player");
+    auto* plain = root->AddComponent<Probe>("plain");
+    auto* special = tagged->AddComponent<Special>();
+    auto* off = second->AddComponent<Special>();
+    second->SetActive(false);
+    w.Load();
+    EXPECT_EQ(s.FindObject([](const GameObject& go) { return go.CompareTag("Player"); }), tagged);
+    EXPECT_EQ(s.FindObject([](const GameObject& go) { return go.name() == "Nobody"; }), nullptr);
+    // Probes of every concrete type, the inactive one too; each concrete type in creation order.
+    std::vector<Probe*> probes;
+    s.ForEachOfKind<Probe>([&](Probe& p) { probes.push_back(&p); });
+    std::sort(probes.begin(), probes.end(), [](Probe* a, Probe* b) { return a->CreationSerial() < b->CreationSerial(); });
+    EXPECT_EQ(probes, (std::vector<Probe*>{plain, special, off}));
+    std::vector<Special*> specials;
+    s.ForEachOfKind<Special>([&](Special& p) { specials.push_back(&p); });
+    EXPECT_EQ(specials, (std::vector<Special*>{special, off}));
+    s.Destroy(special);
+    w.Frame();
+    specials.clear();
+    s.ForEachOfKind<Special>([&](Special& p) { specials.push_back(&p); });
+    EXPECT_EQ(specials, (std::vector<Special*>{off}));
 }
 
 namespace {

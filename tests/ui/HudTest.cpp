@@ -318,3 +318,84 @@ TEST(PlayerHealthGUI, ShowsThePlayersHealthAtTheStationAndOnTheDriveOnly) {
         EXPECT_NEAR(gui->_fill->fillAmount, step.fill, 1e-4f);
     }
 }
+
+#include "combat/GlobalDamageableTrigger.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/camera/Camera.h"
+#include "ui/ThreatArrowsGUI.h"
+
+TEST(ThreatArrowsGUI, OnFootOnTheDriveAnArrowAtTheEdgePointsAtEachZombieOutOfView) {
+    TestWorld w;
+    Screen::SetSize(540, 960);
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    auto* bootstrap = w.scene().CreateObject("Bootstrap")->AddComponent<GameBootstrapper>();
+    GameObject* volume = w.scene().CreateObject("Finder");
+    auto* box = volume->AddComponent<BoxCollider>();
+    box->SetSize(Vec3(300.f));
+    box->SetTrigger(true);
+    volume->AddComponent<GlobalDamageableTrigger>();
+    w.scene().CreateObject("Player");
+    GameObject* eye = w.scene().CreateObject("MainCamera");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({0.f, 12.f, -12.f});
+    eye->transform().LookAt(Vec3(0.f));
+    eye->AddComponent<Camera>();
+    auto enemy = [&](Vec3 at) {
+        GameObject* go = w.scene().CreateObject("Zombie");
+        go->transform().SetPosition(at);
+        go->AddComponent<SphereCollider>()->SetRadius(0.4f);
+        auto* h = go->AddComponent<HealthManager>();
+        h->_damageableType = DamageableType::Enemy;
+        return h;
+    };
+    HealthManager* onScreen = enemy({1.f, 0.f, 2.f});
+    HealthManager* left = enemy({-25.f, 0.f, 0.f});
+    HealthManager* behind = enemy({0.f, 0.f, -30.f});  // behind the camera: the arrow points down
+    HealthManager* far = enemy({-80.f, 0.f, 0.f});     // beyond the range
+    HealthManager* nextToLeft = enemy({-26.f, 0.f, 0.5f});  // one crowd with the left one: one arrow
+    auto* aiming = w.scene().CreateObject("Aiming")->AddComponent<AimingGUI>();
+    GameObject* canvasGo = w.scene().CreateObject("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    canvasGo->AddComponent<RectTransform>();
+    GameObject* threats = w.scene().CreateObject("Threats", &canvasGo->transform());
+    auto* threatsRect = threats->AddComponent<RectTransform>();
+    threatsRect->anchorMin = {0, 0};
+    threatsRect->anchorMax = {1, 1};
+    threatsRect->sizeDelta = {0, 0};
+    auto* gui = threats->AddComponent<ThreatArrowsGUI>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* a = w.scene().CreateObject("Arrow", &gui->transform());
+        a->AddComponent<RectTransform>();
+        gui->_arrows.push_back(a->AddComponent<Image>());
+    }
+    bootstrap->FindAllServices();
+    w.Frame();
+    for (HealthManager* h : {onScreen, left, behind, far, nextToLeft}) h->SetHealth(10.f);
+    w.Frames(3);
+    EXPECT_EQ(gui->ShownCount(), 0) << "not at the station";
+
+    GameStatesManager::Current()->StartState(GameProgressionState::Defence);
+    w.Frame();
+    ASSERT_EQ(gui->ShownCount(), 2) << "the two out of view within range";
+    std::vector<std::string> sprites;
+    for (Image* a : gui->_arrows)
+        if (a->gameObject()->activeSelf()) sprites.push_back(a->sprite);
+    EXPECT_EQ(sprites, (std::vector<std::string>{"edge_arrow_180", "edge_arrow_270"})) << "nearest first";
+    const Vec2 leftEdge = gui->_arrows[0]->GetComponent<RectTransform>()->ScreenPivot();
+    EXPECT_NEAR(leftEdge.x, gui->_edgeMargin, 1.f) << "on the left edge";
+
+    left->TakeDamage(10.f, Vec3(0.f));  // killed: the arrow of its crowd stays for the other
+    w.Frame();
+    EXPECT_EQ(gui->ShownCount(), 2);
+    nextToLeft->TakeDamage(10.f, Vec3(0.f));
+    w.Frame();
+    EXPECT_EQ(gui->ShownCount(), 1);
+    aiming->Enable();  // in the turret's seat the view is the gunner's
+    w.Frame();
+    EXPECT_EQ(gui->ShownCount(), 0);
+    aiming->Disable();
+    w.Frame();
+    EXPECT_EQ(gui->ShownCount(), 1);
+    Screen::SetSize(1080, 1920);
+}

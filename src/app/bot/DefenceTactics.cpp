@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "app/bot/ScreenReader.h"
 #include "platform/Time.h"
@@ -17,13 +18,16 @@ constexpr const char* StartZonePath = "Train/StartZone";
 constexpr int TapEvery = 10;              // frames between taps on the interaction button
 
 // The enemy on screen nearest to `from` (ground distance), if any; `onDeck` keeps only boarders.
+// Equally near ones are told apart by position, so the choice does not hang on the order they are listed.
 std::optional<Vec3> Nearest(Vec3 from, bool onDeck) {
     std::optional<Vec3> best;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Vec3& e : ScreenReader::Enemies()) {
         if (onDeck && e.y < DeckHeight) continue;
         const float d = glm::length(Vec2(e.x - from.x, e.z - from.z));
-        if (d < bestDistance) {
+        const bool nearer = d < bestDistance ||
+                            (best && d == bestDistance && std::tie(e.x, e.y, e.z) < std::tie(best->x, best->y, best->z));
+        if (nearer) {
             bestDistance = d;
             best = e;
         }

@@ -8,7 +8,8 @@
 #include "combat/TrainWeapon.h"
 #include "enemies/EnemyBehaviour.h"
 #include "platform/Engine.h"
-#include "save/EnumNames.h"
+#include "platform/Handle.h"
+#include "util/EnumNames.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/Button.h"
@@ -46,6 +47,17 @@ void ForEachShown(GameObject& root, const Fn& fn) {
     if (!root.activeInHierarchy()) return;
     fn(root);
     for (Transform* child : root.transform().children()) ForEachShown(*child->gameObject(), fn);
+}
+
+// The player's figure, looked for again only when the one found last is gone or no longer the
+// player: finding it walks the scene, and the bot asks where it is several times a frame.
+GameObject* Player() {
+    static Handle<GameObject> found;
+    GameObject* player = found.Get();
+    if (player && player->CompareTag("Player") && player->scene() == ActiveScene()) return player;
+    player = ScenarioRunner::FindPlayer();
+    found = player;
+    return player;
 }
 
 GameObject* Find(const std::string& path) {
@@ -88,7 +100,7 @@ std::vector<ShopOffer> Offers() {
 std::optional<int> Money() { return LabelNumber(Find(MoneyLabelPath)); }
 
 std::optional<Vec3> PlayerPosition() {
-    GameObject* player = ScenarioRunner::FindPlayer();
+    GameObject* player = Player();
     if (!player || !player->activeInHierarchy()) return std::nullopt;
     return player->transform().position();
 }
@@ -232,10 +244,11 @@ std::vector<Vec3> Enemies() {
     std::vector<Vec3> out;
     Scene* scene = ActiveScene();
     if (!scene) return out;
-    // The figures the player sees running and boarding: the living enemies in view.
-    scene->ForEachObject([&](GameObject& go) {
-        if (!EnemyBehaviour::IsLivingEnemy(go)) return;
-        const Vec3 p = go.transform().position();
+    // The figures the player sees running and boarding: the living enemies in view. Found through
+    // their components, not a walk of the whole scene: the bot looks every frame.
+    scene->ForEachOfKind<EnemyBehaviour>([&](const EnemyBehaviour& enemy) {
+        if (!enemy.IsLiving()) return;
+        const Vec3 p = enemy.transform().position();
         if (ScreenPoint(p)) out.push_back(p);
     });
     return out;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/GameBuildList.h"
 #include "app/StartScene.h"
 #include "app/replay/BuildInfo.h"
 #include "app/replay/ContentHash.h"
@@ -12,7 +13,6 @@
 #include "platform/Screen.h"
 #include "platform/camera/Camera.h"
 #include "platform/content/ContentFiles.h"
-#include "scenes/BuildList.h"
 
 bool ReplaySession::Open(const std::string& path, std::string& error) {
     _path = path;
@@ -80,12 +80,7 @@ int RunReplay(const std::string& path) {
     }
     session.InstallRun();
     Engine engine;
-    try {
-        engine.SetBuildList(BuildList::Create());
-    } catch (const BuildListError& e) {
-        std::fprintf(stderr, "ironhaul: %s\n", e.what());
-        return 1;
-    }
+    if (!SetGameBuildList(engine)) return 2;
     if (!StartScene(engine, session.header().scene, error)) {
         std::fprintf(stderr, "ironhaul: %s: %s\n", path.c_str(), error.c_str());
         return 2;

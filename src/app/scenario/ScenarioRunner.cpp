@@ -12,6 +12,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "save/PlayerMoney.h"
 #include "tutorial/TutorialGUI.h"
 #include "ui/DirectionIndicator.h"
 
@@ -59,10 +60,7 @@ void ScenarioRunner::Complete() {
 GameObject* ScenarioRunner::FindPlayer() {
     Scene* scene = ActiveScene();
     if (!scene) return nullptr;
-    GameObject* tagged = nullptr;
-    scene->ForEachObject([&](GameObject& go) {
-        if (!tagged && go.CompareTag("Player")) tagged = &go;
-    });
+    GameObject* tagged = scene->FindObject([](const GameObject& go) { return go.CompareTag("Player"); });
     return tagged ? tagged : scene->Find("Player");
 }
 
@@ -146,7 +144,7 @@ bool ScenarioRunner::Expect(const ScenarioStep& s) {
     } else {
         double value = 0.0;
         if (s.target == "money") {
-            value = _events.money() ? *_events.money() : PlayerPrefs::GetInt("PlayerMoney", 0);
+            value = _events.money() ? *_events.money() : PlayerPrefs::GetInt(std::string(PlayerMoney::Key), 0);
         } else if (s.target == "scene") {
             Scene* scene = ActiveScene();
             value = scene ? scene->buildIndex() : -1;

@@ -7,7 +7,7 @@
 #include "combat/MeleeWeapon.h"
 #include "platform/Time.h"
 #include "platform/animation/Animator.h"
-#include "save/EnumNames.h"
+#include "util/EnumNames.h"
 
 void PlayerWeapons::Awake() {
     _animator = GetComponent<Animator>();

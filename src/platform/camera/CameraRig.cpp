@@ -69,9 +69,10 @@ void CameraRig::OnAfterLateUpdate(float dt) {
     const Vec3 pos = next->DesiredPosition();
     const Quat rot = next->DesiredRotation();
     const float fov = next->fieldOfView > 0.f ? next->fieldOfView : main->fieldOfView;
-    if (_blending && blendTime > 0.f) {
+    const float seconds = next->blendIn > 0.f ? next->blendIn : blendTime;
+    if (_blending && seconds > 0.f) {
         _blendElapsed += dt;
-        const float u = std::clamp(_blendElapsed / blendTime, 0.f, 1.f);
+        const float u = std::clamp(_blendElapsed / seconds, 0.f, 1.f);
         const float e = u * u * (3.f - 2.f * u);
         t.SetPosition(glm::mix(_fromPosition, pos, e));
         t.SetRotation(glm::slerp(_fromRotation, rot, e));

@@ -1,8 +1,8 @@
 #pragma once
 // Per-scene camera registry and virtual-camera rig (a scene module: scene.Module<CameraRig>()).
 // After LateUpdate it puts the main camera at the pose of the live virtual camera. When the live one
-// changes it blends from where the main camera was to the new one over `blendTime` seconds (ease in
-// and out; the target keeps moving meanwhile). The very first live camera is cut to, and with no
+// changes it blends from where the main camera was to the new one over `blendTime` seconds, or the new
+// one's own `blendIn` (ease in and out; the target keeps moving meanwhile). The very first live camera is cut to, and with no
 // active virtual camera the main camera is left where it is.
 // Shake(strength, seconds) jolts the placed camera sideways and up (a blast, a heavy landing): the
 // offset starts at `strength` world units and fades to nothing; the pose it jolts is untouched.

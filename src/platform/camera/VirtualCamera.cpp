@@ -25,7 +25,7 @@ Vec3 VirtualCamera::DesiredPosition() const {
 
 Quat VirtualCamera::DesiredRotation() const {
     if (Transform* l = lookAt()) {
-        const Vec3 dir = l->position() - DesiredPosition();
+        const Vec3 dir = l->position() + lookOffset - DesiredPosition();
         if (glm::dot(dir, dir) > 1e-12f) return Math::LookRotation(dir);
     }
     return transform().rotation();

@@ -4,8 +4,9 @@
 // to it whenever the live one changes (CameraRig).
 //
 // Pose: with a follow target the camera sits at target position + followOffset (world axes), otherwise
-// at its own transform's position; with a look target it faces that target, otherwise it takes its own
-// transform's rotation. A turret camera is thus simply a child object placed behind the turret.
+// at its own transform's position; with a look target it faces that target's position + lookOffset
+// (world axes), otherwise it takes its own transform's rotation. A turret camera is thus simply a child
+// object placed behind the turret.
 #include <cstdint>
 
 #include "platform/Component.h"
@@ -17,6 +18,8 @@ public:
     int priority = 10;
     Vec3 followOffset{0.f};  // world units, world axes
     float fieldOfView = 0.f;  // vertical degrees given to the main camera; 0 keeps the camera's own
+    Vec3 lookOffset{0.f};     // world units, world axes, from the look target to the point looked at
+    float blendIn = 0.f;      // seconds the rig takes to blend to this camera; 0: the rig's blendTime
 
     void SetFollow(Transform* target);
     void SetLookAt(Transform* target);

@@ -196,6 +196,10 @@ Vec4 ContentNode::Color(Vec4 fallback) const {
 }
 
 int ContentNode::Choice(std::initializer_list<std::string_view> names, int fallback) const {
+    return Choice(std::span<const std::string_view>(names.begin(), names.size()), fallback);
+}
+
+int ContentNode::Choice(std::span<const std::string_view> names, int fallback) const {
     if (!_value) return fallback;
     if (_value->is_string()) {
         int i = 0;

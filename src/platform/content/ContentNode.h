@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,7 @@ public:
     Vec4 Color(Vec4 fallback) const;  // [r, g, b] or [r, g, b, a], each in 0..1
     // One of the names; gives the index into `names`, or `fallback` when absent or unknown.
     int Choice(std::initializer_list<std::string_view> names, int fallback) const;
+    int Choice(std::span<const std::string_view> names, int fallback) const;
     std::vector<std::string> Strings() const;
 
 private:

@@ -32,9 +32,10 @@ std::string EscapePointer(std::string_view key) {
     return out;
 }
 
-// Stops the parse at the first array or object nested too deep.
-struct TooDeep {
+// Stops the parse at the first array or object nested too deep, or holding too many elements.
+struct OverLimit {
     std::string path;
+    std::string expected;
 };
 
 // Follows the parse event by event to know the JSON path of the value being read: each open array
@@ -47,12 +48,17 @@ public:
         switch (event) {
             case json::parse_event_t::object_start:
             case json::parse_event_t::array_start:
-                if (static_cast<int>(_open.size()) >= ContentText::MaxDepth) throw TooDeep{PathOfNext()};
+                if (static_cast<int>(_open.size()) >= ContentText::MaxDepth)
+                    throw OverLimit{PathOfNext(), "expected at most " + std::to_string(ContentText::MaxDepth) +
+                                                     " levels of nested arrays and objects"};
                 _open.push_back({event == json::parse_event_t::object_start, PathOfNext(), 0, {}, {}});
                 break;
             case json::parse_event_t::key: {
                 Level& object = _open.back();
                 object.key = parsed.get<std::string>();
+                if (object.keys.size() == ContentText::MaxElements)
+                    throw OverLimit{object.path, "expected at most " + std::to_string(ContentText::MaxElements) +
+                                                    " members in an object"};
                 if (!object.keys.insert(object.key).second)
                     _issues.Add(_file, object.path + "/" + EscapePointer(object.key),
                                 "expected each key once in an object; " + Quoted(object.key) + " is there twice");
@@ -86,7 +92,10 @@ private:
     }
 
     void ValueDone() {
-        if (!_open.empty() && !_open.back().object) ++_open.back().count;
+        if (_open.empty() || _open.back().object) return;
+        if (++_open.back().count > ContentText::MaxElements)
+            throw OverLimit{_open.back().path,
+                           "expected at most " + std::to_string(ContentText::MaxElements) + " elements in an array"};
     }
 
     const std::string& _file;
@@ -113,8 +122,8 @@ std::optional<json> Parse(std::string_view text, const std::string& file, Conten
         json parsed = json::parse(text, std::ref(shape));
         if (issues.Count() != before) return std::nullopt;  // a key twice
         return parsed;
-    } catch (const TooDeep& e) {
-        issues.Add(file, e.path, "expected at most " + std::to_string(MaxDepth) + " levels of nested arrays and objects");
+    } catch (const OverLimit& e) {
+        issues.Add(file, e.path, e.expected);
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         // nlohmann prefixes "[json.exception.parse_error.101] parse error at line 3, column 5: "

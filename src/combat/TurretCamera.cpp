@@ -1,0 +1,18 @@
+#include "combat/TurretCamera.h"
+
+#include "combat/TrainWeapon.h"
+#include "platform/GameObject.h"
+#include "platform/camera/Camera.h"
+
+void TurretCamera::SetLive(bool live) const {
+    if (_turret._camera) _turret._camera->SetActive(live);
+}
+
+Vec3 TurretCamera::GroundPoint(Vec3 screenPosition) const {
+    Camera* camera = Camera::main();
+    if (!camera) return Vec3(0.f);
+    const Ray ray = camera->ScreenPointToRay(screenPosition);
+    float enter = 0.f;
+    if (_turret._plane.Raycast(ray, enter) && enter > 0.f) return ray.GetPoint(enter);
+    return Vec3(0.f);
+}
