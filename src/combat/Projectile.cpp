@@ -2,7 +2,9 @@
 
 #include "combat/DamageSource.h"
 #include "combat/DamageableName.h"
+#include "combat/HealthManager.h"
 #include "combat/IDamageable.h"
+#include "combat/TrainWeapon.h"
 #include "combat/EffectBurst.h"
 #include "platform/EventStream.h"
 #include "core/CorePool.h"
@@ -32,11 +34,24 @@ void Projectile::RaiseStuck(const char* kind, const IDamageable* struck) {
 }
 
 void Projectile::Strike(IDamageable& target, float damage, Vec3 impulse, const char* kind) const {
+    const auto* health = dynamic_cast<const HealthManager*>(&target);
+    const float before = health ? health->Health : damage;
     {
         DamageSource source(kind);
         target.TakeDamage(damage, impulse);
     }
-    if (Signal* bus = Signal::Current()) bus->Fire(ShotHit{Shooter.Get(), target.AimPosition(), !target.CanDamage()});
+    const Component* shooter = Shooter.Get();
+    const bool killed = !target.CanDamage();
+    if (EventStream::Active()) ReportStrike(shooter, health ? before - health->Health : damage, killed);
+    if (Signal* bus = Signal::Current()) bus->Fire(ShotHit{shooter, target.AimPosition(), killed});
+}
+
+void Projectile::ReportStrike(const Component* shooter, float dealt, bool killed) {
+    // Who fired: the turret (and whether the player or a mechanic mans it) or the crew member whose gun it is.
+    const TrainWeapon* turret = shooter ? shooter->gameObject()->GetComponentInParent<TrainWeapon>() : nullptr;
+    const char* by = turret ? (turret->IsPlayerSeated() ? "player" : turret->IsFree() ? "none" : "mechanic") : "crew";
+    const std::string unit = turret ? turret->gameObject()->Path() : shooter ? shooter->gameObject()->Path() : "";
+    EventStream::Emit("shot_hit", {{"unit", unit}, {"by", by}, {"dealt", dealt}, {"killed", killed}});
 }
 
 void Projectile::ReturnToPool() {

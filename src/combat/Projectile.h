@@ -34,6 +34,8 @@ protected:
     void RaiseStuck(const char* kind, const IDamageable* struck);
     // Deals `damage` to an enemy as a hit of `kind` and announces it (ShotHit), with the kill if it was one.
     void Strike(IDamageable& target, float damage, Vec3 impulse, const char* kind) const;
+    // "shot_hit" on the event stream: the unit that fired, who manned it, the health it took.
+    static void ReportStrike(const Component* shooter, float dealt, bool killed);
     // Deactivates and goes back to the pool (or just deactivates when it did not come from one).
     void ReturnToPool();
 

@@ -17,8 +17,19 @@ public:
     using Id = SlotId;
     static Id Register(EngineObject* object);
     static void Unregister(Id id);
-    static EngineObject* Resolve(Id id);
+    // Inline: every handle read comes through here, thousands of times a frame in a horde.
+    static EngineObject* Resolve(Id id) {
+        EngineObject* const* found = s_objects.Get(id);
+        return found ? *found : nullptr;
+    }
     static size_t LiveCount();
+
+private:
+    friend class EngineObject;
+    // Constant-initialised, so it exists before any object a static initialiser might make and
+    // outlives every static that holds one.
+    static constinit inline SlotMap<EngineObject*> s_objects{};
+    static constinit inline uint64_t s_serial = 0;
 };
 
 // Base of everything a handle can point at.

@@ -20,9 +20,11 @@ struct SlotId {
 template <class T>
 class SlotMap {
 public:
-    SlotMap() : _slots(1) {}
+    // Allocates nothing until the first Insert, so a table can be a constant-initialised static.
+    SlotMap() = default;
 
     SlotId Insert(T value) {
+        if (_slots.empty()) _slots.emplace_back();  // slot 0, never handed out
         uint32_t index;
         if (!_free.empty()) {
             index = _free.back();

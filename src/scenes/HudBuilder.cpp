@@ -172,16 +172,17 @@ struct Hud : UiNodes {
         killCounter->_view = killsPanel;
         killCounter->_text = Label(killsPanel->gameObject(), "Value", {0.f, 0.f}, {340.f, 70.f}, "KILLS 0", 48.f);
 
-        // Below the kills, clear of the route bar: the health of the turret the player mans, or of the one being hit.
+        // Below the kills, in the left column, clear of the middle of the view where the chase runs
+        // towards the horizon: the health of the turret the player mans, or of the one being hit.
         GameObject* turret = Fill("TurretHealth", hud)->gameObject();
-        RectTransform* turretPanel = Node("Panel", turret, {0.5f, 1.f}, {0.f, -315.f}, {560.f, 110.f});
+        RectTransform* turretPanel = Node("Panel", turret, {0.f, 1.f}, {240.f, -305.f}, {400.f, 100.f});
         Picture(turretPanel, kPanel)->raycastTarget = false;
         auto* turretGui = turret->AddComponent<TurretHealthGUI>();
         turretGui->_panel = turretPanel->gameObject();
-        turretGui->_caption = Label(turretPanel->gameObject(), "Caption", {0.f, 22.f}, {540.f, 56.f}, "", 42.f);
-        RectTransform* turretBar = Node("Bar", turretPanel->gameObject(), {0.5f, 0.5f}, {0.f, -28.f}, {500.f, 26.f});
+        turretGui->_caption = Label(turretPanel->gameObject(), "Caption", {0.f, 20.f}, {390.f, 52.f}, "", 34.f);
+        RectTransform* turretBar = Node("Bar", turretPanel->gameObject(), {0.5f, 0.5f}, {0.f, -26.f}, {360.f, 24.f});
         Picture(turretBar, Vec4(0.25f, 0.05f, 0.05f, 1.f))->raycastTarget = false;
-        RectTransform* turretFill = Node("Fill", turretBar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {500.f, 26.f});
+        RectTransform* turretFill = Node("Fill", turretBar->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 24.f});
         Image* turretFillImage = Picture(turretFill, Vec4(0.3f, 0.85f, 0.35f, 1.f));
         turretFillImage->type = ImageType::Filled;
         turretFillImage->raycastTarget = false;

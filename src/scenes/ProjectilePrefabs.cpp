@@ -2,6 +2,7 @@
 
 #include "combat/ElectricProjectile.h"
 #include "combat/LinearProjectile.h"
+#include "platform/render/LineRenderer.h"
 #include "combat/ParabolaProjectile.h"
 #include "core/Sounds.h"
 #include "platform/particles/ParticleEffects.h"
@@ -48,9 +49,18 @@ const Prefab& Shell() {
 
 const Prefab& Arc() {
     static const Prefab prefab{"Arc", [](Scene& scene) {
-                                   GameObject* go = Streak(scene, "Arc", {0.55f, 0.95f, 1.f, 1.f}, {0.14f, 0.14f, 1.4f});
+                                   GameObject* go = scene.CreateObject("Arc");
+                                   auto* head = Mesh(go, MeshKind::Sphere, {0.7f, 1.f, 1.f, 1.f}, {0.35f, 0.35f, 0.35f});
+                                   head->material = MeshMaterial::Unlit;
+                                   // The lightning from the coil through every zombie struck.
+                                   auto* line = scene.CreateObject("Lightning", &go->transform())->AddComponent<LineRenderer>();
+                                   line->width = 0.07f;
+                                   line->color = {0.55f, 0.95f, 1.f, 1.f};
                                    auto* p = go->AddComponent<ElectricProjectile>();
-                                   p->_speed = 40.f;
+                                   p->_arc = line;
+                                   p->_head = head;
+                                   // Fast, so the arc reads as one strike rather than a flying stub.
+                                   p->_speed = 90.f;
                                    p->_hitRange = 4.5f;
                                    p->_stuckEffect = ParticleEffects::Template("tesla_spark");
                                    SoundOn(go, p->_onHit, Sounds::TeslaZap);

@@ -42,13 +42,14 @@ TurretModel Mortar(Scene& scene, GameObject* head) {
 }
 
 TurretModel Tesla(Scene& scene, GameObject* head) {
-    Mesh(head, MeshKind::Cylinder, Steel, {0.8f, 0.3f, 0.8f}, {0.f, 0.55f, 0.f});
-    Mesh(head, MeshKind::Cylinder, Brass, {0.22f, 1.1f, 0.22f}, {0.f, 1.2f, 0.f});
+    // Squat, so the coil stays low in the gunner's view and the field behind it reads.
+    Mesh(head, MeshKind::Cylinder, Steel, {0.8f, 0.3f, 0.8f}, {0.f, 0.5f, 0.f});
+    Mesh(head, MeshKind::Cylinder, Brass, {0.2f, 0.6f, 0.2f}, {0.f, 0.9f, 0.f});
     for (int i = 0; i < 3; ++i)
-        Mesh(head, MeshKind::Cylinder, Coil, {0.7f - 0.15f * i, 0.06f, 0.7f - 0.15f * i}, {0.f, 0.95f + 0.25f * i, 0.f})
+        Mesh(head, MeshKind::Cylinder, Coil, {0.6f - 0.12f * i, 0.05f, 0.6f - 0.12f * i}, {0.f, 0.72f + 0.14f * i, 0.f})
             ->material = MeshMaterial::Unlit;
-    Mesh(head, MeshKind::Sphere, Coil, {0.45f, 0.45f, 0.45f}, {0.f, 1.9f, 0.f})->material = MeshMaterial::Unlit;
-    GameObject* muzzle = Object(scene, "Muzzle", head, {0.f, 1.9f, 0.f});
+    Mesh(head, MeshKind::Sphere, Coil, {0.32f, 0.32f, 0.32f}, {0.f, 1.25f, 0.f})->material = MeshMaterial::Unlit;
+    GameObject* muzzle = Object(scene, "Muzzle", head, {0.f, 1.25f, 0.f});
     TurretModel m{muzzle, muzzle};
     return m;
 }

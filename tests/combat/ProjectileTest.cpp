@@ -188,3 +188,61 @@ TEST(TeslaBolt, ZapsOnlyOnAHit) {
     s.w.Seconds(2.f);
     EXPECT_EQ(counter->zaps, 2);
 }
+
+#include "platform/render/LineRenderer.h"
+
+namespace {
+Prefab ArcBolt() {
+    return Prefab{"ArcBolt", [](Scene& scene) {
+                      GameObject* go = scene.CreateObject("ArcBolt");
+                      auto* p = go->AddComponent<ElectricProjectile>();
+                      p->_arc = scene.CreateObject("Lightning", &go->transform())->AddComponent<LineRenderer>();
+                      p->_speed = 60.f;
+                      return go;
+                  }};
+}
+
+// The polyline's points lie on the corners in order: each corner is one of them.
+void ExpectThrough(const std::vector<Vec3>& line, const std::vector<Vec3>& corners) {
+    ASSERT_GE(line.size(), corners.size());
+    size_t at = 0;
+    for (const Vec3& c : corners) {
+        while (at < line.size() && glm::distance(line[at], c) > 0.6f) ++at;
+        EXPECT_LT(at, line.size()) << "misses the corner " << c.x << " " << c.y << " " << c.z;
+    }
+}
+}  // namespace
+
+// The arc is drawn from the coil to each enemy struck, in order, and stays a moment after the flight.
+TEST(TeslaBolt, TheArcRunsFromTheCoilThroughEveryEnemyStruckAndFades) {
+    ShootingWorld s;
+    const Prefab prefab = ArcBolt();
+    auto* module = s.Module<ElectricShootingModule>(prefab);
+    s.gun->transform().SetPosition({0, 2, 0});
+    s.Body({0, 0, 10}, DamageableType::Enemy, 100);
+    s.Body({0, 0, 13}, DamageableType::Enemy, 100);
+    module->Shoot(Vec3(0, -0.2f, 1), Vec3(0), 10);
+    auto* bolt = s.w.scene().FindFirst<ElectricProjectile>(true);
+    ASSERT_NE(bolt, nullptr);
+    s.w.Frame();
+    ASSERT_TRUE(bolt->IsFlying());
+    EXPECT_EQ(bolt->_arc->positions.front(), Vec3(0, 2, 0)) << "from the coil";
+    while (bolt->IsFlying()) s.w.Frame();
+    ASSERT_EQ(bolt->ArcCorners().size(), 3u);
+    EXPECT_TRUE(bolt->IsFading());
+    EXPECT_TRUE(bolt->gameObject()->activeSelf()) << "the arc stays a moment";
+    ExpectThrough(bolt->_arc->positions, {Vec3(0, 2, 0), Vec3(0, 0, 10), Vec3(0, 0, 13)});
+    s.gun->transform().SetPosition({0, 2, 1});  // the train moves on: the arc still leaves the coil
+    s.w.Frame();
+    EXPECT_EQ(bolt->_arc->positions.front(), Vec3(0, 2, 1));
+    EXPECT_LT(glm::distance(bolt->_arc->positions.back(), Vec3(0, 0, 13)), 0.5f) << "ends at the last enemy";
+    s.w.Seconds(bolt->_arcLinger + 0.05f);
+    EXPECT_FALSE(bolt->gameObject()->activeSelf());
+    EXPECT_EQ(CorePool::Current()->IdleCount(prefab), 1u);
+
+    // A bolt that strikes nothing is drawn from the coil to where it ends.
+    module->Shoot(Vec3(1, 0, 0), Vec3(0), 10);
+    s.w.Seconds(2.f);
+    EXPECT_EQ(bolt->ArcCorners().size(), 1u);
+    EXPECT_EQ(CorePool::Current()->IdleCount(prefab), 1u);
+}

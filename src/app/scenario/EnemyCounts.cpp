@@ -10,7 +10,8 @@ void EnemyCounts::Change(const std::string& kind, int delta) {
 void EnemyCounts::Record(const std::string& type, const nlohmann::json& line) {
     // What the fight reports as it goes (a dying enemy's state change among them) comes between a
     // death and its reward.
-    if (type == "state" || type == "target" || type == "shot" || type == "hit" || type == "swing" || type == "hit_marker") {
+    if (type == "state" || type == "target" || type == "shot" || type == "hit" || type == "swing" || type == "hit_marker" ||
+        type == "shot_hit") {
         if (type == "target") Change("targets:" + line.value("target_kind", ""), 1);
         if (type == "hit_marker") Change("markers:" + line.value("mark", ""), 1);
         return;
