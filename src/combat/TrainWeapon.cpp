@@ -102,11 +102,11 @@ void TrainWeapon::StartMechanicInteract(IWeaponInteractable& user) {
 }
 
 void TrainWeapon::StopMechanicInteract() {
-    if (!_activeMechanic) return;
-    IWeaponInteractable* user = _activeMechanic;
+    IWeaponInteractable* user = _activeMechanic.Get();
+    if (!user) return;
     user->EndTrainWeaponInteract();
     user->Transform().SetParent(transform().parent());
-    _activeMechanic = nullptr;
+    _activeMechanic.Reset();
     _view.SetLive(false);
 }
 
@@ -151,7 +151,7 @@ void TrainWeapon::Fire(Vec3 position) {
 Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const { return _view.GroundPoint(screenPosition); }
 
 void TrainWeapon::OnDeath() {
-    if (IWeaponInteractable* user = _activeMechanic) {
+    if (IWeaponInteractable* user = _activeMechanic.Get()) {
         user->OnWeaponDestroy();
         if (_isPlayer) _playerSeat.OnStopPlayerInteract(user);
         else StopMechanicInteract();

@@ -56,7 +56,7 @@ public:
 
     WeaponTrainUserType UserType() const { return _userID; }
     TrainWeaponID WeaponID() const { return _weaponID; }
-    bool IsFree() const { return _activeMechanic == nullptr; }
+    bool IsFree() const { return !_activeMechanic.IsValid(); }
     bool IsPlayerSeated() const { return _isPlayer; }
     Vec3 Position() const;
     int ActivationLevel() const;
@@ -64,7 +64,7 @@ public:
     // What one shot deals: the upgraded damage, times the gunner's factor while the player mans it.
     float ShotDamage() const;
     HealthManager* Health() const { return _healthManager; }
-    IWeaponInteractable* User() const { return _activeMechanic; }
+    IWeaponInteractable* User() const { return _activeMechanic.Get(); }
 
     // Called by the container when it installs this turret: active, full health, offered to users.
     void Initialize();
@@ -112,7 +112,7 @@ private:
     IDamageableFinder* _damageableFinder = nullptr;
     std::unique_ptr<PlayerInput> _playerInput;
     bool _isPlayer = false;
-    IWeaponInteractable* _activeMechanic = nullptr;
+    Handle<IWeaponInteractable> _activeMechanic;  // a user destroyed in the seat leaves it free
     Plane _plane;
     HealthManager* _healthManager = nullptr;
     Handle<IDamageable> _currentTarget;  // reads as gone once the target is destroyed

@@ -54,6 +54,7 @@ Routine EnemyManager::Spawning() {
 }
 
 void EnemyManager::Tick() {
+    ForgetGone();
     const LevelZoneZombiesData* zone = CurrentZone();
     if (zone && !_isPreFinish)
         if (const Prefab* chosen = ChooseTemplate(*zone)) Spawn(*chosen);
@@ -93,7 +94,7 @@ void EnemyManager::Spawn(const Prefab& prefab) {
 }
 
 void EnemyManager::Initialize(EnemyBehaviour* enemy) {
-    Alive entry{enemy, dynamic_cast<ITrainJump*>(enemy), 0, 0};
+    Alive entry{Handle<EnemyBehaviour>(enemy), dynamic_cast<ITrainJump*>(enemy), enemy->SourcePrefab, 0, 0};
     entry.deathToken = enemy->OnDeathEvent.Add([this](EnemyBehaviour* e) { OnEnemyDeath(e); });
     entry.killToken = enemy->OnKilled.Add([this](EnemyBehaviour* e) { OnEnemyKilled(e); });
     enemy->CustomAwake();
@@ -111,13 +112,22 @@ void EnemyManager::OnEnemyKilled(EnemyBehaviour* enemy) {
 
 void EnemyManager::OnEnemyDeath(EnemyBehaviour* enemy) {
     // Events walk a snapshot of their listeners, so unsubscribing from the one being raised is safe.
-    auto it = std::find_if(_alive.begin(), _alive.end(), [enemy](const Alive& a) { return a.enemy == enemy; });
+    const Handle<EnemyBehaviour> dead(enemy);
+    auto it = std::find_if(_alive.begin(), _alive.end(), [&dead](const Alive& a) { return a.enemy == dead; });
     if (it == _alive.end()) return;
     enemy->OnDeathEvent.Remove(it->deathToken);
     enemy->OnKilled.Remove(it->killToken);
+    --_enemiesCount[it->prefab];
     _alive.erase(it);
-    --_enemiesCount[enemy->SourcePrefab];
     CorePool::Current()->Return(enemy);
+}
+
+void EnemyManager::ForgetGone() {
+    std::erase_if(_alive, [this](const Alive& a) {
+        if (a.enemy.IsValid()) return false;
+        --_enemiesCount[a.prefab];
+        return true;
+    });
 }
 
 void EnemyManager::PreFinishCheck() {
@@ -133,6 +143,7 @@ void EnemyManager::GrantBoarding() {
     if (AttackTrainCount() >= _attackTrainNumber) return;
     _waiting.clear();
     if (_waiting.capacity() < _alive.size()) _waiting.reserve(_alive.capacity());  // grows with the horde, not per frame
+    // Tick dropped the gone entries just before: every jump here belongs to a live enemy.
     for (const Alive& a : _alive)
         if (a.jump && a.jump->AttackTrainState() == TrainAttackState::ReadyToAttack) _waiting.push_back(a.jump);
     if (_waiting.empty()) return;
@@ -143,7 +154,8 @@ void EnemyManager::GrantBoarding() {
 
 int EnemyManager::AttackTrainCount() const {
     return static_cast<int>(std::count_if(_alive.begin(), _alive.end(), [](const Alive& a) {
-        return a.jump && a.jump->AttackTrainState() == TrainAttackState::AttackTrain;
+        // Asked at any time: an entry may be gone until the next tick drops it.
+        return a.jump && a.enemy.IsValid() && a.jump->AttackTrainState() == TrainAttackState::AttackTrain;
     }));
 }
 
@@ -155,6 +167,7 @@ int EnemyManager::AliveCount(const Prefab& prefab) const {
 std::vector<EnemyBehaviour*> EnemyManager::AliveEnemies() const {
     std::vector<EnemyBehaviour*> out;
     out.reserve(_alive.size());
-    for (const Alive& a : _alive) out.push_back(a.enemy);
+    for (const Alive& a : _alive)
+        if (EnemyBehaviour* e = a.enemy.Get()) out.push_back(e);
     return out;
 }

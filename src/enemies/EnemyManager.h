@@ -47,8 +47,9 @@ public:
 
 private:
     struct Alive {
-        EnemyBehaviour* enemy;
-        ITrainJump* jump;  // null for enemies that need no boarding permission
+        Handle<EnemyBehaviour> enemy;  // pooled bodies come back; one destroyed outright reads as gone
+        ITrainJump* jump;              // the same object as `enemy` (null when it needs no boarding permission)
+        const Prefab* prefab;          // the template it counts against
         EventToken deathToken;
         EventToken killToken;
     };
@@ -61,6 +62,8 @@ private:
     void OnEnemyKilled(EnemyBehaviour* enemy);
     void PreFinishCheck();
     void GrantBoarding();
+    // Drops the entries of enemies destroyed without dying (their template's count with them).
+    void ForgetGone();
 
     ITrainController* _trainController = nullptr;
     PreFinishPoint* _preFinishPoint = nullptr;

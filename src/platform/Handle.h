@@ -93,3 +93,13 @@ private:
 
     ObjectRegistry::Id _id;
 };
+
+// The targets of `handles` that still live, in order.
+template <class T>
+std::vector<T*> LiveTargets(const std::vector<Handle<T>>& handles) {
+    std::vector<T*> out;
+    out.reserve(handles.size());
+    for (const Handle<T>& h : handles)
+        if (T* target = h.Get()) out.push_back(target);
+    return out;
+}

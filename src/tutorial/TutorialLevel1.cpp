@@ -26,20 +26,22 @@ TrainWeapon* TutorialLevel1::InstalledWeapon() const {
 Routine TutorialLevel1::TakeTurretStep() {
     EnterStep(TakeTurret, "Take the turret: drag to aim, hold to fire");
     auto taken = [](const TrainWeapon* w) { return !w || !w->IsFree() || w->IsPlayerSeated(); };
-    while (!taken(_weapon = InstalledWeapon())) {
+    TrainWeapon* weapon = nullptr;
+    while (!taken(weapon = InstalledWeapon())) {
+        _weapon = weapon;
         if (_startTrainZone) _startTrainZone->SetActive(true);
-        GameObject* zone = _weapon->_playerTrigger ? _weapon->_playerTrigger->gameObject() : _weapon->gameObject();
-        _weaponTriggerzone = _weapon->_playerTrigger;
+        GameObject* zone = weapon->_playerTrigger ? weapon->_playerTrigger->gameObject() : weapon->gameObject();
+        _weaponTriggerzone = weapon->_playerTrigger;
         PointAt(zone, VectorExtensionMethods::AddZ(VectorExtensionMethods::AddY(zone->transform().position(), 0.3f), -1.f));
         // The arrow rides with the train from here on.
-        _tutorialArrow->transform().SetParent(_weapon->transform().parent(), true);
+        _tutorialArrow->transform().SetParent(weapon->transform().parent(), true);
         // A gun wrecked before he gets there ends the step.
-        auto lost = [](const TrainWeapon* w) { return !w->gameObject()->activeInHierarchy(); };
-        co_await Wait::Until([this, lost] { return Shown(_startWeaponInteractButton) || lost(_weapon); });
+        auto lost = [](const TrainWeapon* w) { return !w || !w->gameObject()->activeInHierarchy(); };
+        co_await Wait::Until([this, lost] { return Shown(_startWeaponInteractButton) || lost(_weapon.Get()); });
         StopPointing();
-        if (lost(_weapon)) continue;
+        if (lost(_weapon.Get())) continue;
         _tutorialGUI->Enable(HandTarget(_startWeaponInteractButton), false);
-        co_await Wait::Until([this, taken] { return !Shown(_startWeaponInteractButton) || taken(_weapon); });
+        co_await Wait::Until([this, taken] { return !Shown(_startWeaponInteractButton) || taken(_weapon.Get()); });
         _tutorialGUI->Disable();
     }
 }

@@ -21,7 +21,7 @@ public:
     GameObject* _weaponContainer = nullptr;  // holds the candidate turrets; the installed one is taken
     GameObject* _startWeaponInteractButton = nullptr;
     // Found when the turret step begins: the installed turret and the trigger where it is taken.
-    TrainWeapon* _weapon = nullptr;
+    Handle<TrainWeapon> _weapon;  // the turret the step points at; gone counts as lost
     GCPlayerTriggerEvent* _weaponTriggerzone = nullptr;
 
 protected:

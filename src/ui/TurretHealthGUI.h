@@ -25,18 +25,18 @@ public:
 
     void Start() override;
     void Update() override;
-    bool IsShown() const { return _shown != nullptr; }
+    bool IsShown() const;
     bool IsWarning() const;
-    const TrainWeapon* Shown() const { return _shown; }
+    const TrainWeapon* Shown() const;
 
 private:
     struct Watched {
-        TrainWeapon* turret;
+        Handle<TrainWeapon> turret;  // a turret destroyed with its carriage is skipped
         float health;
         float sinceHit;
     };
     std::vector<Watched> _turrets;
-    const TrainWeapon* _shown = nullptr;
+    Handle<TrainWeapon> _shown;
     float _shownSinceHit = 1e9f;
     float _time = 0.f;
 };

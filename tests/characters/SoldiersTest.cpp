@@ -253,3 +253,16 @@ TEST(SoldierStateMachine, WithoutTheGunItsLevelNamesItStillTakesItsBlade) {
     EXPECT_TRUE(soldier->EquippedMeleeWeapon()->IsActive());
     EXPECT_EQ(soldier->ActiveWeapon(), CharacterWeaponID::Knife);
 }
+
+TEST(SoldiersManager, ASoldierDestroyedWithoutDyingDropsOutOfTheSquad) {
+    Squad s(5);
+    SoldierStateMachine* kept = s.Soldier(1);
+    s.w.scene().Destroy(s.Soldier(0)->gameObject());
+    s.w.Frame();
+    ASSERT_EQ(s.soldiers->ActiveSoldiers().size(), 1u);
+    EXPECT_EQ(s.Soldier(0), kept);
+    // Moving the squad touches only the one left.
+    s.soldiers->ReplaceUnits({s.a, s.b});
+    s.w.Frame();
+    EXPECT_EQ(s.soldiers->ActiveSoldiers().size(), 1u);
+}

@@ -181,6 +181,23 @@ TEST(TrainWeapon, DestructionThrowsTheUserOffAndHidesTheTurret) {
     EXPECT_FALSE(t.turret->gameObject()->activeSelf());
 }
 
+TEST(TrainWeapon, AUserDestroyedInTheSeatLeavesTheTurretFreeForTheNext) {
+    TurretWorld t;
+    t.Enemy({10, 0, 0});
+    t.turret->OnStartBotInteract(*t.mechanic);
+    t.w.Frame();
+    t.w.scene().Destroy(t.mechanic->gameObject());
+    t.w.Frames(2);
+    EXPECT_TRUE(t.turret->IsFree());
+    EXPECT_EQ(t.turret->User(), nullptr);
+
+    auto* next = t.w.scene().CreateObject("Mechanic2")->AddComponent<FakeUser>();
+    t.turret->OnStartBotInteract(*next);
+    EXPECT_EQ(t.turret->User(), next);
+    t.w.Frames(60);
+    EXPECT_FALSE(t.module->shotTimes.empty());
+}
+
 TEST(TrainWeapon, UpgradeLevelsAreReadFromTheSavedTracks) {
     TurretWorld t;
     t.turret->_damageLevelData.SetValue(1);

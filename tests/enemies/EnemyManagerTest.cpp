@@ -89,3 +89,24 @@ TEST(EnemyManager, TheDeadGoBackToThePoolAndComeOutAgainWithoutStaleListeners) {
     EXPECT_EQ(dynamic_cast<ZombieStateMachine*>(again)->AttackTrainState(), TrainAttackState::Run);
     EXPECT_EQ(CorePool::Current()->IdleCount(*again->SourcePrefab), 0u);
 }
+
+TEST(EnemyManager, AnEnemyDestroyedWithoutDyingLeavesTheListsAndFreesItsPlaceUnderTheCap) {
+    EnemyWorld e;
+    e.manager->_spawnerDelay = 0.f;
+    e.Zone(-100.f, "zombie", 2);
+    e.Defence();
+    e.w.Frame();
+    ASSERT_EQ(e.manager->AliveEnemiesCount(), 2);
+    EnemyBehaviour* gone = e.manager->AliveEnemies().at(0);
+    EnemyBehaviour* kept = e.manager->AliveEnemies().at(1);
+    e.w.scene().Destroy(gone->gameObject());
+    e.w.Frame();  // destroyed at this frame's end
+    const std::vector<EnemyBehaviour*> alive = e.manager->AliveEnemies();
+    ASSERT_FALSE(alive.empty());
+    EXPECT_EQ(alive[0], kept);
+    e.manager->AttackTrainCount();  // reads no freed enemy
+    // The next tick drops the entry and the cap lets a new zombie in.
+    e.w.Frames(2);
+    EXPECT_EQ(e.manager->AliveEnemiesCount(), 2);
+    EXPECT_EQ(e.manager->AliveCount(EnemyWorld::Template("zombie")), 2);
+}

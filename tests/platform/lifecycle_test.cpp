@@ -186,6 +186,23 @@ TEST_F(LifecycleTest, AHandleToAnInterfaceEmptiesWithItsComponentAndTryGetSaysSo
     EXPECT_THROW(Handle<IGreeter>{&loose}, std::logic_error);
 }
 
+TEST_F(LifecycleTest, LiveTargetsKeepsTheLivingInOrder) {
+    TestWorld w;
+    std::vector<Handle<IGreeter>> handles;
+    std::vector<GameObject*> objects;
+    for (const char* name : {"A", "B", "C"}) {
+        objects.push_back(w.scene().CreateObject(name));
+        handles.emplace_back(objects.back()->AddComponent<Greeter>());
+    }
+    handles.emplace_back();  // an empty one
+    w.scene().Destroy(objects[1]);
+    w.Frame();
+    const std::vector<IGreeter*> live = LiveTargets(handles);
+    ASSERT_EQ(live.size(), 2u);
+    EXPECT_EQ(live[0], handles[0].Get());
+    EXPECT_EQ(live[1], handles[2].Get());
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {
     TestWorld w(0.1f);
     Handle<GameObject> h(w.scene().CreateObject("A"));

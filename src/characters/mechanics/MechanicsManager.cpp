@@ -48,10 +48,12 @@ void MechanicsManager::Seat() {
     if (!mechanic) return;
     mechanic->OnDeath.Add([this, mechanic] { OnMechanicDeath(mechanic); });
     weapon->OnStartBotInteract(*mechanic);
-    _activeMechanics.push_back(mechanic);
+    _activeMechanics.emplace_back(mechanic);
 }
+
+std::vector<MechanicController*> MechanicsManager::ActiveMechanics() const { return LiveTargets(_activeMechanics); }
 
 void MechanicsManager::OnMechanicDeath(MechanicController* mechanic) {
     _mechanicsNumberSaveData.DecrementValue(1);
-    std::erase(_activeMechanics, mechanic);
+    std::erase(_activeMechanics, Handle<MechanicController>(mechanic));
 }

@@ -27,7 +27,8 @@ public:
     bool CanAddMechanic() const override;
     void AddMechanic() override;
 
-    const std::vector<MechanicController*>& ActiveMechanics() const { return _activeMechanics; }
+    // The hired mechanics alive, in hiring order.
+    std::vector<MechanicController*> ActiveMechanics() const;
 
     // Registers under IMechanicsManager.
     void Register() override;
@@ -39,5 +40,5 @@ private:
     void OnMechanicDeath(MechanicController* mechanic);
 
     ITrainWeaponsManager* _weaponsManager = nullptr;
-    std::vector<MechanicController*> _activeMechanics;
+    std::vector<Handle<MechanicController>> _activeMechanics;  // one destroyed without dying reads as gone
 };

@@ -55,7 +55,7 @@ void SoldiersManager::Spawn() {
     // Made before the soldier's own subscription (at its first frame), so this runs first on death.
     if (HealthManager* health = soldier->Health()) health->OnDeath.Add([this, soldier] { OnSoldierDeath(soldier); });
     RefreshStats(*soldier);
-    _activeSoldiers.push_back(soldier);
+    _activeSoldiers.emplace_back(soldier);
 }
 
 void SoldiersManager::RefreshStats(SoldierStateMachine& soldier) const {
@@ -65,22 +65,25 @@ void SoldiersManager::RefreshStats(SoldierStateMachine& soldier) const {
     soldier.UpdateData(c.Health(h), c.FireDelay(d), c.FireDamage(d), c.MeleeDamage(d), c.RangedWeaponID(d), c.MeleeWeaponID(d));
 }
 
+std::vector<SoldierStateMachine*> SoldiersManager::ActiveSoldiers() const { return LiveTargets(_activeSoldiers); }
+
 void SoldiersManager::RefreshAll() {
-    for (SoldierStateMachine* s : _activeSoldiers) RefreshStats(*s);
+    for (SoldierStateMachine* s : ActiveSoldiers()) RefreshStats(*s);
 }
 
 void SoldiersManager::OnSoldierDeath(SoldierStateMachine* soldier) {
     // The place stays taken by the body for the rest of the level; the hire is lost.
     if (soldier->Place) soldier->Place->ResetPlace();
     _soldiersNumberSaveData.DecrementValue(1);
-    std::erase(_activeSoldiers, soldier);
+    std::erase(_activeSoldiers, Handle<SoldierStateMachine>(soldier));
 }
 
 void SoldiersManager::ReplaceUnits(const std::vector<SoldierPlace*>& places) {
     std::vector<SoldierPlace*> ordered = places;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](SoldierPlace* a, SoldierPlace* b) { return a->Position().z < b->Position().z; });
-    std::deque<SoldierStateMachine*> queue(_activeSoldiers.begin(), _activeSoldiers.end());
+    const std::vector<SoldierStateMachine*> alive = ActiveSoldiers();
+    std::deque<SoldierStateMachine*> queue(alive.begin(), alive.end());
     for (SoldierPlace* place : ordered) {
         if (!place->IsActive || !place->IsFree() || queue.empty()) break;
         queue.front()->MoveToPlace(place);

@@ -42,7 +42,8 @@ public:
     void UpgradeSoldierDamageLevel() override { Raise(DamageTrack()); }
     int UpgradeSoldierDamageLevelPrice() const override { return DamageTrack().Price(); }
 
-    const std::vector<SoldierStateMachine*>& ActiveSoldiers() const { return _activeSoldiers; }
+    // The hired soldiers alive, in hiring order.
+    std::vector<SoldierStateMachine*> ActiveSoldiers() const;
 
     // Registers under ISoldiersManager.
     void Register() override;
@@ -59,7 +60,7 @@ private:
     void RefreshAll();
     void OnSoldierDeath(SoldierStateMachine* soldier);
 
-    std::vector<SoldierStateMachine*> _activeSoldiers;
+    std::vector<Handle<SoldierStateMachine>> _activeSoldiers;  // one destroyed without dying reads as gone
     ISoldierPlacesManager* _placesManager = nullptr;
     int _spawned = 0;
 };
