@@ -10,11 +10,18 @@
 #include "platform/content/ContentNode.h"
 #include "scenes/WeaponConfigFiles.h"
 
+namespace {
+constexpr std::string_view kRewardsKind = "LevelMoneyReward";
+constexpr std::string_view kPlayerUpgradesKind = "PlayerUpgradeConfig";
+constexpr std::string_view kSoldierUpgradesKind = "SoldierUpgradeConfig";
+constexpr std::string_view kFrameworkKind = "FrameworkSettings";
+}  // namespace
+
 namespace ConfigFiles {
 std::string PathOf(const std::string& name) { return "config/" + name + ".json"; }
 
 std::optional<LevelRewardsData> LoadLevelRewards(const std::string& file, ContentIssues& issues) {
-    ConfigTable table(file, "LevelMoneyReward", {"levels"}, issues);
+    ConfigTable table(file, kRewardsKind, {"levels"}, issues);
     if (!table.IsOpen()) return std::nullopt;
     int previous = 0;
     LevelRewardsData data{file, table.Rows<LevelRewardRow>("levels", "level rewards", {"level", "money"},
@@ -31,7 +38,7 @@ std::optional<LevelRewardsData> LoadLevelRewards(const std::string& file, Conten
 }
 
 std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, ContentIssues& issues) {
-    ConfigTable table(file, "PlayerUpgradeConfig", {"levels"}, issues);
+    ConfigTable table(file, kPlayerUpgradesKind, {"levels"}, issues);
     if (!table.IsOpen()) return std::nullopt;
     PlayerUpgradesData data{file, table.Rows<PlayerUpgradeRow>("levels", "upgrade rows", {"health", "damage", "weapon", "price"},
                                                                [](const ContentNode& row, PlayerUpgradeRow& r) {
@@ -47,7 +54,7 @@ std::optional<PlayerUpgradesData> LoadPlayerUpgrades(const std::string& file, Co
 }
 
 std::optional<SoldierUpgradesData> LoadSoldierUpgrades(const std::string& file, ContentIssues& issues) {
-    ConfigTable table(file, "SoldierUpgradeConfig", {"levels"}, issues);
+    ConfigTable table(file, kSoldierUpgradesKind, {"levels"}, issues);
     if (!table.IsOpen()) return std::nullopt;
     // An empty table would leave the tracks with a top level of -1: Rows refuses it.
     SoldierUpgradesData data{
@@ -73,7 +80,7 @@ std::optional<SoldierUpgradesData> LoadSoldierUpgrades(const std::string& file, 
 }
 
 std::optional<FrameworkSettingsData> LoadFrameworkSettings(const std::string& file, ContentIssues& issues) {
-    ConfigTable table(file, "FrameworkSettings", {"privacyPolicyUrl"}, issues);
+    ConfigTable table(file, kFrameworkKind, {"privacyPolicyUrl"}, issues);
     if (!table.IsOpen()) return std::nullopt;
     FrameworkSettingsData data;
     data.file = file;
@@ -124,20 +131,21 @@ std::shared_ptr<SoldierUpgradeConfig> ToAsset(const SoldierUpgradesData& data) {
 }
 
 void Check(const std::string& file, ContentIssues& issues) {
+    using CheckOne = void (*)(const std::string&, ContentIssues&);
+    static const std::pair<std::string_view, CheckOne> kKinds[] = {
+        {kRewardsKind, [](const std::string& f, ContentIssues& i) { LoadLevelRewards(f, i); }},
+        {kPlayerUpgradesKind, [](const std::string& f, ContentIssues& i) { LoadPlayerUpgrades(f, i); }},
+        {kSoldierUpgradesKind, [](const std::string& f, ContentIssues& i) { LoadSoldierUpgrades(f, i); }},
+        {kFrameworkKind, [](const std::string& f, ContentIssues& i) { LoadFrameworkSettings(f, i); }},
+        {WeaponConfigFiles::Kind, [](const std::string& f, ContentIssues& i) { WeaponConfigFiles::Load(f, i); }},
+    };
     auto json = ContentFiles::Load(file, issues);
     if (!json) return;
     ContentNode root(&*json, file, "", &issues);
     if (!root.ExpectObject()) return;
-    if (root["kind"].Exists() && root["kind"].json()->is_string() && root["kind"].String() == "TrainWeaponConfig") {
-        WeaponConfigFiles::Load(file, issues);
-        return;
-    }
-    const int kind =
-        root["kind"].Choice({"LevelMoneyReward", "PlayerUpgradeConfig", "FrameworkSettings", "SoldierUpgradeConfig"}, -1);
-    if (kind == 0) LoadLevelRewards(file, issues);
-    else if (kind == 1) LoadPlayerUpgrades(file, issues);
-    else if (kind == 2) LoadFrameworkSettings(file, issues);
-    else if (kind == 3) LoadSoldierUpgrades(file, issues);
-    else if (!root["kind"].Exists()) root["kind"].Require("expected the config's kind");
+    if (!root["kind"].Require("expected the config's kind")) return;
+    std::vector<std::string_view> names;
+    for (const auto& [kind, check] : kKinds) names.push_back(kind);
+    if (const int kind = root["kind"].Choice(names, -1); kind >= 0) kKinds[kind].second(file, issues);
 }
 }  // namespace ConfigFiles

@@ -14,7 +14,7 @@ std::string PathOf(TrainWeaponID kind) {
 }
 
 std::shared_ptr<const TrainWeaponConfig> Load(const std::string& file, ContentIssues& issues) {
-    ConfigTable table(file, "TrainWeaponConfig",
+    ConfigTable table(file, Kind,
                       {"health", "activationLevel", "gunnerDamage", "startInteractIcon", "stopInteractIcon", "levels"}, issues);
     if (!table.IsOpen()) return nullptr;
     auto config = std::make_shared<TrainWeaponConfig>();

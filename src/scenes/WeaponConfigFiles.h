@@ -7,6 +7,7 @@
 // The level table needs at least one row: both upgrade tracks index it.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "save/TrainWeaponID.h"
 #include "platform/content/ContentIssues.h"
@@ -14,6 +15,7 @@
 class TrainWeaponConfig;
 
 namespace WeaponConfigFiles {
+inline constexpr std::string_view Kind = "TrainWeaponConfig";
 // "config/gatling.json" for Gatling, and so on.
 std::string PathOf(TrainWeaponID kind);
 // The validated asset, or null with the problems in `issues`.

@@ -58,3 +58,22 @@ TEST(WeaponConfigFiles, BrokenTablesAreRefusedAtTheirPath) {
         EXPECT_TRUE(found) << "wanted " << c.expected << " for " << c.json;
     }
 }
+
+TEST(ConfigFiles, CheckChoosesTheReaderByKindAndNamesEveryKind) {
+    const struct {
+        const char* json;
+        const char* expected;
+    } cases[] = {
+        {R"({"kind": "Laser"})", "/kind: expected one of \"LevelMoneyReward\", \"PlayerUpgradeConfig\", "
+                                 "\"SoldierUpgradeConfig\", \"FrameworkSettings\", \"TrainWeaponConfig\""},
+        {R"({"levels": []})", "/kind: missing; expected the config's kind"},
+        {R"({"kind": "SoldierUpgradeConfig", "levels": []})", "/levels: expected at least one row"},
+        {R"({"kind": "TrainWeaponConfig", "levels": [{"damage": -1}]})", "/levels/0/damage"},
+    };
+    for (const auto& c : cases) {
+        ConfigFolder folder(c.json);
+        ContentIssues issues;
+        ConfigFiles::Check("config/gatling.json", issues);
+        EXPECT_TRUE(issues.Contains(c.expected)) << c.json;
+    }
+}
