@@ -161,8 +161,9 @@ struct CameraData {
     // On foot on the drive: pulled back and up, looking at a point behind the player, so the chase
     // behind the train and the ground at its sides read.
     Vec3 drive{0.f, 16.f, -22.f};
-    Vec3 driveLook{0.f, 0.f, -7.f};
+    Vec3 driveLook{0.f, 0.f, -9.f};
     float driveBlend = 1.2f;         // seconds of the pull-back
+    float driveFieldOfView = 64.f;   // the drive's own lens, wider to take in the chase; 0: fieldOfView
 };
 
 // Scenery along the route (SceneryBuilder); the seed defaults to one made from the level's name.

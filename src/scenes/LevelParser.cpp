@@ -467,13 +467,15 @@ struct Parser {
     void Camera(const ContentNode& n) {
         CameraData& c = level.camera;
         n.ExpectObject();
-        n.AllowKeys({"fieldOfView", "intro", "station", "drive", "driveLook", "driveBlend"});
+        n.AllowKeys({"fieldOfView", "intro", "station", "drive", "driveLook", "driveBlend", "driveFieldOfView"});
         c.fieldOfView = n["fieldOfView"].Number(c.fieldOfView, 10.f, 120.f);
         c.intro = n["intro"].Vector3(c.intro);
         c.station = n["station"].Vector3(c.station);
         c.drive = n["drive"].Vector3(c.drive);
         c.driveLook = n["driveLook"].Vector3(c.driveLook);
         c.driveBlend = n["driveBlend"].Number(c.driveBlend, 0.f, 10.f);
+        c.driveFieldOfView = n["driveFieldOfView"].Number(c.driveFieldOfView, 0.f, 120.f);
+        if (c.driveFieldOfView > 0.f && c.driveFieldOfView < 10.f) n["driveFieldOfView"].Fail("expected 0 (the level's lens) or 10 to 120");
     }
 
     void Holograms(const ContentNode& n) {

@@ -106,6 +106,7 @@ void PlayerBuilder::CameraAndLight() {
     VirtualCamera* driveShot = Shot(shots, "Drive", player, level.camera.drive, 20);
     driveShot->lookOffset = level.camera.driveLook;
     driveShot->blendIn = level.camera.driveBlend;
+    if (level.camera.driveFieldOfView > 0.f) driveShot->fieldOfView = level.camera.driveFieldOfView;
     GameObject* drive = driveShot->gameObject();
     drive->SetActive(false);
     OnPhase(scene, shots, "EndIntro", GameProgressionState::Intro, true, intro, false);

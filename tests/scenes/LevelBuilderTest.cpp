@@ -93,7 +93,9 @@ TEST(LevelBuilder, EveryCameraShotBringsBackTheLevelsLens) {
     ASSERT_NE(shots, nullptr);
     int count = 0;
     for (VirtualCamera* shot : shots->GetComponentsInChildren<VirtualCamera>(true)) {
-        EXPECT_FLOAT_EQ(shot->fieldOfView, lens) << shot->gameObject()->name();
+        // The drive's wider lens takes in the chase; the others are the level's.
+        if (shot->gameObject()->name() == "Drive") EXPECT_GT(shot->fieldOfView, lens);
+        else EXPECT_FLOAT_EQ(shot->fieldOfView, lens) << shot->gameObject()->name();
         ++count;
     }
     EXPECT_GE(count, 2);
