@@ -4,8 +4,8 @@
     tools/probe_store_damage.py BINARY SAVE_DIR [--jobs N] [--stride K] [--markdown]
 
 SAVE_DIR holds a prefs.sqlite written by the game (e.g. after `sim --autoplay --levels 1-3`). Each
-case copies it, damages the copy, and runs `BINARY prefs --save-dir COPY list` (60 s timeout: a
-busy machine can take seconds where a quiet one takes a tenth). The
+case copies it, damages the copy, and runs `BINARY prefs --save-dir COPY list` (a hang: 60 s of
+processor time, or 600 s of waiting; a busy machine can take seconds where a quiet one takes a tenth). The
 rows the game lists are compared with the original rows and with the rows that SQLite itself can
 still read from the damaged copy (a plain scan and a scan in key order, each up to its first error),
 so "readable progress lost" means a row another reader could get back that the game did not keep.
@@ -17,7 +17,9 @@ random bytes.
 import argparse
 import os
 import random
+import resource
 import shutil
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -85,10 +87,15 @@ def run_case(binary, original, data, damage):
         with open(path, "wb") as f:
             f.write(apply(data, damage))
         readable = read_rows(path)
+        # A hang is a minute of processor time (a loaded machine cannot fake one), or ten of waiting.
+        def limit_cpu():
+            resource.setrlimit(resource.RLIMIT_CPU, (args_timeout, args_timeout + 5))
         try:
             p = subprocess.run([binary, "prefs", "--save-dir", work, "list"], capture_output=True, text=True,
-                               errors="replace", timeout=args_timeout)
+                               errors="replace", timeout=10 * args_timeout, preexec_fn=limit_cpu)
         except subprocess.TimeoutExpired:
+            return "hang", damage
+        if p.returncode in (-signal.SIGXCPU, -signal.SIGKILL):
             return "hang", damage
         if p.returncode < 0 or p.returncode >= 128:
             return "crash", damage
