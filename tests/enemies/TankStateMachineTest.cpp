@@ -56,9 +56,9 @@ TEST(TankStateMachine, LeapsOntoACarriageSmashesTheTrainSideAroundItAndJumpsBack
     EXPECT_EQ(d.tank->transform().parent(), &d.tank->CenterPoint()->transform());
     ASSERT_TRUE(d.RunToState(TankStates::JUMP_BACK, 3.f));
     // Everything of the train's side within the radius took the strike once; nothing else did.
-    EXPECT_FLOAT_EQ(d.player->Health, 80.f);
-    EXPECT_FLOAT_EQ(d.nearTurret->Health, 80.f);
-    EXPECT_FLOAT_EQ(d.soldier->Health, 80.f);
+    EXPECT_FLOAT_EQ(d.player->Health, 75.f);
+    EXPECT_FLOAT_EQ(d.nearTurret->Health, 75.f);
+    EXPECT_FLOAT_EQ(d.soldier->Health, 75.f);
     EXPECT_FLOAT_EQ(d.farTurret->Health, 100.f);
     EXPECT_FLOAT_EQ(d.otherZombie->Health, 100.f);
     // The strike played the shared explosion where the tank landed.
