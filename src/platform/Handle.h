@@ -27,8 +27,14 @@ public:
 private:
     friend class EngineObject;
     // Constant-initialised, so it exists before any object a static initialiser might make and
-    // outlives every static that holds one.
+    // outlives every static that holds one. A standard library without constexpr vectors (the
+    // browser build's) cannot promise that at compile time; its empty vectors are still zero
+    // pointers that the compiler initialises statically.
+#if defined(__cpp_lib_constexpr_vector)
     static constinit inline SlotMap<EngineObject*> s_objects{};
+#else
+    static inline SlotMap<EngineObject*> s_objects{};
+#endif
     static constinit inline uint64_t s_serial = 0;
 };
 
