@@ -28,7 +28,7 @@ std::string Fixed(float v, int digits) {
 }
 }  // namespace
 
-OfflineMixer::OfflineMixer(std::string soundDir, std::string wavPath) : _dir(std::move(soundDir)), _wavPath(std::move(wavPath)) {}
+OfflineMixer::OfflineMixer(std::string soundDir, std::string wavPath) : _wavPath(std::move(wavPath)), _chunks(std::move(soundDir)) {}
 
 std::unique_ptr<OfflineMixer> OfflineMixer::Open(const std::string& soundDir, const std::string& wavPath, std::string& error) {
     // Nothing is played on a device: the silent driver only lets SDL_mixer decode at the mix's format.
@@ -54,24 +54,14 @@ std::unique_ptr<OfflineMixer> OfflineMixer::Open(const std::string& soundDir, co
 }
 
 OfflineMixer::~OfflineMixer() {
-    for (auto& [name, chunk] : _chunks)
-        if (chunk) Mix_FreeChunk(chunk);
+    _chunks.Clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* OfflineMixer::Chunk(const std::string& name) {
-    auto it = _chunks.find(name);
-    if (it != _chunks.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV((_dir + "/" + name + ".ogg").c_str());
-    if (!chunk) Log::Warning("AUDIO: cannot load sound '" + name + "': " + Mix_GetError());
-    _chunks[name] = chunk;
-    return chunk;
-}
-
 void OfflineMixer::Start(const std::string& name, bool loop) {
-    Mix_Chunk* chunk = Chunk(name);
+    Mix_Chunk* chunk = _chunks.Get(name);
     // A sound finding every channel busy is dropped, as on the device.
     if (!chunk || _voices.size() >= static_cast<size_t>(Channels)) return;
     _voices.push_back({name, chunk, 0, loop, MixLevels::Gain(name)});
@@ -91,7 +81,7 @@ void OfflineMixer::StopLoop(const std::string& name) {
 void OfflineMixer::PlayMusic(const std::string& name) {
     _musicOn = false;
     if (name.empty()) return;
-    Mix_Chunk* chunk = Chunk(name);
+    Mix_Chunk* chunk = _chunks.Get(name);
     if (!chunk) return;
     _music = {name, chunk, 0, true, MixLevels::Music};
     _musicOn = true;

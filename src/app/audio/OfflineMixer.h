@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/audio/MixMeter.h"
+#include "app/audio/SoundChunks.h"
 #include "app/audio/WavWriter.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
@@ -55,15 +56,14 @@ private:
         float gain = 1.f;
     };
     OfflineMixer(std::string soundDir, std::string wavPath);
-    Mix_Chunk* Chunk(const std::string& name);
     void Start(const std::string& name, bool loop);
     // Copies the voice's next bytes into `buffer` (silence past its end); false once it is over.
     static bool Pull(Voice& voice, uint8_t* buffer, size_t bytes);
     void MixBlock(size_t frames);
 
-    std::string _dir, _wavPath;
+    std::string _wavPath;
     WavWriter _wav;
-    std::map<std::string, Mix_Chunk*> _chunks;
+    SoundChunks _chunks;
     std::vector<Voice> _voices;
     Voice _music;
     bool _musicOn = false;

@@ -62,22 +62,12 @@ SdlAudio::~SdlAudio() {
                   " samples mixed to full scale");
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [name, chunk] : _chunks)
-        if (chunk) Mix_FreeChunk(chunk);
+    _chunks.Clear();
     for (auto& [name, music] : _musics)
         if (music) Mix_FreeMusic(music);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-Mix_Chunk* SdlAudio::Chunk(const std::string& name) {
-    auto it = _chunks.find(name);
-    if (it != _chunks.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV((_dir + "/" + name + ".ogg").c_str());
-    if (!chunk) Log::Warning("AUDIO: cannot load sound '" + name + "': " + Mix_GetError());
-    _chunks[name] = chunk;
-    return chunk;
 }
 
 int SdlAudio::PlayOn(Mix_Chunk* chunk, int loops, float gain) {
@@ -90,11 +80,11 @@ int SdlAudio::PlayOn(Mix_Chunk* chunk, int loops, float gain) {
     return channel;
 }
 
-void SdlAudio::PlaySound(const std::string& name) { PlayOn(Chunk(name), 0, MixLevels::Gain(name)); }
+void SdlAudio::PlaySound(const std::string& name) { PlayOn(_chunks.Get(name), 0, MixLevels::Gain(name)); }
 
 void SdlAudio::StartLoop(const std::string& name) {
     if (_loopChannels.count(name)) return;
-    const int channel = PlayOn(Chunk(name), -1, MixLevels::Gain(name));
+    const int channel = PlayOn(_chunks.Get(name), -1, MixLevels::Gain(name));
     if (channel >= 0) _loopChannels[name] = channel;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/audio/SoundChunks.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixLevels.h"
 
@@ -33,15 +34,14 @@ public:
     void Output(int16_t* samples, size_t count);
 
 private:
-    explicit SdlAudio(std::string soundDir) : _dir(std::move(soundDir)) {}
-    Mix_Chunk* Chunk(const std::string& name);
+    explicit SdlAudio(std::string soundDir) : _dir(soundDir), _chunks(std::move(soundDir)) {}
     // Plays on a free channel (-1 when all are busy) at `gain` of the sound volume; `loops` -1
     // repeats for ever.
     int PlayOn(Mix_Chunk* chunk, int loops, float gain);
 
     std::string _dir;
-    std::map<std::string, Mix_Chunk*> _chunks;   // null: failed to load, not tried again
-    std::map<std::string, _Mix_Music*> _musics;  // likewise
+    SoundChunks _chunks;
+    std::map<std::string, _Mix_Music*> _musics;  // null: failed to load, not tried again
     std::map<std::string, int> _loopChannels;
     float _soundVolume = 1.f;                    // the player's, 0..1
     std::array<float, 24> _channelGain{};        // the mix gain of what each channel plays
