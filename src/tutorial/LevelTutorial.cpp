@@ -124,13 +124,15 @@ Routine LevelTutorial::GuidedPurchase(const char* step, const char* caption, Gam
 }
 
 Routine LevelTutorial::StartTrainStep() {
-    EnterStep(StartTrain, "Stand here and press START");
     const TrainController* train = scene()->FindFirst<TrainController>(true);
     while (!(train && train->IsMove())) {
+        // "Stand here" only once the player stands there: on the way the line says where to go.
+        EnterStep(StartTrain, "Walk onto the locomotive");
         if (_startTrainZone) _startTrainZone->SetActive(true);
         PointAt(_startTrainZone, _startTrainZone->transform().position());
         co_await Wait::Until([this] { return Shown(_startTraomView); });
         StopPointing();
+        EnterStep(StartTrain, "Stand here and press START");
         _tutorialGUI->Enable(HandTarget(_startTrainButton), false);
         co_await Wait::Until([this] { return !Shown(_startTraomView); });
         _tutorialGUI->Disable();
