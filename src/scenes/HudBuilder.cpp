@@ -87,10 +87,11 @@ struct Hud : UiNodes {
         Text* flyOut = Label(money->gameObject(), "FlyOut", {40.f, -90.f}, {240.f, 90.f}, "", 60.f, kYellow);
         money->gameObject()->AddComponent<MoneyFlyOut>()->_label = flyOut;
         // What the money could buy at the station, under the counter.
+        // Its font fits the longest line ("SAVE 1000 FOR THE NEXT") in the box, clear of the level label.
         RectTransform* hint = Node("ShopHint", money->gameObject(), {0.5f, 0.5f}, {20.f, -170.f}, {380.f, 56.f});
         Picture(hint, kHudBox)->raycastTarget = false;
         auto* shopHint = money->gameObject()->AddComponent<ShopHintGUI>();
-        shopHint->_label = Label(hint->gameObject(), "Label", {0.f, 0.f}, {370.f, 50.f}, "", 34.f, kYellow);
+        shopHint->_label = Label(hint->gameObject(), "Label", {0.f, 0.f}, {370.f, 50.f}, "", 28.f, kYellow);
         shopHint->_view = hint->gameObject();
 
         // The route to the finish during the drive, in the top row between the money and the settings
