@@ -115,18 +115,18 @@ LEVELS = {
 }
 
 
-def build(root, n, spec, bases):
-    level = copy.deepcopy(bases[spec["base"]])
-    level["name"] = spec["name"]
-    intro, pre_finish, finish = spec["route"]
+def build(root, n, plan, bases):
+    level = copy.deepcopy(bases[plan["base"]])
+    level["name"] = plan["name"]
+    intro, pre_finish, finish = plan["route"]
     level["route"] = {"introStart": float(intro), "base": 40.0, "preFinish": float(pre_finish), "finish": float(finish)}
-    level["spawner"]["delay"] = spec["delay"]
-    level["spawner"]["attackTrainNumber"] = spec["attack"]
-    level["spawner"]["presets"] = [{"z": float(z), "enemies": e} for z, e in spec["zones"]]
-    level["props"] = {"barrels": spec["barrels"]}
-    level["scenery"] = copy.deepcopy(THEMES[spec["theme"]])
-    if "speed" in spec:
-        level["train"]["maxSpeed"] = spec["speed"]
+    level["spawner"]["delay"] = plan["delay"]
+    level["spawner"]["attackTrainNumber"] = plan["attack"]
+    level["spawner"]["presets"] = [{"z": float(z), "enemies": e} for z, e in plan["zones"]]
+    level["props"] = {"barrels": plan["barrels"]}
+    level["scenery"] = copy.deepcopy(THEMES[plan["theme"]])
+    if "speed" in plan:
+        level["train"]["maxSpeed"] = plan["speed"]
     with open(os.path.join(root, f"content/levels/level_{n}.json"), "w") as f:
         json.dump(level, f, indent=2)
         f.write("\n")
@@ -136,11 +136,11 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     # Read every base before writing anything: levels 3-5 are their own bases.
     bases = {}
-    for n in {spec["base"] for spec in LEVELS.values()}:
+    for n in {plan["base"] for plan in LEVELS.values()}:
         with open(os.path.join(root, f"content/levels/level_{n}.json")) as f:
             bases[n] = json.load(f)
-    for n, spec in LEVELS.items():
-        build(root, n, spec, bases)
+    for n, plan in LEVELS.items():
+        build(root, n, plan, bases)
     print(f"wrote levels {min(LEVELS)}-{max(LEVELS)}")
 
 

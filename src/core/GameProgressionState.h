@@ -14,4 +14,4 @@ NAMED_ENUM(GameProgressionState,
 );
 
 // "Upgrade"; the number itself for values outside the enumeration.
-inline std::string GameProgressionStateName(GameProgressionState state) { return EnumName(state); }
+std::string GameProgressionStateName(GameProgressionState state);

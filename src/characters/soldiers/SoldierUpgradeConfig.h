@@ -6,10 +6,10 @@
 
 class SoldierUpgradeConfig : public UpgradeTable<SoldierUpgradeLevel> {
 public:
-    float Health(int level) const { return Row(level).Health; }
-    float FireDelay(int level) const { return Row(level).FireDealy; }
-    float FireDamage(int level) const { return Row(level).FireDamage; }
-    float MeleeDamage(int level) const { return Row(level).MeleeDamage; }
-    CharacterWeaponID RangedWeaponID(int level) const { return Row(level).RangedWeaponID; }
-    CharacterWeaponID MeleeWeaponID(int level) const { return Row(level).MeleeWeaponID; }
+    float Health(int level) const;
+    float FireDelay(int level) const;
+    float FireDamage(int level) const;
+    float MeleeDamage(int level) const;
+    CharacterWeaponID RangedWeaponID(int level) const;
+    CharacterWeaponID MeleeWeaponID(int level) const;
 };

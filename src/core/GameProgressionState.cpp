@@ -1,0 +1,3 @@
+#include "core/GameProgressionState.h"
+
+std::string GameProgressionStateName(GameProgressionState state) { return EnumName(state); }
