@@ -6,6 +6,7 @@
 
 #include "core/Signal.h"
 #include "core/signals/OnUpdateMoney.h"
+#include "platform/EventStream.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
@@ -18,12 +19,24 @@ const Vec4 kEarned{1.f, 0.84f, 0.2f, 1.f};
 void MoneyFlyOut::DeclareSignals(SignalHandlers& h) { h.On(this, &MoneyFlyOut::OnMoney); }
 
 void MoneyFlyOut::Start() {
-    _lastMoney = _playerMoney.GetValue();
+    TakeBaseline();
     if (_label) _label->gameObject()->SetActive(false);
+}
+
+void MoneyFlyOut::TakeBaseline() {
+    if (_hasBaseline) return;
+    _lastMoney = _playerMoney.GetValue();
+    _hasBaseline = true;
 }
 
 void MoneyFlyOut::OnMoney(const OnUpdateMoney&) {
     const int money = _playerMoney.GetValue();
+    // A signal before the first frame (the level's own objects settling in as it loads) tells the
+    // balance the counter starts with: it is no change the player saw happen.
+    if (!_hasBaseline) {
+        TakeBaseline();
+        return;
+    }
     // The balance wraps at the 32-bit edge; the change is taken the same way (a gain of 1 at the top
     // is +1), in unsigned arithmetic, which has no overflow.
     const auto change = static_cast<int32_t>(static_cast<uint32_t>(money) - static_cast<uint32_t>(_lastMoney));
@@ -32,6 +45,7 @@ void MoneyFlyOut::OnMoney(const OnUpdateMoney&) {
     _flyingSum = _flying ? _flyingSum + change : change;
     _label->text = _flyingSum < 0 ? fmt::format("-{0}", -_flyingSum) : fmt::format("+{0}", _flyingSum);
     _label->color = _flyingSum < 0 ? kSpent : kEarned;
+    EventStream::Emit("money_flyout", {{"change", _flyingSum}, {"money", money}});
     _routine.Stop();
     _routine = StartRoutine(FlyRoutine());
 }

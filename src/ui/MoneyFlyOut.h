@@ -25,8 +25,11 @@ public:
 
 private:
     Routine FlyRoutine();
+    // The balance changes are measured from: the first the counter shows.
+    void TakeBaseline();
     PlayerMoney _playerMoney{SaveMode::Temporary};
     int _lastMoney = 0;
+    bool _hasBaseline = false;
     int64_t _flyingSum = 0;  // changes add up beyond 32 bits without overflow
     bool _flying = false;
     RoutineHandle _routine;

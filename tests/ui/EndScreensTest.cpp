@@ -16,6 +16,7 @@
 #include "framework/MonoDI.h"
 #include "level/LevelSummary.h"
 #include "level/SceneProgression.h"
+#include "platform/EventStream.h"
 #include "platform/KeyValueStore.h"
 #include "platform/input/InputDevices.h"
 #include "platform/ui/Button.h"
@@ -298,6 +299,33 @@ TEST(MoneyFlyOut, EachChangeFliesOutAndChangesDuringAFlightAddUp) {
     Signal::Current()->Fire(OnUpdateMoney{});
     EXPECT_EQ(label->text, "+2");
     EXPECT_GT(label->color.y, 0.8f) << "earnings are yellow";
+}
+
+// A level's objects send OnUpdateMoney as they settle in, before the counter's first frame (a carriage
+// bought by default does). That is the balance carried over from the last level, not a gain: only
+// the changes after it fly out.
+TEST(MoneyFlyOut, TheBalanceALevelStartsWithIsNoChange) {
+    TestWorld w;
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    PlayerPrefs::SetInt("PlayerMoney", 266);
+    w.scene().CreateObject("System")->AddComponent<GameBootstrapper>();
+    struct SettlesIn : Component {
+        void Start() override { Signal::Current()->Fire(OnUpdateMoney{}); }
+    };
+    w.scene().CreateObject("Carriage")->AddComponent<SettlesIn>();
+    auto* flyOut = w.scene().CreateObject("Money")->AddComponent<MoneyFlyOut>();
+    Text* label = flyOut->_label = w.scene().CreateObject("FlyOut", &flyOut->transform())->AddComponent<Text>();
+    std::vector<int> flown;
+    const int listener = EventStream::AddListener([&](const nlohmann::json& line) {
+        if (line.value("type", "") == "money_flyout") flown.push_back(line.value("change", 0));
+    });
+    w.Frames(3);
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+    PlayerMoney().AddMoney(300);  // the tutorial's gift
+    w.Frame();
+    EventStream::RemoveListener(listener);
+    EXPECT_EQ(label->text, "+300");
+    EXPECT_EQ(flown, std::vector<int>{300});
 }
 
 // The balance wraps at the 32-bit edge by design; the fly-out takes its changes the same way and adds
