@@ -214,4 +214,6 @@ void TutorialBuilder::MoveHint() {
     gui->_view = hint->gameObject()->AddComponent<View>();
     gui->_hand = hand;
     gui->_filters = EnableFilters(level.moveHint);
+    gui->_portraitPosition = {0.f, 780.f};
+    gui->_landscapePosition = {390.f, 420.f};
 }
