@@ -116,7 +116,7 @@ TEST(ScreenShapeLayout, EveryElementOfALevelFitsItsCanvasAtEveryScreenShape) {
 TEST(ScreenShapeLayout, TheMoneyFlyOutDropsClearOfTheBoxesAroundIt) {
     std::unique_ptr<IKeyValueStore> previous = PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
     LogCapture log;
-    const char* const boxes[] = {"HUD/Money", "HUD/Kills/Panel", "HUD/TurretHealth/Panel", "HUD/RouteProgress/Bar",
+    const char* const boxes[] = {"HUD/Money", "HUD/Money/ShopHint", "HUD/Kills/Panel", "HUD/TurretHealth/Panel", "HUD/RouteProgress/Bar",
                                  "HUD/PlayerHealth/Panel", "FrameworkUI/Settings/Root"};
     for (auto [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
