@@ -5,6 +5,7 @@
 #include "core/signals/PurchaseShown.h"
 #include "platform/GameObject.h"
 #include "platform/camera/VirtualCamera.h"
+#include "util/PlayerInput.h"
 
 namespace {
 bool AtTheStation() {
@@ -13,14 +14,21 @@ bool AtTheStation() {
 }
 }  // namespace
 
+PurchaseLook::PurchaseLook() = default;
+PurchaseLook::~PurchaseLook() = default;
+
 void PurchaseLook::DeclareSignals(SignalHandlers& h) { h.On(this, &PurchaseLook::OnPurchase); }
 
 void PurchaseLook::Start() {
     if (_shot) _shot->gameObject()->SetActive(false);
+    _input = std::make_unique<PlayerInput>();
+    _input->Enable();
 }
 
 void PurchaseLook::Update() {
-    if (IsLooking() && !AtTheStation()) End();
+    if (!IsLooking()) return;
+    const bool walking = _input && glm::length(_input->Input().Movement()->ReadValue<Vec2>()) > WalkAway;
+    if (walking || !AtTheStation()) End();
 }
 
 void PurchaseLook::OnPurchase(const PurchaseShown& data) {

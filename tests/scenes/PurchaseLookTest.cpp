@@ -1,6 +1,5 @@
 // After a purchase the camera takes a short look at what was bought (often off screen from where
-// the player stands), with the player still in control, and comes back to him; starting the train
-// ends a look at once.
+// the player stands) and comes back to him; walking on or starting the train ends a look at once.
 #include <gtest/gtest.h>
 
 #include "combat/TrainWeapon.h"
@@ -76,16 +75,31 @@ TEST(PurchaseLook, FramesWhatWasBoughtKeepsTheStickAndComesBack) {
     }
     Screen::SetSize(1080, 1920);
 
-    // The stick still walks the player during the look.
+    // Left alone, it holds, then the camera comes back to the player.
+    s.w.Seconds(0.4f);
+    EXPECT_TRUE(s.look->IsLooking());
+    s.w.Seconds(2.f);
+    EXPECT_FALSE(s.look->IsLooking());
+    EXPECT_NEAR(s.CameraToPlayer(), close, 0.5f);
+}
+
+// On his way to the next purchase the player needs the view on himself: walking ends a look, and the
+// stick walks him as always.
+TEST(PurchaseLook, WalkingCutsTheLookShort) {
+    Shop s;
+    s.StandOn("Wagon_1_BR");
+    const float close = s.CameraToPlayer();
+    s.PressSpace();
+    s.w.Seconds(0.3f);
+    ASSERT_TRUE(s.look->IsLooking());
     const Vec3 before = s.player->position();
     InputDevices::Current().keyboard.SetKey(Key::W, true);
+    s.w.Frames(2);
+    EXPECT_FALSE(s.look->IsLooking());
     s.w.Seconds(0.3f);
     InputDevices::Current().keyboard.SetKey(Key::W, false);
     EXPECT_GT(glm::distance(s.player->position(), before), 0.5f);
-
-    // Then the camera comes back to the player.
-    s.w.Seconds(2.f);
-    EXPECT_FALSE(s.look->IsLooking());
+    s.w.Seconds(1.f);
     EXPECT_NEAR(s.CameraToPlayer(), close, 0.5f);
 }
 
