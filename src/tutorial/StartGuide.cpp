@@ -114,5 +114,5 @@ void StartGuide::HideAll() {
 void StartGuide::Enter(Stage stage) {
     if (_stage == stage) return;
     _stage = stage;
-    EventStream::Emit("start_guide", {{"stage", NameOf(stage)}});
+    EventStream::Emit("start_guide", {{"step", NameOf(stage)}});
 }
