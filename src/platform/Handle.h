@@ -55,20 +55,26 @@ private:
 };
 
 // A handle names an engine object type (a component, a game object) or an interface such an object
-// implements (Handle<IDamageable>): the target is found by its slot, then cast to the interface.
+// implements (Handle<IDamageable>): the target is found by its slot. An interface handle keeps the
+// interface's offset inside the object, found once by a cast when the handle is made: a slot and
+// its generation always name the same object, so the offset holds for as long as the target lives.
 template <class T>
 class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(const T* target) {
-        if (const EngineObject* object = AsObject(target)) _id = object->ObjectId();
+        if (const EngineObject* object = AsObject(target)) {
+            _id = object->ObjectId();
+            if constexpr (!std::is_base_of_v<EngineObject, T>)
+                _offset = static_cast<int32_t>(reinterpret_cast<const char*>(target) - reinterpret_cast<const char*>(object));
+        }
     }
     // Null once the target is destroyed.
     T* Get() const {
         EngineObject* object = ObjectRegistry::Resolve(_id);
         if constexpr (std::is_base_of_v<EngineObject, T>) return static_cast<T*>(object);
-        else return dynamic_cast<T*>(object);
+        else return object ? reinterpret_cast<T*>(reinterpret_cast<char*>(object) + _offset) : nullptr;
     }
     // True while the target lives.
     bool IsValid() const { return Get() != nullptr; }
@@ -98,6 +104,7 @@ private:
     }
 
     ObjectRegistry::Id _id;
+    int32_t _offset = 0;  // interface handles: the interface's place inside the object
 };
 
 // The targets of `handles` that still live, in order.

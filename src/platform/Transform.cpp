@@ -34,6 +34,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachFromParent() {
     if (!_parent) return;
+    if (_mirroredBelow) AddToChain(_parent, -_mirroredBelow);
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
@@ -47,7 +48,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec3 ws = lossyScale();
     DetachFromParent();
     _parent = newParent;
-    if (newParent) newParent->_children.push_back(this);
+    if (newParent) {
+        newParent->_children.push_back(this);
+        if (_mirroredBelow) AddToChain(newParent, _mirroredBelow);
+    }
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);

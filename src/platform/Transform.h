@@ -79,9 +79,14 @@ public:
     // the first change of a transform's local pose or parent after ClearChanged() calls it once (the
     // subtree below moves with it). The hook returns whether it took note; if not, the next change
     // calls it again.
+    // Only a transform with a mirrored thing on it or below it calls the hook: the mirroring module
+    // counts its things in (AddMirrored) and the count follows the subtree when it is re-parented,
+    // so a horde's bones and markers moving cost the module nothing.
     using ChangeHook = bool (*)(Transform& changed);
     static void SetChangeHook(ChangeHook hook) { s_changeHook = hook; }
     void ClearChanged() { _changed = false; }
+    void AddMirrored(int delta) { AddToChain(this, delta); }
+    int mirroredBelow() const { return _mirroredBelow; }
 
 private:
     friend class GameObject;
@@ -89,7 +94,10 @@ private:
     void DetachFromParent();
     void Touch() {
         InvalidateWorld();
-        if (!_changed && s_changeHook) _changed = s_changeHook(*this);
+        if (!_changed && _mirroredBelow > 0 && s_changeHook) _changed = s_changeHook(*this);
+    }
+    static void AddToChain(Transform* from, int delta) {
+        for (Transform* t = from; t; t = t->_parent) t->_mirroredBelow += delta;
     }
     // A transform with nothing cached has nothing cached below it, so the walk stops there.
     void InvalidateWorld() {
@@ -114,6 +122,7 @@ private:
     Quat _localRotation = Math::Identity();
     Vec3 _localScale{1.f};
     bool _changed = false;
+    int _mirroredBelow = 0;
     mutable bool _worldDirty = true;
     mutable uint8_t _cached = 0;
     mutable Mat4 _world{1.f};

@@ -288,9 +288,58 @@ TEST(FrameBuilder, BodiesOutOfViewAreSkippedUnlessTheirShadowFallsInView) {
     EXPECT_FALSE(f.camera.SphereVisible(cases[2].position + Vec3(0, 1, 0), 1.4f));
 }
 
-TEST(FrameBuilder, SmallBodiesUseTheFarMeshAndAGroundShadowInsteadOfTheShadowMap) {
-    // A body at the origin seen from 14 m (about 200 pixels tall) and from 150 m (a dozen).
+TEST(FrameBuilder, LevelOfDetailFollowsTheBodysSizeOnScreen) {
+    const struct {
+        float pixels;
+        BodyLod lod;
+    } cases[] = {{400.f, BodyLod::Near},
+                 {FrameBuilder::FarBodyPixels, BodyLod::Near},
+                 {FrameBuilder::FarBodyPixels - 0.1f, BodyLod::Far},
+                 {FrameBuilder::DistantBodyPixels, BodyLod::Far},
+                 {FrameBuilder::DistantBodyPixels - 0.1f, BodyLod::Distant},
+                 {2.f, BodyLod::Distant}};
+    for (const auto& c : cases) EXPECT_EQ(FrameBuilder::LodFor(c.pixels), c.lod) << c.pixels << " px";
+    EXPECT_LT(FrameBuilder::DistantBodyPixels, FrameBuilder::FarBodyPixels);
+}
+
+TEST(FrameBuilder, DistantBodiesTurnTheirLimbRibbonsToTheCamera) {
+    // The same body seen from far in front, from the side and from behind and above.
+    for (Vec3 eye : {Vec3(0, 30, -150), Vec3(140, 20, 10), Vec3(-20, 60, 130)}) {
+        SCOPED_TRACE(testing::Message() << eye.x << "," << eye.y << "," << eye.z);
+        Fixture f;
+        auto* r = f.Mesh({0, 0, 0}, MeshKind::Body);
+        r->gameObject()->AddComponent<MeshAnimationPlayer>()->body = "zombie";
+        f.world.Load();
+        const CameraView camera = CameraView::LookAt(eye, {0, 0, 0}, 50.f, 540, 960);
+        FrameBuilder(nullptr, nullptr).Build(f.world.scene(), camera, 0.f, f.frame);
+        ASSERT_EQ(f.frame.bodyBatches.size(), 1u);
+        const BodyBatch& b = f.frame.bodyBatches[0];
+        ASSERT_EQ(b.lod, BodyLod::Distant);
+        ASSERT_EQ(b.mesh->ribbons().size(), 4u);
+        const BodyVertex* v = f.frame.bodyVertices.data() + b.firstVertex;
+        for (const BakedBodyMesh::Ribbon& ribbon : b.mesh->ribbons()) {
+            const Vec3 top = (v[ribbon.first].position + v[ribbon.first + 1].position) * 0.5f;
+            const Vec3 bottom = (v[ribbon.first + 2].position + v[ribbon.first + 3].position) * 0.5f;
+            const Vec3 across = v[ribbon.first + 1].position - v[ribbon.first].position;
+            EXPECT_NEAR(glm::length(across), 2.f * ribbon.halfWidth, 1e-4f);
+            EXPECT_NEAR(glm::dot(across, bottom - top), 0.f, 1e-4f) << "across the limb";
+            EXPECT_NEAR(glm::dot(across, eye - top), 0.f, 1e-3f) << "in the screen's plane";
+            EXPECT_GT(glm::distance(top, bottom), 0.5f) << "a whole limb long";
+        }
+        // Both triangles of every ribbon wind towards the camera (back faces are culled).
+        const std::vector<uint16_t>& indices = b.mesh->indices();
+        const size_t ribbonIndices = b.mesh->ribbons().size() * 6;
+        for (size_t i = indices.size() - ribbonIndices; i < indices.size(); i += 3) {
+            const Vec3 p0 = v[indices[i]].position, p1 = v[indices[i + 1]].position, p2 = v[indices[i + 2]].position;
+            EXPECT_GT(glm::dot(glm::cross(p1 - p0, p2 - p0), eye - p0), 0.f) << "triangle " << i / 3;
+        }
+    }
+}
+
+TEST(FrameBuilder, SmallBodiesUseTheFarMeshesAndAGroundShadowInsteadOfTheShadowMap) {
+    // A body at the origin seen from 14 m (about 200 pixels tall), 37 m (about 50) and 150 m (a dozen).
     const CameraView close = CameraView::LookAt({0, 10, -10}, {0, 0, 0}, 50.f, 540, 960);
+    const CameraView middle = CameraView::LookAt({0, 10, -35}, {0, 0, 0}, 50.f, 540, 960);
     const CameraView distant = CameraView::LookAt({0, 30, -150}, {0, 0, 0}, 50.f, 540, 960);
     const struct {
         const char* what;
@@ -299,8 +348,9 @@ TEST(FrameBuilder, SmallBodiesUseTheFarMeshAndAGroundShadowInsteadOfTheShadowMap
         BodyLod lod;
         int casters, receivers, groundShadows;
     } cases[] = {{"close", close, true, BodyLod::Near, 1, 1, 0},
-                 {"far away, beyond the map: no shadow lookup", distant, true, BodyLod::Far, 0, 0, 1},
-                 {"far away, shadows off", distant, false, BodyLod::Far, 0, 0, 0}};
+                 {"across the map, in its square", middle, true, BodyLod::Far, 0, 1, 1},
+                 {"far away, beyond the map: no shadow lookup", distant, true, BodyLod::Distant, 0, 0, 1},
+                 {"far away, shadows off", distant, false, BodyLod::Distant, 0, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fixture f;

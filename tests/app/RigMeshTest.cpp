@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/animation/MeshRig.h"
@@ -39,4 +40,35 @@ TEST(RigMesh, FarLevelFoldsForearmsAndShinsIntoTheirParentsAndHalvesTheTriangles
     for (size_t i = 0; i < far.positions.size(); ++i)
         if (static_cast<int>(far.parts[i]) == arm) lowest = std::min(lowest, (armMatrix * Vec4(far.positions[i], 1)).y);
     EXPECT_NEAR(lowest, hand.y, 1e-3f);
+}
+
+TEST(RigMesh, DistantLevelDrawsTheFoldedLimbsAsRibbonsFromJointToFreeEnd) {
+    const auto rig = MeshRig::Load("humanoid");
+    ASSERT_TRUE(rig);
+    const RigMesh::Triangles far = RigMesh::Build(*rig, BodyLod::Far);
+    const RigMesh::Triangles distant = RigMesh::Build(*rig, BodyLod::Distant);
+    EXPECT_TRUE(far.ribbons.empty());
+    const auto parts = TrianglesPerPart(distant);
+    for (const char* kept : {"Hips", "Torso", "Head"}) EXPECT_GT(parts.count(rig->FindPart(kept)), 0u) << kept;
+
+    auto rest = [&](int part, Vec3 unit) { return Vec3(rig->PartMatrix(part, rig->restPose[part]) * Vec4(unit, 1)); };
+    const struct {
+        const char *parent, *child;
+    } limbs[] = {{"ArmL", "ForearmL"}, {"ArmR", "ForearmR"}, {"LegL", "ShinL"}, {"LegR", "ShinR"}};
+    ASSERT_EQ(distant.ribbons.size(), std::size(limbs));
+    for (const auto& limb : limbs) {
+        SCOPED_TRACE(limb.parent);
+        const int parent = rig->FindPart(limb.parent), child = rig->FindPart(limb.child);
+        EXPECT_EQ(parts.count(parent) + parts.count(child), 0u) << "no triangles: the ribbon draws the limb";
+        const auto it = std::find_if(distant.ribbons.begin(), distant.ribbons.end(),
+                                     [&](const RigMesh::Ribbon& r) { return r.topPart == parent; });
+        ASSERT_NE(it, distant.ribbons.end());
+        EXPECT_EQ(it->bottomPart, child);
+        // The shoulder or hip joint on top, the hand or foot (the child's far end) below.
+        EXPECT_LT(glm::distance(rest(parent, it->top), rig->restPose[parent].position), 1e-4f);
+        EXPECT_LT(glm::distance(rest(child, it->bottom), rest(child, Vec3(0, -0.5f, 0))), 1e-4f);
+        const Vec3 size = rig->parts[parent].size;
+        EXPECT_GT(it->halfWidth, size.x * 0.5f) << "a box seen at an angle looks wider than its side";
+        EXPECT_LT(it->halfWidth, size.x * 0.5f * 1.42f);
+    }
 }

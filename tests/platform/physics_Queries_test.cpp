@@ -140,6 +140,55 @@ TEST_F(QueryFixture, QueriesSeeTransformsMovedThisFrameAndSkipInactiveObjects) {
     EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(0, 0, 20), 0.5f)), (std::vector<std::string>{"Deck", "Hidden"}));
 }
 
+TEST_F(QueryFixture, CollidersFollowTheParentChainTheyHaveNow) {
+    auto* oldParent = world.scene().CreateObject("Old");
+    auto* newParent = world.scene().CreateObject("New");
+    auto* limb = world.scene().CreateObject("Limb", &newParent->transform());  // no collider of its own
+    auto* moved = Add<SphereCollider>("Moved", Vec3(0), 0, &oldParent->transform());
+    auto* empty = world.scene().CreateObject("Empty");
+    world.Frame();
+    moved->transform().SetParent(&limb->transform());
+    world.Frame();
+    oldParent->transform().SetPosition(Vec3(0, 0, -30));  // no longer carries it
+    newParent->transform().SetPosition(Vec3(0, 0, 20));   // carries it through the limb
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(0, 0, 20), 0.5f)), (std::vector<std::string>{"Moved"}));
+    EXPECT_TRUE(Physics::OverlapSphere(Vec3(0, 0, -30), 0.5f).empty());
+
+    // A parent that moved while nothing below it had a collider, then gains one, then moves again.
+    empty->transform().SetPosition(Vec3(0, 0, 40));
+    world.Frame();
+    Add<SphereCollider>("Late", Vec3(0, 0, 40), 0, &empty->transform());
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(0, 0, 40), 0.5f)), (std::vector<std::string>{"Late"}));
+    empty->transform().SetPosition(Vec3(0, 0, 50));
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(0, 0, 50), 0.5f)), (std::vector<std::string>{"Late"}));
+
+    // Out of the world while its parent moves, back in at the parent's new place.
+    moved->SetEnabled(false);
+    newParent->transform().SetPosition(Vec3(0, 0, 60));
+    world.Frame();
+    moved->SetEnabled(true);
+    newParent->transform().SetPosition(Vec3(0, 0, 70));
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(0, 0, 70), 0.5f)), (std::vector<std::string>{"Moved"}));
+    EXPECT_TRUE(Physics::OverlapSphere(Vec3(0, 0, 60), 0.5f).empty());
+}
+
+TEST_F(QueryFixture, RayThroughACrowdHitsTheNearestShapeNotTheNearestBounds) {
+    // A thin slab across the ray at 45 degrees: its bounds begin before the first sphere, its
+    // surface lies behind it.
+    auto* slab = Add<BoxCollider>("Slab", Vec3(-3, 0, 14));
+    slab->SetSize(Vec3(0.2f, 1, 12));
+    slab->transform().SetRotation(Math::Euler(Vec3(0, 45, 0)));
+    for (int z = 12; z < 60; ++z) Add<SphereCollider>("S" + std::to_string(z), Vec3(0, 0, z))->SetRadius(0.4f);
+    world.Load();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit, 100.f));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "S12");
+    EXPECT_NEAR(hit.distance, 11.6f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast(Vec3(0, 0, 100), Vec3(0, 0, -1), hit, 100.f));  // from the far end
+    EXPECT_EQ(hit.collider->gameObject()->name(), "S59");
+    EXPECT_FALSE(Physics::Raycast(Vec3(0, 2, 0), Vec3(0, 0, 1), hit, 100.f));  // above them all
+}
+
 TEST_F(QueryFixture, ColliderShapeSettingsApply) {
     auto* capsule = Add<CapsuleCollider>("Lying", Vec3(0));
     capsule->SetDirection(2);

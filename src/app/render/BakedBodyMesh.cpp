@@ -27,6 +27,16 @@ BakedBodyMesh::BakedBodyMesh(std::shared_ptr<const MeshRig> rig, BodyLod lod) : 
         }
         _indices.push_back(static_cast<uint16_t>(v));
     }
+    // Ribbons: the axis ends twice each; the two triangles face the camera once posed.
+    for (const RigMesh::Ribbon& r : t.ribbons) {
+        const int first = static_cast<int>(unit.size());
+        for (auto [part, end] : {std::pair(r.topPart, r.top), {r.topPart, r.top}, {r.bottomPart, r.bottom}, {r.bottomPart, r.bottom}}) {
+            unit.push_back(end);
+            _parts.push_back(part);
+        }
+        for (int i : {0, 3, 2, 0, 1, 3}) _indices.push_back(static_cast<uint16_t>(first + i));
+        _ribbons.push_back({first, r.halfWidth});
+    }
     const size_t partCount = _rig->parts.size();
     std::vector<Mat4> partMatrices(partCount);
     auto bake = [&](const PartPose* pose) {

@@ -15,6 +15,14 @@ class MeshRig;
 
 class BakedBodyMesh {
 public:
+    // A camera-facing limb (RigMesh::Ribbon): vertices first, first + 1 at the joint and first + 2,
+    // first + 3 at the free end are baked in pairs on the axis; posing spreads each pair to
+    // -halfWidth and +halfWidth across it.
+    struct Ribbon {
+        int first;
+        float halfWidth;
+    };
+
     // Baked on first use and kept for the process (with the rig), so frame data may point at it.
     static const BakedBodyMesh& Of(const std::shared_ptr<const MeshRig>& rig, BodyLod lod);
     BakedBodyMesh(std::shared_ptr<const MeshRig> rig, BodyLod lod);
@@ -26,6 +34,7 @@ public:
     const std::vector<uint16_t>& indices() const { return _indices; }
     // The rig part each vertex belongs to (its colour).
     const std::vector<int>& vertexParts() const { return _parts; }
+    const std::vector<Ribbon>& ribbons() const { return _ribbons; }
     // Vertex positions of a baked frame of a clip, vertexCount() of them; clip -1 is the rest pose.
     const Vec3* Frame(int clip, int frame) const;
 
@@ -34,6 +43,7 @@ private:
     BodyLod _lod;
     std::vector<uint16_t> _indices;
     std::vector<int> _parts;
+    std::vector<Ribbon> _ribbons;
     std::vector<Vec3> _frames;     // frame after frame, vertexCount() positions each; the rest pose first
     std::vector<int> _clipFirst;  // first frame of each clip in _frames
 };

@@ -103,6 +103,10 @@ void FrameBuilder::Build(const Scene& scene, const CameraView& camera, float tim
     out.particles = _particleCount;
 }
 
+BodyLod FrameBuilder::LodFor(float pixelRadius) {
+    return pixelRadius < DistantBodyPixels ? BodyLod::Distant : pixelRadius < FarBodyPixels ? BodyLod::Far : BodyLod::Near;
+}
+
 void FrameBuilder::AddMesh(const MeshRenderer& r, const CameraView& camera) {
     Mat4 model = r.transform().localToWorldMatrix();
     model = glm::translate(model, r.offset);
@@ -159,6 +163,20 @@ void FrameBuilder::PoseBody(const MeshAnimationPlayer& player, const BakedBodyMe
     for (size_t i = 0; i < parts.size(); ++i) {
         const Vec3 local = from[i] + (to[i] - from[i]) * w;
         v[i] = {origin + x * local.x + y * local.y + z * local.z, _partColors[parts[i]]};
+    }
+    // Ribbons turned to the camera: (axis x to-camera) is across the limb, in the screen's plane.
+    const float across = glm::length(x);
+    for (const BakedBodyMesh::Ribbon& r : mesh.ribbons()) {
+        BodyVertex* q = v + r.first;
+        const Vec3 top = q[0].position, bottom = q[2].position;
+        const Vec3 side = glm::cross(bottom - top, _camPos - top);
+        const float length = glm::length(side);
+        if (length < 1e-6f) continue;  // the limb points at the camera: nothing to spread
+        const Vec3 offset = side * (r.halfWidth * across / length);
+        q[0].position = top - offset;
+        q[1].position = top + offset;
+        q[2].position = bottom - offset;
+        q[3].position = bottom + offset;
     }
 }
 
@@ -229,12 +247,12 @@ void FrameBuilder::AddBody(const MeshRenderer& r, const Mat4& model, Vec4 tint, 
     const Vec3 center = Vec3(model * Vec4(0, 1, 0, 1));
     const float radius = 1.4f * scale;
     const bool inView = camera.SphereVisible(center, radius);
-    const BodyLod lod = inView && camera.PixelRadius(center, radius) < FarBodyPixels ? BodyLod::Far : BodyLod::Near;
+    const BodyLod lod = inView ? LodFor(camera.PixelRadius(center, radius)) : BodyLod::Near;
     // Small bodies get a soft ground shadow instead of a place in the shadow map.
     const bool casts = lod == BodyLod::Near && r.castShadows && glm::distance(center, _shadowFocus) < ShadowFrustum::BodyRadius &&
                        ShadowFrustum::Covers(_light, center, radius);
     if (!inView && !casts) return;
-    if (lod == BodyLod::Far && r.castShadows && _groundShadows) AddGroundShadow(Vec3(model[3]), scale);
+    if (lod != BodyLod::Near && r.castShadows && _groundShadows) AddGroundShadow(Vec3(model[3]), scale);
     if (!r.IsTransparent() && tint.w >= 0.999f && r.material != MeshMaterial::Hologram) {
         // Opaque bodies of one rig and level of detail are drawn together.
         bool opaqueParts = true;

@@ -32,8 +32,11 @@ public:
     void SetShadowsEnabled(bool enabled) { _shadowsEnabled = enabled; }
 
     // Bodies whose bounding sphere is smaller than this on screen (radius in pixels) are drawn with
-    // the far mesh and a ground shadow.
+    // the far mesh and a ground shadow; under DistantBodyPixels (a body about 30 pixels tall) with
+    // the distant one, its limbs as ribbons.
     static constexpr float FarBodyPixels = 60.f;
+    static constexpr float DistantBodyPixels = 24.f;
+    static BodyLod LodFor(float pixelRadius);
 
 private:
     struct Keyed {

@@ -35,7 +35,7 @@ struct QuadVertex {
 class BakedBodyMesh;
 
 // Level of detail of a body's mesh, chosen per body from its size on screen (see RigMesh).
-enum class BodyLod : uint8_t { Near, Far };
+enum class BodyLod : uint8_t { Near, Far, Distant };
 
 // One vertex of a posed body, already in world space.
 struct BodyVertex {

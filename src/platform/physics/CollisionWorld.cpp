@@ -194,7 +194,8 @@ struct CollisionWorld::Impl {
                 stack.pop_back();
                 for (int i = HeadOrNone(go); i >= 0; i = At(i).nextOnObject)
                     if (At(i).syncStamp != syncCounter) UpdateProxy(i);
-                for (Transform* child : go->transform().children()) stack.push_back(child->gameObject());
+                for (Transform* child : go->transform().children())
+                    if (child->mirroredBelow() > 0) stack.push_back(child->gameObject());
             }
         }
         list.clear();
@@ -232,12 +233,14 @@ struct CollisionWorld::Impl {
         int& head = HeadOf(p.object);
         p.nextOnObject = head;
         head = index;
+        p.object->transform().AddMirrored(1);
         return index;
     }
 
     void Remove(int index) {
         Proxy& p = At(index);
         world.removeCollisionObject(p.body.get());
+        p.object->transform().AddMirrored(-1);
         auto& kept = *static_cast<Retained*>(p.collider->_retained.get());
         kept.body = std::move(p.body);
         kept.shape = std::move(p.shape);
@@ -321,6 +324,7 @@ CollisionWorld::~CollisionWorld() {
     for (uint32_t i = 1; i < _impl->proxies.endIndex(); ++i)
         if (Impl::Proxy* p = _impl->proxies.AtIndex(i)) {
             _impl->world.removeCollisionObject(p->body.get());
+            p->object->transform().AddMirrored(-1);
             if (p->collider) p->collider->_proxy = -1;
         }
 }
@@ -396,6 +400,35 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 };
 
+// The broadphase's candidates nearest first (GridBroadphase walks them so); each hit shortens the
+// walk to its distance, so a ray through a crowd tests the few shapes in front, not all it crosses.
+struct RayWalk : btBroadphaseRayCallback {
+    RayCallback* result;
+    btTransform from, to;
+    float length;
+
+    RayWalk(RayCallback& cb, const btVector3& origin, const btVector3& end, float rayLength)
+        : result(&cb), length(rayLength) {
+        from.setIdentity();
+        to.setIdentity();
+        from.setOrigin(origin);
+        to.setOrigin(end);
+        const btVector3 dir = (end - origin).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0.f ? btScalar(BT_LARGE_FLOAT) : 1.f / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.f;
+        }
+        m_lambda_max = dir.dot(end - origin);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result->needsCollision(obj->getBroadphaseHandle())) return true;
+        btCollisionWorld::rayTestSingle(from, to, obj, obj->getCollisionShape(), obj->getWorldTransform(), *result);
+        if (result->best >= 0) m_lambda_max = std::min(m_lambda_max, result->m_closestHitFraction * length);
+        return true;
+    }
+};
+
 bool FinishRay(const RayCallback& cb, const Ray& ray, float length, RaycastHit& hit,
                const CollisionWorld::Impl& impl) {
     if (cb.best < 0) return false;
@@ -460,7 +493,8 @@ bool CollisionWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
     cb.impl = _impl.get();
     cb.mask = mask;
     cb.triggers = triggers;
-    _impl->world.rayTest(ToBt(ray.origin), ToBt(ray.GetPoint(length)), cb);
+    RayWalk walk(cb, ToBt(ray.origin), ToBt(ray.GetPoint(length)), length);
+    _impl->broadphase.rayTest(walk.from.getOrigin(), walk.to.getOrigin(), walk);
     return FinishRay(cb, ray, length, hit, *_impl);
 }
 

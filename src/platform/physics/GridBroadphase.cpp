@@ -158,12 +158,22 @@ void GridBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, b
     btVector3 lo = rayFrom, hi = rayFrom;
     lo.setMin(rayTo);
     hi.setMax(rayTo);
+    _rayHits.clear();
     ForEachNear(lo + aabbMin, hi + aabbMax, [&](Proxy& p) {
         const btVector3 bounds[2] = {p.m_aabbMin - aabbMax, p.m_aabbMax - aabbMin};
         btScalar t;
         if (btRayAabb2(rayFrom, callback.m_rayDirectionInverse, callback.m_signs, bounds, t, 0.f, callback.m_lambda_max))
-            callback.process(&p);
+            _rayHits.push_back({std::max(t, btScalar(0)), p.index, static_cast<int>(_rayHits.size())});
     });
+    // Nearest bounds first: a callback that lowers m_lambda_max to its closest hit so far ends the
+    // walk at the first bounds beyond it. Equal entries keep the order they were found in.
+    std::sort(_rayHits.begin(), _rayHits.end(), [](const RayHit& a, const RayHit& b) {
+        return a.entry < b.entry || (a.entry == b.entry && a.order < b.order);
+    });
+    for (const RayHit& h : _rayHits) {
+        if (h.entry > callback.m_lambda_max) break;
+        if (!callback.process(&_proxies[h.proxy])) break;
+    }
 }
 
 void GridBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {

@@ -64,6 +64,12 @@ private:
     std::vector<int> _heads;     // bucket -> first proxy
     std::vector<int> _wide;
     std::vector<ProxyPair> _pairs;
+    struct RayHit {
+        btScalar entry;  // along the ray, where it enters the bounds
+        int proxy;
+        int order;
+    };
+    std::vector<RayHit> _rayHits;  // scratch of rayTest
     int _live = 0;
     uint32_t _stamp = 0;
     btNullPairCache _nullCache;
