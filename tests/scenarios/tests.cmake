@@ -131,9 +131,10 @@ seeded_scenario(scenario_level3_start_guide level3_start_guide level3_start_guid
 seeded_scenario(scenario_level3_start_guide_broke level3_start_guide_broke level3_start_guide_broke.scn MONEY 0 LEVEL 3 SCENE 3)
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)
 
-# Level 1 where nobody defends: the player dies, the fail screen names the level, and the retry
-# keeps the stored balance plus the drive's kill money without the level's purchases.
-seeded_scenario(scenario_level1_nobody_defends level1_nobody_defends level1_nobody_defends.scn MONEY 300)
+# Level 3 where nobody defends: the player dies, the fail screen names the level, and the retry
+# keeps the stored balance plus the drive's kill money without the level's purchases. (On level 1 the
+# seated player's swings reach the boarders at his gun, so standing still there does not lose.)
+seeded_scenario(scenario_level3_nobody_defends level3_nobody_defends level3_nobody_defends.scn MONEY 300 LEVEL 3 SCENE 3)
 
 # A mechanic's turret wrecked on level 4: he dies with it and the hire is lost.
 seeded_scenario(scenario_level4_mechanic_dies_with_turret level4_mechanic_dies level4_mechanic_dies_with_turret.scn

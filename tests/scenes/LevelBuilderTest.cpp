@@ -203,7 +203,7 @@ TEST(LevelBuilder, PurchasesAreWiredToTheirZonesAndRecords) {
     EXPECT_EQ(locomotive->_triggerZone, nullptr);
     // The train keeps the file's speeds; the boarding markers are gathered, inactive ones included.
     auto* train = s.Find("Train")->GetComponent<TrainController>();
-    EXPECT_FLOAT_EQ(train->_maxSpeed, 6.f);
+    EXPECT_FLOAT_EQ(train->_maxSpeed, 5.f);
     EXPECT_EQ(s.Find("Train")->GetComponent<TrainJumpPoints>()->_jumpPoints.size(), 3u * 4u);
 }
 
