@@ -36,7 +36,6 @@ void Updater::Remove(IUpdater* updater) {
     _entries[slot].removedAt = ++_clock;
     updater->_updaterSlot = -1;
     ++_removed;
-    if (_tickDepth == 0) Compact();
 }
 
 void Updater::Clear() {
@@ -64,7 +63,7 @@ void Updater::Compact() {
 void Updater::Tick() { Tick(Time::deltaTime()); }
 
 void Updater::Tick(float deltaTime) {
-    if (_tickDepth == 0) Compact();
+    if (_tickDepth == 0 && _removed * 4 > _entries.size()) Compact();
     if (_entries.size() == _removed) return;
     const uint64_t began = ++_clock;
     const size_t end = _entries.size();  // entries added from here on wait for the next tick

@@ -28,9 +28,10 @@ public:
     static bool Contains(const IUpdater* updater);
 
 private:
-    // A removed entry stays in place, marked with the clock of its removal, until the next
-    // outermost tick begins: a tick that began before the removal still calls it, as the list it
-    // began with had it, and no tick copies the list or shifts its entries.
+    // A removed entry stays in place, marked with the clock of its removal, until removed ones
+    // make up a quarter of the list when an outermost tick begins (a horde's deaths then cost one
+    // pass over the list now and then, not one each): a tick that began before the removal still
+    // calls it, as the list it began with had it, and no tick copies the list or shifts its entries.
     struct Entry {
         IUpdater* updater;
         ObjectRegistry::Id object;  // generation 0 when the updater is no engine object

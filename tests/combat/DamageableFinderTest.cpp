@@ -126,3 +126,68 @@ TEST(DamageableFinder, DestroyedMembersAreSkippedAndLeavingRemovesDeadOnes) {
     f.w.Frames(2);
     EXPECT_FALSE(f.finder->Registry(Player).Contains(turret));
 }
+
+namespace {
+// A damageable that is no engine object: it stays a member until removed.
+struct Dummy : IDamageable {
+    Vec3 at{0.f};
+    int32_t priority = 0;
+    ::DamageableType DamageableType() const override { return DamageableType::Enemy; }
+    bool IgnoreGlobalObjectFinder() const override { return false; }
+    int32_t Priority() const override { return priority; }
+    bool CanDamage() const override { return true; }
+    Vec3 AimPosition() const override { return at; }
+    void TakeDamage(float, Vec3) override {}
+};
+}  // namespace
+
+// The finder sorts its members into cells; every query must still find what a scan of all of
+// them finds, in the same order, wherever the members and the query stand.
+TEST(DamageableFinder, CrowdQueriesFindWhatAFullScanFinds) {
+    FinderWorld f;
+    std::vector<Dummy> crowd(400);
+    uint32_t seed = 12345;
+    auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        Dummy& d = crowd[i];
+        // On cell borders, either side of zero, bunched and spread; a few far out, one at NaN.
+        const float x = i % 5 == 0 ? 8.f * static_cast<float>(next() % 21) - 80.f : static_cast<float>(next() % 2000) / 10.f - 100.f;
+        const float z = i % 7 == 0 ? -16.f : static_cast<float>(next() % 2000) / 10.f - 100.f;
+        d.at = Vec3(x, static_cast<float>(next() % 40) / 10.f, z);
+        d.priority = static_cast<int32_t>(next() % 3);
+    }
+    crowd[10].at = Vec3(3e7f, 0.f, 0.f);
+    crowd[11].at = Vec3(-2e7f, 0.f, 5.f);
+    crowd[12].at = Vec3(std::nanf(""));
+    crowd[13].at = crowd[14].at;  // an exact tie: registry order decides
+    for (Dummy& d : crowd) f.finder->Add(d);
+    f.w.Frame();
+
+    auto brute = [&](Vec3 from, float range, bool byPosition, bool byPriority) {
+        std::vector<size_t> in;
+        for (size_t i = 0; i < crowd.size(); ++i)
+            if (glm::distance(from, crowd[i].at) < range) in.push_back(i);
+        std::stable_sort(in.begin(), in.end(), [&](size_t a, size_t b) {
+            if (byPriority && crowd[a].priority != crowd[b].priority) return crowd[a].priority > crowd[b].priority;
+            return byPosition && glm::distance2(from, crowd[a].at) < glm::distance2(from, crowd[b].at);
+        });
+        std::vector<IDamageable*> out;
+        for (size_t i : in) out.push_back(&crowd[i]);
+        return out;
+    };
+    const Vec3 places[] = {Vec3(0.f), Vec3(8.f, 0.f, -16.f), Vec3(-57.3f, 1.f, 91.f), Vec3(150.f, 0.f, 0.f), crowd[13].at};
+    const float ranges[] = {0.5f, 7.9f, 8.f, 30.f, 100.f, 5000.f, 5e7f};
+    for (int round = 0; round < 2; ++round) {
+        for (Vec3 from : places)
+            for (float range : ranges)
+                for (auto [byPosition, byPriority] : {std::pair{true, false}, {true, true}, {false, true}, {false, false}}) {
+                    const auto expected = brute(from, range, byPosition, byPriority);
+                    EXPECT_EQ(f.finder->GetAllInRange(Enemy, from, range, byPosition, byPriority), expected)
+                        << "round " << round << " from " << from.x << "," << from.z << " range " << range;
+                    EXPECT_EQ(f.Find(Enemy, from, range, byPosition, byPriority), expected.empty() ? nullptr : expected[0]);
+                }
+        // The next frame's snapshot follows the members that moved.
+        for (size_t i = 0; i < crowd.size(); i += 3) crowd[i].at += Vec3(11.f, 0.f, -7.f);
+        f.w.Frame();
+    }
+}

@@ -63,6 +63,36 @@ TEST_F(UpdaterTest, RemoveAndClear) {
     EXPECT_EQ(Tick(), Names{});
 }
 
+// Removed entries wait in place for a compaction that comes only now and then: until and after
+// it, the list ticks the living in order and an entry removed and added again ticks once, last.
+TEST_F(UpdaterTest, ManyRemovalsKeepTheOrderBeforeAndAfterTheListIsCompacted) {
+    std::vector<Recorder> crowd;
+    crowd.reserve(12);
+    for (int i = 0; i < 12; ++i) crowd.emplace_back(std::to_string(i));
+    for (Recorder& r : crowd) Updater::Add(&r);
+    Names expected;
+    for (int i = 0; i < 12; ++i) expected.push_back(std::to_string(i));
+    auto drop = [&](int i) {
+        Updater::Remove(&crowd[i]);
+        std::erase(expected, crowd[i].name);
+    };
+    for (int i : {1, 4}) drop(i);  // too few to compact
+    EXPECT_EQ(Tick(), expected);
+    Updater::Add(&crowd[4]);
+    expected.push_back("4");
+    EXPECT_EQ(Tick(), expected);
+    for (int i : {0, 7, 9, 11}) drop(i);  // now a quarter and more
+    EXPECT_EQ(Tick(), expected);
+    EXPECT_EQ(Updater::Count(), expected.size());
+    EXPECT_FALSE(Updater::Contains(&crowd[7]));
+    EXPECT_TRUE(Updater::Contains(&crowd[4]));
+    Updater::Add(&crowd[7]);
+    Updater::Remove(&crowd[4]);
+    std::erase(expected, "4");
+    expected.push_back("7");
+    EXPECT_EQ(Tick(), expected);
+}
+
 TEST_F(UpdaterTest, ChangesDuringATickTakeEffectNextTick) {
     Updater::Add(&a);
     Updater::Add(&b);
