@@ -25,9 +25,7 @@ void AimViewReport::AfterTick(Scene* scene) {
     for (IDamageable* d : finder->GetAllInRange(DamageableType::Enemy, player->transform().position(), 1000.f, true, false)) {
         auto* h = dynamic_cast<HealthManager*>(d);
         if (!h || !h->IsAlive()) continue;
-        Vec3 ground = h->AimPosition();
-        ground.y = 0.f;
-        const Vec3 p = camera->WorldToScreenPoint(ground);
+        const Vec3 p = camera->WorldToScreenPoint(h->AimPosition());
         if (p.z <= 0.f || p.x < 0.f || p.y < 0.f || p.x > Camera::screenWidth() || p.y > height) continue;
         targets.push_back({static_cast<int>(p.x), static_cast<int>(height - p.y)});
         if (static_cast<int>(targets.size()) == MaxTargets) break;

@@ -150,6 +150,8 @@ void TrainWeapon::Fire(Vec3 position) {
 
 Vec3 TrainWeapon::GetWorldPosition(Vec3 screenPosition) const { return _view.GroundPoint(screenPosition); }
 
+Vec3 TrainWeapon::AimPoint(Vec3 screenPosition) const { return _view.AimPoint(screenPosition); }
+
 void TrainWeapon::OnDeath() {
     if (IWeaponInteractable* user = _activeMechanic.Get()) {
         user->OnWeaponDestroy();

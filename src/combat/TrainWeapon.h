@@ -78,6 +78,8 @@ public:
     void Fire(Vec3 position);
     // The point on the ground plane y = 0 under a screen point; the origin when the ray misses.
     Vec3 GetWorldPosition(Vec3 screenPosition) const;
+    // Where the player's crosshair at a screen point aims: the enemy under it, else that ground point.
+    Vec3 AimPoint(Vec3 screenPosition) const;
 
     void OnStartState(GameProgressionState) override {}
     void OnStopState(GameProgressionState state) override;

@@ -7,6 +7,8 @@
 #include "combat/ISceneProgress.h"
 #include "combat/TrainWeapon.h"
 #include "core/GameStatesManager.h"
+#include "core/Signal.h"
+#include "core/signals/PurchaseShown.h"
 #include "platform/EventStream.h"
 #include "platform/PlayerNotice.h"
 #include "platform/Log.h"
@@ -105,6 +107,7 @@ void TrainWeaponContainer::OnBuy(TrainWeaponID weaponID) {
     DisableWeapons();
     _installedWeaponSaveData.SetValue(static_cast<int>(weaponID));
     InstallWeapon();
+    if (Signal* bus = Signal::Current(); bus && ActiveWeapon) bus->Fire(PurchaseShown{&ActiveWeapon->transform()});
 }
 
 void TrainWeaponContainer::DestroyActiveWeapon() {

@@ -47,7 +47,7 @@ Routine TurretPlayerSeat::PlayerRoutine() {
     if (_turret._aiming) _turret._aiming->Enable();
     while (!_turret.IsFree()) {
         if (IAimingGUI* aiming = _turret._aiming) {
-            const Vec3 target = _turret.GetWorldPosition(aiming->ScreenPosition());
+            const Vec3 target = _turret.AimPoint(aiming->ScreenPosition());
             _turret.Aim(target, 1.f);
             if (_turret._playerInput->Input().Interact()->ReadValue<float>() > 0.f) _turret.Fire(target);
         }

@@ -84,7 +84,9 @@ struct Hud : UiNodes {
         Label(money->gameObject(), "Coin", {-120.f, 0.f}, {80.f, 80.f}, "$", 64.f, kYellow);
         Text* moneyText = Label(money->gameObject(), "Value", {40.f, 0.f}, {240.f, 100.f}, "0", 64.f, kYellow);
         money->gameObject()->AddComponent<MoneyGUI>()->_moneyText = moneyText;
-        Text* flyOut = Label(money->gameObject(), "FlyOut", {40.f, -90.f}, {240.f, 90.f}, "", 60.f, kYellow);
+        // The change flies out beside the counter, under the route bar, so it drops clear of the kills
+        // and the turret's health in the left column.
+        Text* flyOut = Label(money->gameObject(), "FlyOut", {345.f, -75.f}, {240.f, 90.f}, "", 60.f, kYellow);
         money->gameObject()->AddComponent<MoneyFlyOut>()->_label = flyOut;
         // What the money could buy at the station, under the counter.
         // Its font fits the longest line ("SAVE 1000 FOR THE NEXT") in the box, clear of the level label.

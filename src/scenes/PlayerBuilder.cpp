@@ -12,6 +12,7 @@
 #include "platform/animation/MeshAnimationPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "props/PurchaseLook.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/HealthBarRenderer.h"
 #include "platform/render/Light.h"
@@ -109,6 +110,11 @@ void PlayerBuilder::CameraAndLight() {
     if (level.camera.driveFieldOfView > 0.f) driveShot->fieldOfView = level.camera.driveFieldOfView;
     GameObject* drive = driveShot->gameObject();
     drive->SetActive(false);
+    // A short look at each purchase, from a little further back along the station view's line, so a
+    // whole carriage fits and the stick keeps walking the same way.
+    VirtualCamera* lookShot = Shot(shots, "PurchaseLook", player, level.camera.station * 1.3f, 25);
+    lookShot->blendIn = 0.45f;
+    shots->AddComponent<PurchaseLook>()->_shot = lookShot;
     OnPhase(scene, shots, "EndIntro", GameProgressionState::Intro, true, intro, false);
     OnPhase(scene, shots, "StartDrive", GameProgressionState::Defence, false, drive, true);
     // The end screens come with the close view of the station again.

@@ -71,9 +71,10 @@ void StationBuilder::PurchaseZone(GameObject* parent, const ZoneData& z) {
     auto* zone = go->AddComponent<TriggerZone>();
     zone->_icon = icon->GetComponent<SpriteRenderer>();
     zone->_text = label;
-    // The 3D buy button stands low at the zone's near edge (the camera looks along +z from behind),
-    // so on screen it lies over its own zone and not over the one beyond; it faces the camera.
-    BuyButton(scene, go, "Button", {0.f, 1.9f, -z.size.z * 0.5f}, "BUY");
+    // The 3D buy button stands low just in front of the zone's near edge (the camera looks along +z
+    // from behind and above), so on screen it lies under the price and the player standing on the
+    // zone, covering neither, and not over the zone beyond; it faces the camera.
+    BuyButton(scene, go, "Button", {0.f, 0.4f, -z.size.z * 0.5f - 0.75f}, "BUY");
     purchaseZones[z.name] = go;
 }
 

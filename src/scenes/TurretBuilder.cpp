@@ -92,14 +92,15 @@ TrainWeapon* Build(Scene& scene, GameObject* container, TrainWeaponID kind, std:
     GameObject* zone = Object(scene, "SeatZone", go);
     Trigger(zone, {2.6f, 2.f, 2.6f}, {0.f, 1.f, 0.f});
     turret->_playerTrigger = zone->AddComponent<GCPlayerTriggerEvent>();
-    // The turret camera sits low over the gunner's shoulders, looking back down the train at the chase:
-    // close and narrow enough that zombies 30 m back read clearly, wide enough for the carriage's sides
-    // in portrait, pitched so the chase runs below the HUD's top row.
-    GameObject* camera = Object(scene, "TurretCamera", go, {0.f, 3.8f, 3.2f});
-    camera->transform().SetLocalEulerAngles({17.f, 180.f, 0.f});
+    // The turret camera sits behind and above the gunner, looking back down the train at the chase:
+    // far enough back that the deck on both sides of the gun is in view (boarders chew the gun from
+    // there), narrow enough that zombies 30 m back still read, pitched so the chase runs below the
+    // HUD's top row.
+    GameObject* camera = Object(scene, "TurretCamera", go, {0.f, 4.25f, 5.f});
+    camera->transform().SetLocalEulerAngles({24.f, 180.f, 0.f});
     auto* view = camera->AddComponent<VirtualCamera>();
     view->priority = 50;
-    view->fieldOfView = 50.f;
+    view->fieldOfView = 56.f;
     camera->SetActive(false);
     turret->_camera = camera;
     // A wrench-yellow marker while a mechanic could take the turret.

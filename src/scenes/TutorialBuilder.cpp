@@ -215,8 +215,8 @@ void TutorialBuilder::Guide2(GameObject* root) {
 void TutorialBuilder::MoveHint() {
     UiNodes ui{scene};
     GameObject* canvas = ui.ScreenCanvas("MoveHintHUD", 19)->gameObject();
-    RectTransform* hint = ui.Node("MoveHint", canvas, {0.5f, 0.f}, {0.f, 780.f}, {700.f, 360.f});
-    RectTransform* hand = ui.Node("Hand", hint->gameObject(), {0.5f, 0.f}, {0.f, 60.f}, {170.f, 170.f});
+    RectTransform* hint = ui.Node("MoveHint", canvas, {0.5f, 0.f}, {0.f, 205.f}, {700.f, 360.f});
+    RectTransform* hand = ui.Node("Hand", hint->gameObject(), {0.5f, 0.f}, {0.f, 90.f}, {170.f, 170.f});
     auto* handImage = hand->gameObject()->AddComponent<Image>();
     handImage->sprite = "hand";
     handImage->color = {1.f, 1.f, 1.f, 0.7f};  // fainter than the tutorial's pointing hand
@@ -228,4 +228,8 @@ void TutorialBuilder::MoveHint() {
     gui->_view = hint->gameObject()->AddComponent<View>();
     gui->_hand = hand;
     gui->_filters = EnableFilters(level.moveHint);
+    // In portrait at the bottom, under the tutorial's line, where the thumb walks: higher up it lay
+    // over the player and his purchase place.
+    gui->_portraitPosition = {0.f, 205.f};
+    gui->_landscapePosition = {330.f, 380.f};
 }

@@ -1,6 +1,8 @@
 #include "train/TrainPurchase.h"
 
 #include "core/GameStatesManager.h"
+#include "core/Signal.h"
+#include "core/signals/PurchaseShown.h"
 #include "props/Button3D.h"
 #include "props/Hologram.h"
 #include "props/PurchasePop.h"
@@ -54,6 +56,7 @@ void TrainPurchase::OnBuy() {
     if (View* v = BodyView()) {
         v->Enable();
         if (auto* pop = v->GetComponent<PurchasePop>()) pop->Play();
+        if (Signal* bus = Signal::Current()) bus->Fire(PurchaseShown{&v->transform()});
     }
 }
 

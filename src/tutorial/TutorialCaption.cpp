@@ -1,6 +1,7 @@
 #include "tutorial/TutorialCaption.h"
 
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "util/View.h"
@@ -23,7 +24,16 @@ void TutorialCaption::SetCovered(bool covered) {
 }
 
 void TutorialCaption::SetDriving(bool driving) {
-    if (auto* rect = gameObject()->GetComponent<RectTransform>()) rect->anchoredPosition.y = driving ? _driveY : _upgradeY;
+    _driving = driving;
+    Place();
+}
+
+void TutorialCaption::LateUpdate() { Place(); }
+
+void TutorialCaption::Place() {
+    const bool landscape = Screen::width() > Screen::height();
+    if (auto* rect = gameObject()->GetComponent<RectTransform>())
+        rect->anchoredPosition.y = _driving || landscape ? _driveY : _upgradeY;
 }
 
 void TutorialCaption::Apply() {

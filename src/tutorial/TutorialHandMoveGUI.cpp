@@ -6,6 +6,7 @@
 #include "core/GameStatesManager.h"
 #include "platform/EventStream.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/InputDevices.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +33,7 @@ void TutorialHandMoveGUI::Update() {
         _state = State::Showing;
         return;
     case State::Showing:
+        Place();
         if (PrimaryPointer::WentDownThisFrame() || InputDevices::Current().keyboard.AnyKeyWentDown()) {
             Show(false);
             _state = State::Done;
@@ -44,6 +46,15 @@ void TutorialHandMoveGUI::Update() {
     default:
         return;
     }
+}
+
+void TutorialHandMoveGUI::Place() {
+    // The hint's node sits right under this component's canvas.
+    auto* rect = _view ? _view->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const auto* canvas = gameObject()->GetComponent<RectTransform>();
+    if (!rect || !canvas) return;
+    const bool landscape = Screen::width() > Screen::height();
+    rect->anchoredPosition = landscape ? Vec2(_landscapePosition.x - canvas->size().x * 0.5f, _landscapePosition.y) : _portraitPosition;
 }
 
 void TutorialHandMoveGUI::Show(bool shown) {

@@ -21,6 +21,11 @@ public:
     RectTransform* _hand = nullptr;  // swings left and right over the joystick area while shown
     float _swing = 160.f;           // pixels each way
     float _swingFrequency = 0.7f;   // swings per second
+    // Where the hint stands (its anchored position, bottom-centre anchor): in portrait, and in landscape,
+    // where it moves to the lower left, off the player and the BUY buttons in the middle of the view and
+    // clear of the level label and the tutorial's line at the bottom (x from the canvas's left edge).
+    Vec2 _portraitPosition{0.f};
+    Vec2 _landscapePosition{0.f};
 
     void Start() override;
     void Update() override;
@@ -28,6 +33,7 @@ public:
 
 private:
     void Show(bool shown);
+    void Place();
     State _state = State::Inactive;
     float _shownFor = 0.f;
     Vec2 _handRest{0.f};

@@ -1,5 +1,6 @@
 #pragma once
-// A money change flies out of the counter: "-150" (red) or "+2" (yellow) drops below it and fades.
+// A money change flies out of the counter: "-150" (red) or "+2" (yellow) drops from where its label
+// stands and fades.
 // Changes that come while one is still flying add up into one label.
 #include <cstdint>
 

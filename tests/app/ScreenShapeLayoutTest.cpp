@@ -13,7 +13,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "core/Signal.h"
+#include "core/signals/OnUpdateMoney.h"
+#include "save/PlayerMoney.h"
 #include "scenes/BuildList.h"
+#include "ui/MoneyFlyOut.h"
 #include "ui/VirtualJoystick.h"
 
 namespace {
@@ -104,5 +108,44 @@ TEST(ScreenShapeLayout, EveryElementOfALevelFitsItsCanvasAtEveryScreenShape) {
     Screen::SetSize(1080, 1920);
     Camera::SetScreenSize(1080, 1920);
     Screen::SetSafeAreaInsets({});
+    PlayerPrefs::Install(std::move(previous));
+}
+
+// A money change flies out beside the counter and drops, all the way clear of the boxes under the
+// counter (kills, the turret's health), the route bar and the player's health, in portrait and landscape.
+TEST(ScreenShapeLayout, TheMoneyFlyOutDropsClearOfTheBoxesAroundIt) {
+    std::unique_ptr<IKeyValueStore> previous = PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    LogCapture log;
+    const char* const boxes[] = {"HUD/Money", "HUD/Money/ShopHint", "HUD/Kills/Panel", "HUD/TurretHealth/Panel", "HUD/RouteProgress/Bar",
+                                 "HUD/PlayerHealth/Panel", "FrameworkUI/Settings/Root"};
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetSize(width, height);
+        Camera::SetScreenSize(width, height);
+        Engine engine;
+        engine.SetBuildList(BuildList::Create());
+        ASSERT_TRUE(engine.LoadSceneNow(1));
+        for (int i = 0; i < 3; ++i) engine.Tick(1.f / 60.f);
+        const GameObject* flyOut = engine.scene()->Find("HUD/Money/FlyOut");
+        ASSERT_NE(flyOut, nullptr);
+        PlayerMoney().AddMoney(1000);
+        Signal::Current()->Fire(OnUpdateMoney{});
+        int seen = 0;
+        for (float t = 0.f; t < MoneyFlyOut::Seconds; t += 1.f / 60.f) {
+            engine.Tick(1.f / 60.f);
+            if (!flyOut->activeInHierarchy()) continue;
+            ++seen;
+            const UiRect r = flyOut->GetComponent<RectTransform>()->ScreenRect();
+            for (const char* box : boxes) {
+                const GameObject* b = engine.scene()->Find(box);
+                ASSERT_NE(b, nullptr) << box;
+                EXPECT_FALSE(Overlap(r, b->GetComponent<RectTransform>()->ScreenRect())) << "at " << t << " s over " << box;
+            }
+        }
+        EXPECT_GT(seen, 30) << "it flew";
+        engine.UnloadScene();
+    }
+    Screen::SetSize(1080, 1920);
+    Camera::SetScreenSize(1080, 1920);
     PlayerPrefs::Install(std::move(previous));
 }

@@ -67,9 +67,8 @@ add_test(NAME window_tutorial_level1_by_touch
 set_tests_properties(window_tutorial_level1_by_touch PROPERTIES TIMEOUT ${IH_WINDOW_TIMEOUT})
 
 # Level 1 on a fresh save through X11 input only, the tutorial followed by its arrow and the crosshair
-# dragged onto the zombies by mouse at a hand's pace: the level is won. The gun's survival is reported,
-# not required, until boarders behind the gun come into the turret view's sight (without the flag the
-# script requires it).
+# dragged onto the zombies by mouse at a hand's pace, boarders on the deck included: the level is won
+# and the gun is never destroyed.
 if(IRONHAUL_SANITIZE)
   set(IH_WINDOW_SLOWDOWN 3)
 else()
@@ -77,7 +76,7 @@ else()
 endif()
 add_test(NAME window_play_level1_by_hand
   COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" python3 ${CMAKE_CURRENT_LIST_DIR}/window_play_level1.py
-          $<TARGET_FILE:ironhaul> ${CMAKE_BINARY_DIR}/window_play_level1 --gun-may-fall)
+          $<TARGET_FILE:ironhaul> ${CMAKE_BINARY_DIR}/window_play_level1)
 set_tests_properties(window_play_level1_by_hand PROPERTIES TIMEOUT ${IH_WINDOW_TIMEOUT} RUN_SERIAL TRUE
   ENVIRONMENT WINDOW_TEST_SLOWDOWN=${IH_WINDOW_SLOWDOWN})
 

@@ -12,8 +12,7 @@ Where things are on screen comes from the game's event stream: button_shown (but
 
     window_play_level1.py GAME_BINARY WORK_DIR [--gun-may-fall]   (needs a display: run it under xvfb-run)
 
-With --gun-may-fall a lost gun is reported, not failed: zombies that board behind the gun chew it out
-of the turret view's sight, and about one run in three loses it in the last seconds.
+With --gun-may-fall a lost gun is reported, not failed (for trying out harder boarding).
 """
 import json
 import math

@@ -322,3 +322,32 @@ TEST(TrainWeaponSeat, AimAboveTheHorizonFallsBackToTheOrigin) {
     EXPECT_NEAR(below.y, 0.f, 1e-4f);
     EXPECT_GT(below.z, 0.f);
 }
+
+// A boarder on the deck stands well above the ground: a crosshair over his body aims at him, where a
+// ground aim would pass under him; a crosshair past every enemy, or over a dead one, aims at the ground.
+TEST(TrainWeaponSeat, TheCrosshairOverAnEnemyAimsAtHisBody) {
+    TurretWorld t;
+    GameObject* cam = t.w.scene().CreateObject("MainCamera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 5, 6});
+    cam->transform().LookAt(Vec3(0, 0, -10));
+    Camera* camera = cam->AddComponent<Camera>();
+    HealthManager* boarder = t.Enemy({1.5f, 2.2f, 0.5f});
+    boarder->gameObject()->SetLayer(LayerMask::NameToLayer("Enemy"));
+    HealthManager* onTheGround = t.Enemy({0.f, 0.f, 0.5f});  // not on the Enemy layer: not aimed at
+    t.w.Frame();
+    const Vec3 overBoarder = camera->WorldToScreenPoint(boarder->AimPosition());
+    const Vec3 aim = t.turret->AimPoint(overBoarder);
+    EXPECT_NEAR(glm::distance(aim, boarder->AimPosition()), 0.f, 1e-3f);
+    const Vec3 ground = t.turret->GetWorldPosition(overBoarder);
+    EXPECT_GT(glm::distance(ground, boarder->AimPosition()), 2.f) << "the ground aim lies far beyond him";
+
+    const Vec3 beside = overBoarder + Vec3(0.f, 0.25f * static_cast<float>(Camera::screenHeight()), 0.f);
+    EXPECT_EQ(t.turret->AimPoint(beside), t.turret->GetWorldPosition(beside));
+    const Vec3 overOther = camera->WorldToScreenPoint(onTheGround->AimPosition());
+    EXPECT_EQ(t.turret->AimPoint(overOther), t.turret->GetWorldPosition(overOther));
+
+    boarder->TakeDamage(1000, Vec3(0));
+    t.w.Frame();
+    EXPECT_EQ(t.turret->AimPoint(overBoarder), t.turret->GetWorldPosition(overBoarder)) << "a dead one is not aimed at";
+}

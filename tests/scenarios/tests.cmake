@@ -138,7 +138,7 @@ seeded_scenario(scenario_level3_nobody_defends level3_nobody_defends level3_nobo
 
 # A mechanic's turret wrecked on level 4: he dies with it and the hire is lost.
 seeded_scenario(scenario_level4_mechanic_dies_with_turret level4_mechanic_dies level4_mechanic_dies_with_turret.scn
-  MONEY 5000 LEVEL 4 SCENE 4)
+  MONEY 8000 LEVEL 4 SCENE 4)
 
 # Upgrade levels out of their tables in the store are read clamped.
 seeded_scenario(scenario_level2_broken_upgrade_levels level2_broken_levels level2_broken_upgrade_levels.scn

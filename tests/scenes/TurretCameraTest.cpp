@@ -1,6 +1,6 @@
-// The turret camera frames the chase: zombies running after the train and those at the carriage's
-// sides are on screen (where the crosshair can reach them) and big enough to read, in portrait and
-// in landscape.
+// The turret camera frames the chase and the deck around the gun: zombies running after the train,
+// those at the carriage's sides and the boarders at the gun are on screen (where the crosshair can
+// reach them), the chase big enough to read, in portrait and in landscape.
 #include <gtest/gtest.h>
 
 #include "combat/TrainWeaponConfig.h"
@@ -28,7 +28,7 @@ TEST(TurretCamera, FramesTheChaseInPortraitAndLandscape) {
         float side, back;
         float minHeight;  // the least height on screen that still reads, as a share of the screen's height
     };
-    const Zombie zombies[] = {{0.f, 30.f, 0.055f}, {-5.f, 20.f, 0.08f}, {5.f, 20.f, 0.08f}, {-2.5f, 9.f, 0.14f}, {2.5f, 9.f, 0.14f}};
+    const Zombie zombies[] = {{0.f, 30.f, 0.05f}, {-5.f, 20.f, 0.07f}, {5.f, 20.f, 0.07f}, {-2.5f, 9.f, 0.11f}, {2.5f, 9.f, 0.11f}};
     for (auto [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
         Screen::SetSize(width, height);
         for (const Zombie& z : zombies) {
@@ -42,6 +42,22 @@ TEST(TurretCamera, FramesTheChaseInPortraitAndLandscape) {
             // The HUD's top row (money, route progress) keeps the top 15%.
             EXPECT_LT(head.y, 0.85f * static_cast<float>(height));
             EXPECT_GT(head.y - feet.y, z.minHeight * static_cast<float>(height));
+        }
+    }
+    // Boarders chewing the gun on the deck around it (their feet level with the turret's base): beside
+    // it, beside the gunner, and past the muzzle. Their bodies are on screen, clear of the
+    // HUD's top row, where the crosshair can be dragged onto them.
+    const Vec2 boarders[] = {{-1.6f, 0.f}, {1.6f, 0.f}, {-1.3f, 0.6f}, {1.3f, 0.6f}, {0.f, -1.7f}, {-1.2f, -1.2f}};
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
+        Screen::SetSize(width, height);
+        for (const Vec2& b : boarders) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", boarder at " << b.x << ", " << b.y);
+            const Vec3 body = camera->WorldToScreenPoint({b.x, 1.1f, b.y});
+            EXPECT_GT(body.z, 0.f);
+            EXPECT_GT(body.x, 0.04f * static_cast<float>(width));
+            EXPECT_LT(body.x, 0.96f * static_cast<float>(width));
+            EXPECT_GT(body.y, 0.06f * static_cast<float>(height));
+            EXPECT_LT(body.y, 0.85f * static_cast<float>(height));
         }
     }
     Screen::SetSize(1080, 1920);
