@@ -127,7 +127,7 @@ Routine LevelTutorial::StartTrainStep() {
     const TrainController* train = scene()->FindFirst<TrainController>(true);
     while (!(train && train->IsMove())) {
         // "Stand here" only once the player stands there: on the way the line says where to go.
-        EnterStep(StartTrain, "Walk onto the locomotive");
+        EnterStep(StartTrain, "Walk to the orange square on the train");
         if (_startTrainZone) _startTrainZone->SetActive(true);
         PointAt(_startTrainZone, _startTrainZone->transform().position());
         co_await Wait::Until([this] { return Shown(_startTraomView); });

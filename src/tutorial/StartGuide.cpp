@@ -98,7 +98,7 @@ void StartGuide::PointAtZone() {
         _arrow->Enable();
     }
     if (_indicator && _startTrainZone) _indicator->Enable(&_startTrainZone->transform());
-    if (_caption) _caption->Show("Walk onto the locomotive");
+    if (_caption) _caption->Show("Walk to the orange square on the train");
     Enter(Stage::Pointing);
 }
 
