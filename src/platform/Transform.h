@@ -85,8 +85,13 @@ public:
     using ChangeHook = bool (*)(Transform& changed);
     static void SetChangeHook(ChangeHook hook) { s_changeHook = hook; }
     void ClearChanged() { _changed = false; }
-    void AddMirrored(int delta) { AddToChain(this, delta); }
+    void AddMirrored(int delta) {
+        _mirroredHere += delta;
+        AddToChain(this, delta);
+    }
     int mirroredBelow() const { return _mirroredBelow; }
+    // Whether any object below this one has a mirrored thing (a walk can skip the children if not).
+    bool mirroredInChildren() const { return _mirroredBelow > _mirroredHere; }
 
 private:
     friend class GameObject;
@@ -122,7 +127,8 @@ private:
     Quat _localRotation = Math::Identity();
     Vec3 _localScale{1.f};
     bool _changed = false;
-    int _mirroredBelow = 0;
+    int _mirroredBelow = 0;  // on this object and below it
+    int _mirroredHere = 0;   // on this object
     mutable bool _worldDirty = true;
     mutable uint8_t _cached = 0;
     mutable Mat4 _world{1.f};

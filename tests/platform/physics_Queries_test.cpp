@@ -202,6 +202,15 @@ TEST_F(QueryFixture, ColliderShapeSettingsApply) {
     EXPECT_FALSE(Physics::CheckSphere(Vec3(10, 0, 0), 0.1f));
     ball->SetRadius(5.5f);
     EXPECT_TRUE(Physics::CheckSphere(Vec3(10, 0, 0), 0.1f));
+    // Resized while out of the world (as a pooled object is), moved back in: the new size holds.
+    ball->gameObject()->SetActive(false);
+    ball->SetRadius(1.f);
+    ball->SetCenter(Vec3(0));
+    ball->gameObject()->SetActive(true);
+    EXPECT_FALSE(Physics::CheckSphere(Vec3(10, 3, 0), 0.1f));
+    EXPECT_TRUE(Physics::CheckSphere(Vec3(10, 0.9f, 0), 0.1f));
+    capsule->SetHeight(2.f);  // in the world, unmoved: the next query sees the shorter capsule
+    EXPECT_FALSE(Physics::CheckSphere(Vec3(0, 0, 2.8f), 0.1f));
 }
 
 TEST_F(QueryFixture, NonFiniteInputIsRefusedWithoutHarm) {

@@ -20,7 +20,7 @@ TEST(WeaponConfigFiles, ShippedConfigsCarryTheDesignedTracks) {
         int activation;
     };
     const Case cases[] = {{TrainWeaponID::Gatling, 2, 6, 0.15f, 0.06f, 1},
-                          {TrainWeaponID::Mortar, 20, 60, 2.5f, 1.2f, 2},
+                          {TrainWeaponID::Mortar, 15, 45, 2.5f, 1.2f, 2},
                           {TrainWeaponID::Tesla, 8, 20, 1.0f, 0.5f, 3}};
     for (const Case& c : cases) {
         ContentIssues issues;

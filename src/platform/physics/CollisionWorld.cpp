@@ -84,6 +84,7 @@ struct CollisionWorld::Impl {
         int nextOnObject = -1;
         bool trigger = false;
         bool reportedBadPose = false;
+        bool shapeMayDiffer = true;  // the collider's dimensions may have changed since last read
         Vec3 aabbMin{0.f}, aabbMax{0.f};  // tight world bounds
         Vec3 fatMin{0.f}, fatMax{0.f};    // bounds the broadphase holds
     };
@@ -131,13 +132,18 @@ struct CollisionWorld::Impl {
         p.syncStamp = syncCounter;
         const Transform& t = p.object->transform();
         const Vec3 scale = glm::abs(t.lossyScale());
-        const ColliderShape desc = p.collider->Shape();
-        if (!p.shape || !(desc == p.desc) || scale != p.scale) {
-            p.desc = desc;
-            p.scale = scale;
-            p.shape = BuildShape(desc, scale);
-            p.body->setCollisionShape(p.shape.get());
+        // The collider tells of new dimensions (ShapeChanged), so only then is its shape asked for.
+        if (p.shapeMayDiffer || scale != p.scale) {
+            const ColliderShape desc = p.collider->Shape();
+            p.shapeMayDiffer = false;
+            if (!p.shape || !(desc == p.desc) || scale != p.scale) {
+                p.desc = desc;
+                p.scale = scale;
+                p.shape = BuildShape(desc, scale);
+                p.body->setCollisionShape(p.shape.get());
+            }
         }
+        const ColliderShape& desc = p.desc;
         const Quat rot = t.rotation();
         const Vec3 origin = t.position() + rot * (desc.center * scale);
         if (!Finite(origin) || !Finite(Vec3(rot.x, rot.y, rot.z)) || !std::isfinite(rot.w) || !Finite(scale)) {
@@ -194,6 +200,7 @@ struct CollisionWorld::Impl {
                 stack.pop_back();
                 for (int i = HeadOrNone(go); i >= 0; i = At(i).nextOnObject)
                     if (At(i).syncStamp != syncCounter) UpdateProxy(i);
+                if (!go->transform().mirroredInChildren()) continue;
                 for (Transform* child : go->transform().children())
                     if (child->mirroredBelow() > 0) stack.push_back(child->gameObject());
             }
@@ -348,6 +355,7 @@ void CollisionWorld::ShapeChanged(Collider& collider) {
         Add(collider);
         return;
     }
+    _impl->At(collider._proxy).shapeMayDiffer = true;
     _impl->MarkDirty(collider.gameObject());
 }
 
