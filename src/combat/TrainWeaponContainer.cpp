@@ -88,8 +88,10 @@ void TrainWeaponContainer::OnPlayerEnter() {
         const int unlocksAt = w.Weapon->ActivationLevel();
         const bool unlocked = CurrentScene() >= unlocksAt;
         // A weapon still locked says when it opens, whatever the money.
+        // Its face says so too: the level in place of the price.
         w.Button->Enable([this, id] { OnBuy(id); }, affordable && unlocked,
-                         unlocked ? std::string() : "UNLOCKS AT LEVEL " + std::to_string(unlocksAt));
+                         unlocked ? std::string() : "UNLOCKS AT LEVEL " + std::to_string(unlocksAt),
+                         unlocked ? std::string() : "LEVEL " + std::to_string(unlocksAt));
     }
 }
 

@@ -18,3 +18,8 @@ ScreenArea Screen::safeArea() {
     const float height = std::max(1.f, static_cast<float>(_height - _insets.top) - bottom);
     return {left, bottom, width, height};
 }
+
+float Screen::PixelsPerDp() {
+    const ScreenArea area = safeArea();
+    return std::min(area.width, area.height) / ShortSideDp;
+}

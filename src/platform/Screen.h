@@ -29,6 +29,14 @@ public:
     // The screen less the insets; at least one pixel each way, even when the insets overlap.
     static ScreenArea safeArea();
 
+    // Density-independent pixels: the safe area's short side is ShortSideDp, as on a usual phone held
+    // either way. The UI scales by the same rule (its short side is a fixed number of canvas units),
+    // so a size in dp is the same share of the screen in portrait, landscape and fullscreen.
+    static constexpr float ShortSideDp = 360.f;
+    // The smallest touch target a finger hits reliably.
+    static constexpr float MinTouchTargetDp = 48.f;
+    static float PixelsPerDp();
+
 private:
     static inline int _width = 1080;  // headless default: a portrait phone
     static inline int _height = 1920;

@@ -1,5 +1,6 @@
 #include "props/Button3D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Sounds.h"
@@ -18,11 +19,17 @@ void Button3D::Awake() {
     _collider = GetComponent<Collider>();
     if (_cannotBeBoughtView) _lookRest = _cannotBeBoughtView->transform().localPosition();
     if (_deniedText) _usualDenial = _deniedText->text;
+    if (_cannotBuyNote) _usualNote = _cannotBuyNote->text;
+    _restPosition = transform().localPosition();
 }
 
-void Button3D::Enable(std::function<void()> onClick, bool isPurchasable, const std::string& deniedReason) {
+void Button3D::Enable(std::function<void()> onClick, bool isPurchasable, const std::string& deniedReason,
+                      const std::string& cannotBuyNote) {
     _isActive = true;
     if (_deniedText) _deniedText->text = deniedReason.empty() ? _usualDenial : deniedReason;
+    if (_cannotBuyNote) _cannotBuyNote->text = cannotBuyNote.empty() ? _usualNote : cannotBuyNote;
+    // At its size and place from the first frame it shows: a pointer aimed at it then still meets it.
+    if (Camera* camera = Camera::main()) KeepReadable(*camera);
     if (isPurchasable) {
         if (_canBeBoughtView) _canBeBoughtView->Enable();
     } else if (_cannotBeBoughtView) {
@@ -50,6 +57,27 @@ void Button3D::Disable() {
     if (_cannotBeBoughtView) _cannotBeBoughtView->Disable();
 }
 
+void Button3D::KeepReadable(const Camera& camera) {
+    const Transform* parent = transform().parent();
+    const Vec3 rest = parent ? parent->TransformPoint(_restPosition) : _restPosition;
+    const Vec3 parentScale = parent ? glm::abs(parent->lossyScale()) : Vec3(1.f);
+    // The face's size on screen at the scene's own size, measured across its middle.
+    auto span = [&](Vec3 axis, float size) {
+        const Vec3 a = camera.WorldToScreenPoint(rest - axis * (size * 0.5f));
+        const Vec3 b = camera.WorldToScreenPoint(rest + axis * (size * 0.5f));
+        return a.z > 0.f && b.z > 0.f ? glm::distance(Vec2(a), Vec2(b)) : 0.f;
+    };
+    const float height = span(camera.transform().up(), _faceSize.y * parentScale.y);
+    const float width = span(camera.transform().right(), _faceSize.x * parentScale.x);
+    const float wanted = _minScreenDp * Screen::PixelsPerDp();
+    float growth = 1.f;
+    if (height > 0.f) growth = std::max(growth, wanted / height);
+    if (width > 0.f) growth = std::max(growth, wanted / width);
+    growth = std::min(growth, MaxGrowth);
+    transform().SetLocalScale(Vec3(growth));
+    if (_keepsSpacing) transform().SetLocalPosition(_layoutCentre + (_restPosition - _layoutCentre) * growth);
+}
+
 bool Button3D::OnScreen(const Camera& camera) const {
     const Vec3 p = camera.WorldToScreenPoint(transform().position());
     return p.z > 0.f && p.x >= 0.f && p.y >= 0.f && p.x <= Camera::screenWidth() && p.y <= Camera::screenHeight();
@@ -73,6 +101,7 @@ Routine Button3D::ButtonRoutine(std::function<void()> onClick, bool isPurchasabl
     while (_isActive) {
         Camera* camera = Camera::main();
         if (camera) {
+            KeepReadable(*camera);
             transform().LookAt(camera->transform().position());
             ReportScreenPoint(*camera);
         }

@@ -1,5 +1,7 @@
 #include "scenes/CombatBuilder.h"
 
+#include "props/Button3D.h"
+
 #include "characters/player/PlayerController.h"
 #include "combat/GlobalDamageableTrigger.h"
 #include "combat/HealthManager.h"
@@ -100,10 +102,16 @@ void CombatBuilder::Container(GameObject* go, const WeaponContainerData& c) {
         WeaponButtonData data;
         data.Weapon = TurretBuilder::Build(scene, go, kind, _configs[static_cast<size_t>(kind)]);
         if (zoneObject) {
-            const float offset = (static_cast<float>(i) - 0.5f * static_cast<float>(c.weapons.size() - 1)) * 1.5f;
+            // Side by side across the view, each with the place's price under its name.
+            const Vec3 centre(0.f, 3.f, 0.f);
+            const float offset = (static_cast<float>(i) - 0.5f * static_cast<float>(c.weapons.size() - 1)) *
+                                 (WeaponButtonFace.x + 0.15f);
             std::string label = c.weapons[i];
             for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-            data.Button = BuyButton(scene, zoneObject, "Buy" + c.weapons[i], {0.f, 3.f, offset}, label);
+            data.Button = BuyButton(scene, zoneObject, "Buy" + c.weapons[i], centre + Vec3(offset, 0.f, 0.f), label,
+                                    "$" + std::to_string(c.price));
+            data.Button->_keepsSpacing = true;
+            data.Button->_layoutCentre = centre;
         }
         container->_weapons.push_back(data);
     }

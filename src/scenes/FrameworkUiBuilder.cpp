@@ -27,7 +27,8 @@ namespace {
 const Vec4 kPanel{0.10f, 0.10f, 0.12f, 0.88f};
 const Vec4 kButton{0.85f, 0.85f, 0.80f, 1.f};
 const Vec4 kDark{0.1f, 0.1f, 0.1f, 1.f};
-constexpr float RowHeight = 88.f;  // a settings row: a button, or a volume with its - and + buttons
+// A settings row: a button, or a volume with its - and + buttons; 48 dp, a finger's target.
+constexpr float RowHeight = 144.f;
 
 struct Ui : UiNodes {
     // A button whose click calls `operation` on `target` (as a scene-bound control does).
@@ -51,10 +52,10 @@ struct Ui : UiNodes {
     // A row "NAME 80%" with a minus and a plus button; returns the label that shows the value.
     Text* VolumeRow(const char* name, GameObject* panel, float y, SettingsHandler* handler, const char* down,
                     const char* up) {
-        RectTransform* row = Node(name, panel, {0.5f, 0.5f}, {0.f, y}, {640.f, RowHeight});
-        Text* value = Label(row->gameObject(), "Value", {-130.f, 0.f}, {380.f, RowHeight}, name, 52.f);
-        ButtonNode("Down", row->gameObject(), {0.5f, 0.5f}, {125.f, 0.f}, {120.f, RowHeight}, "-", handler, down);
-        ButtonNode("Up", row->gameObject(), {0.5f, 0.5f}, {265.f, 0.f}, {120.f, RowHeight}, "+", handler, up);
+        RectTransform* row = Node(name, panel, {0.5f, 0.5f}, {0.f, y}, {820.f, RowHeight});
+        Text* value = Label(row->gameObject(), "Value", {-190.f, 0.f}, {420.f, RowHeight}, name, 52.f);
+        ButtonNode("Down", row->gameObject(), {0.5f, 0.5f}, {150.f, 0.f}, {RowHeight, RowHeight}, "-", handler, down);
+        ButtonNode("Up", row->gameObject(), {0.5f, 0.5f}, {330.f, 0.f}, {RowHeight, RowHeight}, "+", handler, up);
         return value;
     }
 
@@ -95,26 +96,30 @@ struct Ui : UiNodes {
         GameObject* settings = Fill("Settings", ui)->gameObject();
         auto* handler = settings->AddComponent<SettingsHandler>();
         handler->_url = privacyUrl;
-        RectTransform* rootButton = Node("Root", settings, {1.f, 1.f}, {-150.f, -90.f}, {240.f, 110.f});
-        ButtonNode("Button", rootButton->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {240.f, 110.f}, "SETTINGS", handler,
+        RectTransform* rootButton = Node("Root", settings, {1.f, 1.f}, {-150.f, -95.f}, {240.f, RowHeight});
+        ButtonNode("Button", rootButton->gameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {240.f, RowHeight}, "SETTINGS", handler,
                    "OpenView");
-        // Seven rows 100 units apart fit the tallest panel the layout allows (PanelMaxHeight).
-        RectTransform* panel = Node("Panel", settings, {0.5f, 0.5f}, {0.f, PanelCentreY}, {820.f, 760.f});
+        // Four rows of finger-sized buttons under the title fit the tallest panel the layout allows
+        // (PanelMaxHeight): the two volumes, then the toggles and the last two side by side.
+        RectTransform* panel = Node("Panel", settings, {0.5f, 0.5f}, {0.f, PanelCentreY}, {900.f, 760.f});
         panel->gameObject()->AddComponent<Image>()->color = kPanel;
         GameObject* p = panel->gameObject();
-        Label(p, "Title", {0.f, 320.f}, {760.f, 90.f}, "SETTINGS", 64.f);
-        handler->_soundText = VolumeRow("Sound", p, 215.f, handler, "OnSoundDown", "OnSoundUp");
-        handler->_musicText = VolumeRow("Music", p, 115.f, handler, "OnMusicDown", "OnMusicUp");
-        GameObject* mute = ButtonNode("Mute", p, {0.5f, 0.5f}, {0.f, 15.f}, {640.f, RowHeight}, "MUTE: OFF", handler,
+        Label(p, "Title", {0.f, 325.f}, {760.f, 90.f}, "SETTINGS", 64.f);
+        constexpr float Pitch = RowHeight + 14.f;
+        const float top = 205.f;
+        handler->_soundText = VolumeRow("Sound", p, top, handler, "OnSoundDown", "OnSoundUp");
+        handler->_musicText = VolumeRow("Music", p, top - Pitch, handler, "OnMusicDown", "OnMusicUp");
+        const Vec2 half{400.f, RowHeight};
+        GameObject* mute = ButtonNode("Mute", p, {0.5f, 0.5f}, {-210.f, top - 2.f * Pitch}, half, "MUTE: OFF", handler,
                                       "OnToggleMute");
         handler->_muteText = mute->GetComponentInChildren<Text>();
-        GameObject* on = ButtonNode("HapticOn", p, {0.5f, 0.5f}, {0.f, -85.f}, {640.f, RowHeight}, "VIBRATION: OFF",
+        GameObject* on = ButtonNode("HapticOn", p, {0.5f, 0.5f}, {210.f, top - 2.f * Pitch}, half, "VIBRATION: OFF",
                                     handler, "OnEnableHaptic");
-        GameObject* off = ButtonNode("HapticOff", p, {0.5f, 0.5f}, {0.f, -85.f}, {640.f, RowHeight}, "VIBRATION: ON",
+        GameObject* off = ButtonNode("HapticOff", p, {0.5f, 0.5f}, {210.f, top - 2.f * Pitch}, half, "VIBRATION: ON",
                                      handler, "OnDisableHaptic");
-        ButtonNode("Privacy", p, {0.5f, 0.5f}, {0.f, -185.f}, {640.f, RowHeight}, "PRIVACY POLICY", handler,
+        ButtonNode("Privacy", p, {0.5f, 0.5f}, {-210.f, top - 3.f * Pitch}, half, "PRIVACY POLICY", handler,
                    "OpenPrivacyPolicy");
-        ButtonNode("Close", p, {0.5f, 0.5f}, {0.f, -300.f}, {640.f, RowHeight}, "CLOSE", handler, "CloseView");
+        ButtonNode("Close", p, {0.5f, 0.5f}, {210.f, top - 3.f * Pitch}, half, "CLOSE", handler, "CloseView");
         handler->_view = panel->gameObject();
         handler->_root = rootButton->gameObject();
         handler->_hapticOn = on;

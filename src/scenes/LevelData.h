@@ -239,6 +239,7 @@ struct TutorialData {
     int money = 300;
     std::string purchase;   // the WagonID (guide 1) or PlatformID (guide 2) to buy
     std::string container;  // the weapon container (by name) to fill
+    std::string weapon;     // the kind whose buy button the hand shows; empty: the container's first
     Vec3 obstaclePosition{8.5f, 2.f, 45.5f};  // world centre of the barrier kept up during the tutorial
     Vec3 obstacleSize{12.5f, 1.f, 0.4f};
     std::vector<std::string> disableObjects;  // object paths kept inactive while it runs

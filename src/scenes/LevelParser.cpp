@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -536,13 +537,14 @@ struct Parser {
         if (!n.Exists()) return;
         TutorialData& t = level.tutorial;
         n.ExpectObject();
-        n.AllowKeys({"guide", "money", "purchase", "container", "obstacle", "disableObjects", "disableButtons"});
+        n.AllowKeys({"guide", "money", "purchase", "container", "weapon", "obstacle", "disableObjects", "disableButtons"});
         t.guide = n["guide"].Int(0, 1, 2);
         t.money = n["money"].Int(t.money, 0, 1000000);
         n["purchase"].Require("a WagonID or PlatformID of this level");
         n["container"].Require("the name of a weapon container of this level");
         t.purchase = n["purchase"].String();
         t.container = n["container"].String();
+        t.weapon = n["weapon"].String(t.weapon);
         const ContentNode obstacle = n["obstacle"];
         obstacle.ExpectObject();
         obstacle.AllowKeys({"position", "size"});
@@ -561,6 +563,18 @@ struct Parser {
                 for (const WeaponContainerData& c : p.containers) containerFound |= c.name == t.container;
             }
         }
+        // The kind whose buy button the hand shows: one the container offers.
+        bool weaponOffered = t.weapon.empty();
+        for (const WagonData& w : level.train.wagons) {
+            auto offers = [&](const WeaponContainerData& c) {
+                if (c.name == t.container) weaponOffered |= std::find(c.weapons.begin(), c.weapons.end(), t.weapon) != c.weapons.end();
+            };
+            for (const WeaponContainerData& c : w.containers) offers(c);
+            for (const PlatformData& p : w.platforms)
+                for (const WeaponContainerData& c : p.containers) offers(c);
+        }
+        if (containerFound && !weaponOffered)
+            n["weapon"].Fail("expected a weapon kind the container " + Quoted(t.container) + " offers; it has no " + Quoted(t.weapon));
         if (!t.purchase.empty() && !purchaseFound)
             n["purchase"].Fail(std::string("expected ") + (t.guide == 2 ? "a platform" : "a carriage to buy") +
                                " of this level's train; there is no " + Quoted(t.purchase));

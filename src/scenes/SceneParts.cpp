@@ -56,27 +56,39 @@ Collider* Trigger(GameObject* go, Vec3 size, Vec3 center, const std::string& lay
 }
 
 Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, Vec3 localPosition,
-                    const std::string& label) {
+                    const std::string& label, const std::string& note) {
     GameObject* button = Object(scene, name, parent, localPosition);
-    auto look = [&](const char* lookName, Vec4 face, Vec4 ink) {
+    // With a note (a price) the face holds two lines: the label over the note.
+    const Vec2 face = note.empty() ? Vec2(1.3f, 0.6f) : WeaponButtonFace;
+    const float labelY = note.empty() ? 0.f : 0.2f;
+    TextRenderer* cannotBuyNote = nullptr;
+    auto look = [&](const char* lookName, Vec4 faceColor, Vec4 ink, Vec4 noteInk) {
         GameObject* l = Object(scene, lookName, button);
-        Mesh(l, MeshKind::Box, face, {1.3f, 0.6f, 0.12f})->material = MeshMaterial::Unlit;
-        // The button's forward turns to the camera; text faces its local -z, so the label is
+        Mesh(l, MeshKind::Box, faceColor, {face.x, face.y, 0.12f})->material = MeshMaterial::Unlit;
+        // The button's forward turns to the camera; text faces its local -z, so the labels are
         // turned round to face the camera too, just in front of the face.
-        GameObject* text = Object(scene, "Label", l, {0.f, 0.f, 0.07f});
-        text->transform().SetLocalEulerAngles({0.f, 180.f, 0.f});
-        auto* t = text->AddComponent<TextRenderer>();
-        t->text = label;
-        t->fontSize = label.size() > 4 ? 0.3f : 0.42f;
-        t->color = ink;
+        auto line = [&](const char* lineName, const std::string& text, float y, float size, Vec4 color) {
+            GameObject* go = Object(scene, lineName, l, {0.f, y, 0.07f});
+            go->transform().SetLocalEulerAngles({0.f, 180.f, 0.f});
+            auto* t = go->AddComponent<TextRenderer>();
+            t->text = text;
+            t->fontSize = size;
+            t->color = color;
+            return t;
+        };
+        line("Label", label, labelY, label.size() > 4 ? 0.3f : 0.42f, ink);
+        TextRenderer* n = note.empty() ? nullptr : line("Note", note, -0.24f, 0.36f, noteInk);
         auto* view = l->AddComponent<View>();
         l->SetActive(false);
-        return view;
+        return std::pair{view, n};
     };
-    View* canBuy = look("CanBuy", Yellow, Vec4(0.12f, 0.1f, 0.08f, 1.f));
-    View* cannotBuy = look("CannotBuy", Steel, Vec4(0.3f, 0.3f, 0.32f, 1.f));
+    const Vec4 dark(0.12f, 0.1f, 0.08f, 1.f), grey(0.3f, 0.3f, 0.32f, 1.f);
+    View* canBuy = look("CanBuy", Yellow, dark, dark).first;
+    // A price the money does not cover reads red on the grey face.
+    auto [cannotBuy, greyNote] = look("CannotBuy", Steel, grey, Vec4(0.75f, 0.12f, 0.08f, 1.f));
+    cannotBuyNote = greyNote;
     // Shown for a moment when a tap cannot buy.
-    GameObject* denied = Object(scene, "Denied", button, {0.f, 0.62f, 0.f});
+    GameObject* denied = Object(scene, "Denied", button, {0.f, face.y * 0.5f + 0.32f, 0.f});
     denied->transform().SetLocalEulerAngles({0.f, 180.f, 0.f});
     auto* deniedText = denied->AddComponent<TextRenderer>();
     deniedText->text = "NOT ENOUGH MONEY";
@@ -85,9 +97,11 @@ Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, V
     deniedText->outlineColor = {0.f, 0.f, 0.f, 0.9f};
     auto* deniedView = denied->AddComponent<View>();
     denied->SetActive(false);
-    // The tap target: the camera ray meets this sphere.
-    auto* target = button->AddComponent<SphereCollider>();
-    target->SetRadius(0.7f);
+    // The tap target is the face (the button turns it to the camera) with a margin, and room above it,
+    // where the tutorial's hand points so as not to hide the text.
+    auto* target = button->AddComponent<BoxCollider>();
+    target->SetSize({face.x * 1.1f, face.y * 1.2f + 0.6f, 0.3f});
+    target->SetCenter({0.f, 0.3f, 0.f});
     target->SetTrigger(true);
     SetLayer(button, "Ignore Raycast");
     auto* buy = button->AddComponent<Button3D>();
@@ -95,6 +109,8 @@ Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, V
     buy->_cannotBeBoughtView = cannotBuy;
     buy->_deniedView = deniedView;
     buy->_deniedText = deniedText;
+    buy->_cannotBuyNote = cannotBuyNote;
+    buy->_faceSize = face;
     return buy;
 }
 

@@ -33,10 +33,12 @@ void OnPhase(Scene& scene, GameObject* parent, const std::string& name, GameProg
              GameObject* target, bool activate);
 // A trigger box (zones); returns the collider.
 Collider* Trigger(GameObject* go, Vec3 size, Vec3 center, const std::string& layer = "Zone");
-// A 3D buy button (Button3D) with its can-buy and cannot-buy looks showing `label`, and the sphere
-// a tap's camera ray must meet.
+// A 3D buy button (Button3D) with its can-buy and cannot-buy looks showing `label` (and, when given,
+// `note` under it: the price), and the box a tap's camera ray must meet.
 Button3D* BuyButton(Scene& scene, GameObject* parent, const std::string& name, Vec3 localPosition,
-                    const std::string& label);
+                    const std::string& label, const std::string& note = {});
+// The face of a buy button with a note; "GATLING" in its font fits it with a margin.
+inline constexpr Vec2 WeaponButtonFace{1.7f, 1.0f};
 // `sound` plays (through a SoundEffect on `go`) each time `action` runs.
 void SoundOn(GameObject* go, SceneAction& action, const char* sound);
 // The camera shakes (a CameraShake on `go`) each time `action` runs, less the farther `go` is

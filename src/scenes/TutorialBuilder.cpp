@@ -9,6 +9,7 @@
 #include "scenes/LevelEventsBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiNodes.h"
+#include "tutorial/StartGuide.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialCaption.h"
 #include "tutorial/TutorialGUI.h"
@@ -26,12 +27,20 @@ const char* kAt = "/tutorial";
 
 void TutorialBuilder::Build() {
     if (!level.moveHint.empty()) MoveHint();
-    if (level.tutorial.guide == 0) return;
     GameObject* root = Object(scene, "Tutorial", nullptr);
     if (level.tutorial.guide == 1)
         Guide1(root);
-    else
+    else if (level.tutorial.guide == 2)
         Guide2(root);
+    else
+        pointers = Pointers(root);
+    // After the tutorials (and while none runs) the way to START is still shown, with the same pointers.
+    auto* start = root->AddComponent<StartGuide>();
+    start->_arrow = pointers.arrow;
+    start->_caption = pointers.caption;
+    start->_startTrainView = Required("HUD/StartTrain/Panel", "startTrain");
+    start->_startTrainButton = Required("HUD/StartTrain/Panel/Button", "startTrain");
+    start->_startTrainZone = Required("Train/StartZone", "startTrain");
 }
 
 GameObject* TutorialBuilder::Required(const std::string& path, const std::string& member) {
@@ -66,7 +75,7 @@ TutorialBuilder::Purchase TutorialBuilder::ContainerOf(const std::string& name) 
         p.mode = c.mode;
         p.price = c.price;
         p.zone = Required("Station/PurchaseZones/" + c.zone, "container");
-        firstWeapon = c.weapons.empty() ? "Gatling" : c.weapons.front();
+        firstWeapon = !level.tutorial.weapon.empty() ? level.tutorial.weapon : c.weapons.empty() ? "Gatling" : c.weapons.front();
         // The container object rides on its carriage or platform, wherever the train builder put it.
         scene.ForEachObject([&](GameObject& go) {
             if (!p.container && go.name() == c.name && go.Path().rfind("Train/", 0) == 0) p.container = &go;
@@ -78,7 +87,8 @@ TutorialBuilder::Purchase TutorialBuilder::ContainerOf(const std::string& name) 
         for (const PlatformData& pl : w.platforms)
             for (const WeaponContainerData& c : pl.containers) match(c);
     }
-    // The hand shows the first candidate's buy button (the Gatling, offered from level 1 on).
+    // The hand shows the tutorial's kind, or else the first candidate's buy button (the Gatling,
+    // offered from level 1 on).
     if (p.zone) p.button = Required(p.zone->Path() + "/Buy" + firstWeapon + "/CanBuy", "container");
     return p;
 }
@@ -105,19 +115,22 @@ void TutorialBuilder::Shared(GameObject* root, LevelTutorial& guide) {
     guide._startTraomView = Required("HUD/StartTrain/Panel", "startTrain");
     guide._startTrainButton = Required("HUD/StartTrain/Panel/Button", "startTrain");
     guide._startTrainZone = Required("Train/StartZone", "startTrain");
-    Pointers(root, guide);
+    pointers = Pointers(root);
+    guide._tutorialArrow = pointers.arrow;
+    guide._caption = pointers.caption;
 }
 
 // The arrow floats in the world over the target; the hand and the step's text sit on a canvas
 // above the HUD so they are never covered.
-void TutorialBuilder::Pointers(GameObject* root, LevelTutorial& guide) {
+TutorialBuilder::PointerParts TutorialBuilder::Pointers(GameObject* root) {
+    PointerParts parts;
     GameObject* arrow = Object(scene, "Arrow", root);
     GameObject* body = Object(scene, "Body", arrow);
     Mesh(body, MeshKind::Cylinder, Yellow, {0.35f, 0.7f, 0.35f}, {0.f, 0.55f, 0.f})->material = MeshMaterial::Unlit;
     Mesh(body, MeshKind::Sphere, Yellow, {0.7f, 0.7f, 0.7f})->material = MeshMaterial::Unlit;
     auto* bob = arrow->AddComponent<TutorialArrow>();
     bob->_body = &body->transform();
-    guide._tutorialArrow = arrow->AddComponent<View>();
+    parts.arrow = arrow->AddComponent<View>();
     arrow->SetActive(false);
 
     UiNodes ui{scene};
@@ -153,7 +166,8 @@ void TutorialBuilder::Pointers(GameObject* root, LevelTutorial& guide) {
     captionGui->_view = caption->gameObject()->AddComponent<View>();
     captionGui->_text = ui.Label(caption->gameObject(), "Text", {0.f, 0.f}, {1010.f, 92.f}, "", 46.f, Yellow);
     caption->gameObject()->SetActive(false);
-    guide._caption = captionGui;
+    parts.caption = captionGui;
+    return parts;
 }
 
 // Both guides' gun step: the container's zone, its first buy button and its installed-kind record.

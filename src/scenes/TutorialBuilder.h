@@ -1,10 +1,12 @@
 #pragma once
 // Builds a level's tutorial (when the level file has one): the guide component with the objects it
-// points at, the floating arrow, the barrier, and the hand and caption on their own canvas; and the
-// move hint on the levels that show it.
+// points at, the floating arrow, the barrier, and the hand and caption on their own canvas; the
+// guide to START every level has; and the move hint on the levels that show it.
 #include "scenes/LevelBuildStep.h"
 
 class LevelTutorial;
+class TutorialCaption;
+class View;
 
 class TutorialBuilder : public LevelBuildStep {
 public:
@@ -13,7 +15,13 @@ public:
     void Build();
 
 private:
-    void Pointers(GameObject* root, LevelTutorial& guide);
+    // The floating arrow, and the hand and caption on their canvas, shared by the guides of a level.
+    struct PointerParts {
+        View* arrow = nullptr;
+        TutorialCaption* caption = nullptr;
+    };
+    PointerParts Pointers(GameObject* root);
+    PointerParts pointers;
     void Shared(GameObject* root, LevelTutorial& guide);
     void Guide1(GameObject* root);
     void Guide2(GameObject* root);

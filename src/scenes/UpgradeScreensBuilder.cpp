@@ -46,6 +46,7 @@ constexpr float kPanelWidth = 1000.f;
 constexpr float kLineHeight = 250.f;
 constexpr float kButtonX = 300.f;
 const Vec2 kButtonSize{330.f, 170.f};
+constexpr float kTabHeight = 144.f;  // 48 dp, a finger's target
 
 std::string Number(float v) { return fmt::format("{:g}", v); }
 std::string Upper(std::string s) {
@@ -58,13 +59,26 @@ UpgradeLineText::Caption LevelOf(int rows) {
     return [rows](int level, bool) { return fmt::format("LEVEL {}/{}", std::min(level + 1, rows), rows); };
 }
 
-// "20 > 30 DAMAGE" for the next step, "TOP: 50 DAMAGE" at the top.
-template <class Row, class Stat>
-UpgradeLineText::Caption EffectOf(const std::vector<Row>& rows, Stat stat) {
-    return [rows, stat](int level, bool isMax) {
+// A weapon's name as words: "MachineGun" is "MACHINE GUN".
+std::string WeaponName(const std::string& name) {
+    std::string words;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1]))) words += ' ';
+        words += static_cast<char>(std::toupper(c));
+    }
+    return words;
+}
+
+// "20 > 30 DMG MACHETE" for the next step (the next row's unit, and weapon if any, once at the end),
+// "TOP: 50 DMG AXE" at the top: short enough for the line's box with every table.
+template <class Row, class Value, class Unit>
+UpgradeLineText::Caption EffectOf(const std::vector<Row>& rows, Value value, Unit unit) {
+    return [rows, value, unit](int level, bool isMax) {
         if (rows.empty()) return std::string();
-        auto at = [&](int l) { return stat(rows[static_cast<size_t>(std::clamp(l, 0, static_cast<int>(rows.size()) - 1))]); };
-        return isMax ? "TOP: " + at(level) : at(level) + "  >  " + at(level + 1);
+        auto at = [&](int l) -> const Row& { return rows[static_cast<size_t>(std::clamp(l, 0, static_cast<int>(rows.size()) - 1))]; };
+        if (isMax) return "TOP: " + value(at(level)) + " " + unit(at(level));
+        return value(at(level)) + " > " + value(at(level + 1)) + " " + unit(at(level + 1));
     };
 }
 
@@ -201,11 +215,11 @@ struct Screens : UiNodes {
         const auto& rows = level.playerUpgrades.levels;
         const int n = static_cast<int>(rows.size());
         gui->_damageUpgrade = UpgradeLine(view->gameObject(), "Damage", "DAMAGE", 125.f, n,
-                                          EffectOf(rows, [](const PlayerUpgradeRow& r) {
-                                              return Number(r.damage) + " DMG " + Upper(r.weapon);
-                                          }));
+                                          EffectOf(rows, [](const PlayerUpgradeRow& r) { return Number(r.damage); },
+                                                   [](const PlayerUpgradeRow& r) { return "DMG " + WeaponName(r.weapon); }));
         gui->_hpUpgrade = UpgradeLine(view->gameObject(), "Health", "HEALTH", -135.f, n,
-                                      EffectOf(rows, [](const PlayerUpgradeRow& r) { return Number(r.health) + " HP"; }));
+                                      EffectOf(rows, [](const PlayerUpgradeRow& r) { return Number(r.health); },
+                                               [](const PlayerUpgradeRow&) { return std::string("HP"); }));
     }
 
     void Soldiers(GameObject* canvas, const LevelData& level) {
@@ -216,11 +230,11 @@ struct Screens : UiNodes {
         const auto& rows = level.soldierUpgrades.levels;
         const int n = static_cast<int>(rows.size());
         gui->_damageUpgrade = UpgradeLine(view->gameObject(), "Damage", "FIREPOWER", 125.f, n,
-                                          EffectOf(rows, [](const SoldierUpgradeRow& r) {
-                                              return Number(r.fireDamage) + " DMG " + Upper(r.rangedWeapon);
-                                          }));
+                                          EffectOf(rows, [](const SoldierUpgradeRow& r) { return Number(r.fireDamage); },
+                                                   [](const SoldierUpgradeRow& r) { return "DMG " + WeaponName(r.rangedWeapon); }));
         gui->_hpUpgrade = UpgradeLine(view->gameObject(), "Health", "HEALTH", -135.f, n,
-                                      EffectOf(rows, [](const SoldierUpgradeRow& r) { return Number(r.health) + " HP"; }));
+                                      EffectOf(rows, [](const SoldierUpgradeRow& r) { return Number(r.health); },
+                                               [](const SoldierUpgradeRow&) { return std::string("HP"); }));
     }
 
     void Shop(GameObject* canvas) {
@@ -236,7 +250,7 @@ struct Screens : UiNodes {
 
     // A tab control: a click opens its page (as a scene-bound control does).
     void TabButton(GameObject* tabs, const char* name, float x, TrainWeaponUpgradeGUI* gui, const char* operation) {
-        RectTransform* r = Node(name, tabs, {0.5f, 0.5f}, {x, 0.f}, {300.f, 100.f});
+        RectTransform* r = Node(name, tabs, {0.5f, 0.5f}, {x, 0.f}, {300.f, kTabHeight});
         auto* button = r->gameObject()->AddComponent<Button>();
         button->targetGraphic = Picture(r, kYellow);
         Handle<TrainWeaponUpgradeGUI> target(gui);
@@ -244,7 +258,7 @@ struct Screens : UiNodes {
             Audio::Play(Sounds::UiClick);
             if (TrainWeaponUpgradeGUI* g = target.Get()) g->InvokeOperation(operation);
         });
-        Label(r->gameObject(), "Label", {0.f, 0.f}, {300.f, 100.f}, Upper(name), 44.f, kDark);
+        Label(r->gameObject(), "Label", {0.f, 0.f}, {300.f, kTabHeight}, Upper(name), 44.f, kDark);
     }
 
     // One tab's page: the kind's damage and rate-of-fire lines, worded from its level table.
@@ -254,15 +268,19 @@ struct Screens : UiNodes {
         std::shared_ptr<const TrainWeaponConfig> config = WeaponConfigFiles::Load(WeaponConfigFiles::PathOf(kind), reported);
         const std::vector<TrainWeaponUpgradeLevel> rows = config ? config->Levels : std::vector<TrainWeaponUpgradeLevel>{};
         const int n = std::max(1, static_cast<int>(rows.size()));
-        RectTransform* r = Node(name, panel, {0.5f, 0.5f}, {0.f, -100.f}, {kPanelWidth, 2.f * kLineHeight});
-        // Shown with the page: marks its tab (the tab row sits 310 above the page's centre).
-        Box("TabMark", r->gameObject(), {tabX, 250.f}, {300.f, 14.f}, Vec4(1.f));
+        RectTransform* r = Node(name, panel, {0.5f, 0.5f}, {0.f, -130.f}, {kPanelWidth, 2.f * kLineHeight});
+        // Shown with the page: marks its tab, just under the tab row (328 above the page's centre).
+        Box("TabMark", r->gameObject(), {tabX, 248.f}, {300.f, 14.f}, Vec4(1.f));
         damage = UpgradeLine(r->gameObject(), "Damage", "DAMAGE", kLineHeight * 0.5f, n,
-                             EffectOf(rows, [](const TrainWeaponUpgradeLevel& l) { return Number(l.Damage) + " PER HIT"; }));
+                             EffectOf(rows, [](const TrainWeaponUpgradeLevel& l) { return Number(l.Damage); },
+                                      [](const TrainWeaponUpgradeLevel&) { return std::string("DMG PER HIT"); }));
         rateOfFire = UpgradeLine(r->gameObject(), "RateOfFire", "RATE OF FIRE", -kLineHeight * 0.5f, n,
-                                 EffectOf(rows, [](const TrainWeaponUpgradeLevel& l) {
-                                     return fmt::format("{:.1f} SHOTS/S", l.FireDelay > 0 ? 1.f / l.FireDelay : 0.f);
-                                 }));
+                                 EffectOf(
+                                     rows,
+                                     [](const TrainWeaponUpgradeLevel& l) {
+                                         return fmt::format("{:.1f}", l.FireDelay > 0 ? 1.f / l.FireDelay : 0.f);
+                                     },
+                                     [](const TrainWeaponUpgradeLevel&) { return std::string("SHOTS/S"); }));
         auto* view = r->gameObject()->AddComponent<View>();
         r->gameObject()->SetActive(false);
         return view;
@@ -273,7 +291,7 @@ struct Screens : UiNodes {
         View* view = Panel(canvas, "TrainWeaponUpgrade", PanelMaxHeight, "TRAIN WEAPONS", holder);
         auto* gui = holder->AddComponent<TrainWeaponUpgradeGUI>();
         gui->_view = view;
-        GameObject* tabs = Node("Tabs", view->gameObject(), {0.5f, 0.5f}, {0.f, 210.f}, {kPanelWidth, 100.f})->gameObject();
+        GameObject* tabs = Node("Tabs", view->gameObject(), {0.5f, 0.5f}, {0.f, 198.f}, {kPanelWidth, kTabHeight})->gameObject();
         TabButton(tabs, "Gatling", -320.f, gui, "EnableGatling");
         TabButton(tabs, "Mortar", 0.f, gui, "EnableMortar");
         TabButton(tabs, "Tesla", 320.f, gui, "EnableTesla");

@@ -126,6 +126,9 @@ endfunction()
 seeded_scenario(scenario_level1_spawner_caps level1_caps level1_spawner_caps.scn)
 seeded_scenario(scenario_level3_tank_attack level3_tank level3_tank_attack.scn MONEY 3000 SEED 4 SCENE 3)
 seeded_scenario(scenario_level3_mortar_and_tesla level3_blast level3_mortar_and_tesla.scn MONEY 2000 LEVEL 3 SCENE 3)
+# The way to START past the tutorials: after a purchase, or at once when nothing is affordable.
+seeded_scenario(scenario_level3_start_guide level3_start_guide level3_start_guide.scn MONEY 1000 LEVEL 3 SCENE 3)
+seeded_scenario(scenario_level3_start_guide_broke level3_start_guide_broke level3_start_guide_broke.scn MONEY 0 LEVEL 3 SCENE 3)
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial.cmake)
 
 # Level 3 where nobody defends: the player dies, the fail screen names the level, and the retry

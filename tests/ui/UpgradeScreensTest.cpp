@@ -149,7 +149,7 @@ TEST(UpgradeScreens, OpeningShowsEveryLineFromTheCurrentStateAndAPurchaseRefresh
     ASSERT_TRUE(s.Shown("PlayerUpgrade/Panel"));
     EXPECT_EQ(s.TextOf("PlayerUpgrade/Panel/Damage/Buy/Active/Price"), "200");
     EXPECT_EQ(s.TextOf("PlayerUpgrade/Panel/Damage/Level"), "LEVEL 2/5");
-    EXPECT_EQ(s.TextOf("PlayerUpgrade/Panel/Damage/Effect"), "20 DMG BAT  >  30 DMG BAT");
+    EXPECT_EQ(s.TextOf("PlayerUpgrade/Panel/Damage/Effect"), "20 > 30 DMG BAT");
     EXPECT_TRUE(s.Shown("PlayerUpgrade/Panel/Damage/Points/Point_2/On"));
     EXPECT_FALSE(s.Shown("PlayerUpgrade/Panel/Damage/Points/Point_3/On"));
     EXPECT_TRUE(s.Shown("PlayerUpgrade/Panel/Health/Buy/Active"));
