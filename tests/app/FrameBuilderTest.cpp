@@ -315,7 +315,7 @@ TEST(FrameBuilder, DistantBodiesTurnTheirLimbRibbonsToTheCamera) {
         ASSERT_EQ(f.frame.bodyBatches.size(), 1u);
         const BodyBatch& b = f.frame.bodyBatches[0];
         ASSERT_EQ(b.lod, BodyLod::Distant);
-        ASSERT_EQ(b.mesh->ribbons().size(), 4u);
+        ASSERT_EQ(b.mesh->ribbons().size(), 5u) << "four limbs and the hips";
         const BodyVertex* v = f.frame.bodyVertices.data() + b.firstVertex;
         for (const BakedBodyMesh::Ribbon& ribbon : b.mesh->ribbons()) {
             const Vec3 top = (v[ribbon.first].position + v[ribbon.first + 1].position) * 0.5f;
@@ -324,7 +324,7 @@ TEST(FrameBuilder, DistantBodiesTurnTheirLimbRibbonsToTheCamera) {
             EXPECT_NEAR(glm::length(across), 2.f * ribbon.halfWidth, 1e-4f);
             EXPECT_NEAR(glm::dot(across, bottom - top), 0.f, 1e-4f) << "across the limb";
             EXPECT_NEAR(glm::dot(across, eye - top), 0.f, 1e-3f) << "in the screen's plane";
-            EXPECT_GT(glm::distance(top, bottom), 0.5f) << "a whole limb long";
+            EXPECT_GT(glm::distance(top, bottom), 0.15f) << "a whole part long";
         }
         // Both triangles of every ribbon wind towards the camera (back faces are culled).
         const std::vector<uint16_t>& indices = b.mesh->indices();

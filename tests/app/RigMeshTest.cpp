@@ -42,20 +42,21 @@ TEST(RigMesh, FarLevelFoldsForearmsAndShinsIntoTheirParentsAndHalvesTheTriangles
     EXPECT_NEAR(lowest, hand.y, 1e-3f);
 }
 
-TEST(RigMesh, DistantLevelDrawsTheFoldedLimbsAsRibbonsFromJointToFreeEnd) {
+TEST(RigMesh, DistantLevelKeepsTheTrunkAndHeadAndDrawsTheRestAsRibbons) {
     const auto rig = MeshRig::Load("humanoid");
     ASSERT_TRUE(rig);
     const RigMesh::Triangles far = RigMesh::Build(*rig, BodyLod::Far);
     const RigMesh::Triangles distant = RigMesh::Build(*rig, BodyLod::Distant);
     EXPECT_TRUE(far.ribbons.empty());
     const auto parts = TrianglesPerPart(distant);
-    for (const char* kept : {"Hips", "Torso", "Head"}) EXPECT_GT(parts.count(rig->FindPart(kept)), 0u) << kept;
+    EXPECT_EQ(parts.size(), 2u);
+    for (const char* kept : {"Torso", "Head"}) EXPECT_GT(parts.count(rig->FindPart(kept)), 0u) << kept;
 
     auto rest = [&](int part, Vec3 unit) { return Vec3(rig->PartMatrix(part, rig->restPose[part]) * Vec4(unit, 1)); };
     const struct {
         const char *parent, *child;
     } limbs[] = {{"ArmL", "ForearmL"}, {"ArmR", "ForearmR"}, {"LegL", "ShinL"}, {"LegR", "ShinR"}};
-    ASSERT_EQ(distant.ribbons.size(), std::size(limbs));
+    ASSERT_EQ(distant.ribbons.size(), std::size(limbs) + 1);
     for (const auto& limb : limbs) {
         SCOPED_TRACE(limb.parent);
         const int parent = rig->FindPart(limb.parent), child = rig->FindPart(limb.child);
@@ -71,4 +72,12 @@ TEST(RigMesh, DistantLevelDrawsTheFoldedLimbsAsRibbonsFromJointToFreeEnd) {
         EXPECT_GT(it->halfWidth, size.x * 0.5f) << "a box seen at an angle looks wider than its side";
         EXPECT_LT(it->halfWidth, size.x * 0.5f * 1.42f);
     }
+    // The hips: a ribbon of their own, upright, from their top to their bottom.
+    const int hips = rig->FindPart("Hips");
+    const auto it = std::find_if(distant.ribbons.begin(), distant.ribbons.end(),
+                                 [&](const RigMesh::Ribbon& r) { return r.topPart == hips; });
+    ASSERT_NE(it, distant.ribbons.end());
+    EXPECT_EQ(it->bottomPart, hips);
+    EXPECT_EQ(it->top, Vec3(0, 0.5f, 0));
+    EXPECT_EQ(it->bottom, Vec3(0, -0.5f, 0));
 }

@@ -262,7 +262,7 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
     // Bodies (near first) before the big static meshes such as the ground, which they hide. Those the
     // map cannot reach skip the shadow lookup: they would find full light.
     for (const BodyBatch& b : frame.bodyBatches) {
-        GlProgram& receiving = _litBody[b.lod == BodyLod::Far ? std::min(quality, 1) : quality];
+        GlProgram& receiving = _litBody[b.lod != BodyLod::Near ? std::min(quality, 1) : quality];
         for (auto [p, first, count] : {std::tuple(&receiving, 0, b.receivers), std::tuple(&_litBody[0], b.receivers, b.count - b.receivers)}) {
             if (count <= 0) continue;
             p->Use();

@@ -1,5 +1,7 @@
 #include "app/render/RigMesh.h"
 
+#include <cmath>
+
 #include "app/render/MeshLibrary.h"
 #include "platform/animation/MeshRig.h"
 
@@ -43,32 +45,65 @@ void AppendFoldedLimb(std::vector<Vec3>& out, const MeshRig& rig, int parent, in
     MeshLibrary::AppendPrism(out, lo, hi);
 }
 
+int LongAxis(const RigPart& part) {
+    const Vec3 s = part.size;
+    return s.x >= s.y && s.x >= s.z ? 0 : s.y >= s.z ? 1 : 2;
+}
+
+// The unit axis of a part that stands most upright in the rest pose.
+int UprightAxis(const MeshRig& rig, int part) {
+    const Mat4 m = rig.PartMatrix(part, rig.restPose[part]);
+    int best = 0;
+    for (int a = 1; a < 3; ++a)
+        if (std::abs(glm::normalize(Vec3(m[a])).y) > std::abs(glm::normalize(Vec3(m[best])).y)) best = a;
+    return best;
+}
+
+Vec3 UnitEnd(int axis, float sign) {
+    Vec3 v(0.f);
+    v[axis] = 0.5f * sign;
+    return v;
+}
+
+// Half the width a box looks across `axis` on average over the angles it is seen from: 4/pi of
+// the mean of its other two sides.
+float RibbonHalfWidth(const RigPart& part, int axis) {
+    const Vec3 s = part.size;
+    constexpr float AverageLook = 4.f / 3.14159265f;
+    return (s.x + s.y + s.z - s[axis]) * 0.25f * AverageLook;
+}
+
 // The folded limb as a ribbon over the long axis of both boxes: from the parent's end nearer its
-// joint to the child's end farther from it (rest pose), as wide as the parent's box looks on
-// average over the angles it is seen from (4/pi of its side).
+// joint to the child's end farther from it (rest pose), as wide as the parent's box.
 Ribbon LimbRibbon(const MeshRig& rig, int parent, int child) {
-    auto longAxis = [&](int part) {
-        const Vec3 s = rig.parts[part].size;
-        return s.x >= s.y && s.x >= s.z ? 0 : s.y >= s.z ? 1 : 2;
-    };
-    auto ends = [&](int part) {
-        Vec3 a(0.f), b(0.f);
-        a[longAxis(part)] = 0.5f;
-        b[longAxis(part)] = -0.5f;
-        return std::pair(a, b);
-    };
     auto rest = [&](int part, Vec3 unit) { return Vec3(rig.PartMatrix(part, rig.restPose[part]) * Vec4(unit, 1.f)); };
     const Vec3 joint = rig.restPose[parent].position;
-    auto [pa, pb] = ends(parent);
-    const Vec3 top = glm::distance(rest(parent, pa), joint) < glm::distance(rest(parent, pb), joint) ? pa : pb;
-    auto [ca, cb] = ends(child);
+    const int pa = LongAxis(rig.parts[parent]), ca = LongAxis(rig.parts[child]);
+    const Vec3 top = glm::distance(rest(parent, UnitEnd(pa, 1)), joint) < glm::distance(rest(parent, UnitEnd(pa, -1)), joint)
+                         ? UnitEnd(pa, 1)
+                         : UnitEnd(pa, -1);
     const Vec3 topRest = rest(parent, top);
-    const Vec3 bottom = glm::distance(rest(child, ca), topRest) > glm::distance(rest(child, cb), topRest) ? ca : cb;
-    const Vec3 s = rig.parts[parent].size;
-    const int a = longAxis(parent);
-    const float width = (s.x + s.y + s.z - s[a]) * 0.5f;  // mean of the two short sides
-    constexpr float AverageLook = 4.f / 3.14159265f;
-    return {parent, top, child, bottom, width * 0.5f * AverageLook};
+    const Vec3 bottom = glm::distance(rest(child, UnitEnd(ca, 1)), topRest) > glm::distance(rest(child, UnitEnd(ca, -1)), topRest)
+                            ? UnitEnd(ca, 1)
+                            : UnitEnd(ca, -1);
+    return {parent, top, child, bottom, RibbonHalfWidth(rig.parts[parent], pa)};
+}
+
+// A small box of its own (the hips) as a ribbon over its upright axis: a few pixels whose sides
+// would hardly differ in shade.
+Ribbon BoxRibbon(const MeshRig& rig, int part) {
+    const int axis = UprightAxis(rig, part);
+    return {part, UnitEnd(axis, 1), part, UnitEnd(axis, -1), RibbonHalfWidth(rig.parts[part], axis)};
+}
+
+// The biggest box: at the distant level it keeps its faces (its lit and shaded sides make the body
+// read as solid); -1 without boxes.
+int Trunk(const MeshRig& rig) {
+    int trunk = -1;
+    auto volume = [&](int i) { return rig.parts[i].size.x * rig.parts[i].size.y * rig.parts[i].size.z; };
+    for (int i = 0; i < static_cast<int>(rig.parts.size()); ++i)
+        if (PartKind(rig.parts[i].mesh) == MeshKind::Box && (trunk < 0 || volume(i) > volume(trunk))) trunk = i;
+    return trunk;
 }
 }  // namespace
 
@@ -76,11 +111,16 @@ Triangles Build(const MeshRig& rig, BodyLod lod) {
     Triangles t;
     const bool far = lod != BodyLod::Near;
     const std::vector<int> folded = far ? FoldedChildren(rig) : std::vector<int>(rig.parts.size(), -1);
+    const int trunk = Trunk(rig);
     for (size_t i = 0; i < rig.parts.size(); ++i) {
         const int fold = folded[i];
         if (fold == static_cast<int>(i)) continue;  // drawn by its parent
-        if (fold >= 0 && lod == BodyLod::Distant) {
+        if (lod == BodyLod::Distant && fold >= 0) {
             t.ribbons.push_back(LimbRibbon(rig, static_cast<int>(i), fold));
+            continue;
+        }
+        if (lod == BodyLod::Distant && PartKind(rig.parts[i].mesh) == MeshKind::Box && static_cast<int>(i) != trunk) {
+            t.ribbons.push_back(BoxRibbon(rig, static_cast<int>(i)));
             continue;
         }
         std::vector<Vec3> tris;

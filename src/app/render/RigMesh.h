@@ -9,7 +9,8 @@
 //   Distant: for bodies a couple of dozen pixels tall: as Far, but each such limb is a ribbon, a
 //         strip from the parent's joint to the child's free end that is turned to face the camera
 //         when the body is posed (two triangles instead of a prism's eight, and it follows the
-//         child's swing).
+//         child's swing); the other boxes but the biggest (the trunk) are ribbons over their
+//         upright axis.
 #include <string>
 #include <vector>
 
