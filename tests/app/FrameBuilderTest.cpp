@@ -197,6 +197,7 @@ TEST(FrameBuilder, ParticlesAreSoftDotsFacingTheCamera) {
     ASSERT_EQ(f.frame.quadBatches.size(), 1u);
     EXPECT_EQ(f.frame.quadBatches[0].texture, ParticleTexture);
     EXPECT_EQ(f.frame.quadBatches[0].count, 20);
+    EXPECT_FALSE(f.frame.quadBatches[0].groundShadows) << "particles keep the textured dot";
     // Camera-facing: each quad's edges are perpendicular to the view direction.
     const Vec3 edge = f.frame.quadVertices[1].position - f.frame.quadVertices[0].position;
     const Vec3 up = f.frame.quadVertices[3].position - f.frame.quadVertices[0].position;
@@ -370,6 +371,7 @@ TEST(FrameBuilder, SmallBodiesUseTheFarMeshesAndAGroundShadowInsteadOfTheShadowM
         if (c.groundShadows) {
             // On the ground at the feet, stretched away from the sun.
             const QuadBatch& q = f.frame.quadBatches.front();
+            EXPECT_TRUE(q.groundShadows);
             Vec3 center(0.f);
             for (int i = 0; i < 4; ++i) center += f.frame.quadVertices[q.first * 4 + i].position / 4.f;
             EXPECT_NEAR(center.y, 0.f, 0.05f);

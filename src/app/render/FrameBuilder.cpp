@@ -216,7 +216,7 @@ void FrameBuilder::EmitGroundShadows(FrameData& out) {
     if (_groundShadowQuads.empty()) return;
     const int count = static_cast<int>(_groundShadowQuads.size() / 4);
     for (QuadBatch& b : out.quadBatches) b.first += count;
-    out.quadBatches.insert(out.quadBatches.begin(), QuadBatch{ParticleTexture, 0, count});
+    out.quadBatches.insert(out.quadBatches.begin(), QuadBatch{ParticleTexture, 0, count, true});
     out.quadVertices.insert(out.quadVertices.begin(), _groundShadowQuads.begin(), _groundShadowQuads.end());
 }
 

@@ -63,11 +63,13 @@ inline constexpr int WhiteTexture = 0;
 inline constexpr int FontTexture = 1;
 inline constexpr int ParticleTexture = 2;
 
-// `count` quads (4 vertices each) from quad `first`.
+// `count` quads (4 vertices each) from quad `first`. Ground shadows are soft dots too, but their
+// shape is computed in the shader instead of read from the texture (there are a thousand of them).
 struct QuadBatch {
     int texture = WhiteTexture;
     int first = 0;
     int count = 0;
+    bool groundShadows = false;
 };
 
 struct FrameEnvironment {

@@ -29,6 +29,7 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &_quadVao);
     glDeleteBuffers(1, &_quadIbo);
     glDeleteVertexArrays(1, &_skyVao);
+    if (_distantShadowSampler) glDeleteSamplers(1, &_distantShadowSampler);
     if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
     if (_shadowTex) glDeleteTextures(1, &_shadowTex);
 }
@@ -44,8 +45,16 @@ bool GlRenderer::Init(std::string& error) {
         !_shadow.Build("shadow", Shaders::MeshVertex, Shaders::MeshFragment, "#define SHADOW\n", error) ||
         !_shadowBody.Build("shadow body", Shaders::MeshVertex, Shaders::MeshFragment, "#define BODY\n#define SHADOW\n", error) ||
         !_sky.Build("sky", Shaders::SkyVertex, Shaders::SkyFragment, "", error) ||
-        !_quad.Build("quad", Shaders::QuadVertex, Shaders::QuadFragment, "", error))
+        !_quad.Build("quad", Shaders::QuadVertex, Shaders::QuadFragment, "", error) ||
+        !_groundShadow.Build("ground shadow", Shaders::QuadVertex, Shaders::QuadFragment, "#define GROUND_SHADOW\n", error))
         return false;
+    glGenSamplers(1, &_distantShadowSampler);
+    glSamplerParameteri(_distantShadowSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_distantShadowSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(_distantShadowSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_distantShadowSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_distantShadowSampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glSamplerParameteri(_distantShadowSampler, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
 
     auto bindInstanceAttributes = [&]() {
         glBindBuffer(GL_ARRAY_BUFFER, _instances.id());
@@ -263,6 +272,7 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
     // map cannot reach skip the shadow lookup: they would find full light.
     for (const BodyBatch& b : frame.bodyBatches) {
         GlProgram& receiving = _litBody[b.lod != BodyLod::Near ? std::min(quality, 1) : quality];
+        glBindSampler(2, b.lod == BodyLod::Distant ? _distantShadowSampler : 0);
         for (auto [p, first, count] : {std::tuple(&receiving, 0, b.receivers), std::tuple(&_litBody[0], b.receivers, b.count - b.receivers)}) {
             if (count <= 0) continue;
             p->Use();
@@ -270,6 +280,7 @@ RenderStats GlRenderer::Render(const FrameData& frame, TextureCache& textures) {
             DrawBodies(b, first, count, stats);
         }
     }
+    glBindSampler(2, 0);
     for (const MeshBatch& b : frame.opaque) {
         if (quality > 0 && DrawGroundSplit(frame, b, lit, stats)) continue;
         GlProgram& p = lit;
@@ -356,15 +367,18 @@ void GlRenderer::QuadPass(const FrameData& frame, TextureCache& textures, Render
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(uint32_t), idx.data(), GL_STATIC_DRAW);
     }
     glDisable(GL_CULL_FACE);
-    _quad.Use();
-    glUniformMatrix4fv(_quad.Uniform("uViewProj"), 1, GL_FALSE, &frame.camera.viewProjection[0][0]);
-    Uniform3(_quad.Uniform("uCamPos"), frame.camera.position);
-    Uniform3(_quad.Uniform("uFogColor"), frame.environment.horizonColor);
-    glUniform2f(_quad.Uniform("uFog"), frame.environment.fog ? frame.environment.fogStart : 0.f,
-                frame.environment.fog ? frame.environment.fogEnd : 0.f);
-    glUniform1i(_quad.Uniform("uTex"), 0);
+    for (GlProgram* p : {&_groundShadow, &_quad}) {
+        p->Use();
+        glUniformMatrix4fv(p->Uniform("uViewProj"), 1, GL_FALSE, &frame.camera.viewProjection[0][0]);
+        Uniform3(p->Uniform("uCamPos"), frame.camera.position);
+        Uniform3(p->Uniform("uFogColor"), frame.environment.horizonColor);
+        glUniform2f(p->Uniform("uFog"), frame.environment.fog ? frame.environment.fogStart : 0.f,
+                    frame.environment.fog ? frame.environment.fogEnd : 0.f);
+        glUniform1i(p->Uniform("uTex"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     for (const QuadBatch& b : frame.quadBatches) {
+        (b.groundShadows ? _groundShadow : _quad).Use();
         glBindTexture(GL_TEXTURE_2D, textures.Gl(b.texture));
         glDrawElements(GL_TRIANGLES, b.count * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(b.first) * 6 * sizeof(uint32_t)));

@@ -77,5 +77,8 @@ private:
     static constexpr int ShadowQualities = 3;  // off, hard, soft
     GlProgram _lit[ShadowQualities], _litBody[ShadowQualities];
     GlProgram _hologram, _shadow, _shadowBody;
-    GlProgram _sky, _quad;
+    GlProgram _sky, _quad, _groundShadow;
+    // Nearest, not filtered, shadow-map lookups for distant bodies: a few pixels wide, they cannot
+    // show a soft edge, and one texel costs the rasteriser a quarter of four.
+    GLuint _distantShadowSampler = 0;
 };

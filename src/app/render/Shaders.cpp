@@ -164,7 +164,12 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec4 oColor;
 void main() {
+#ifdef GROUND_SHADOW
+    // The particle texture's soft dot, computed: no texture fetch per pixel.
+    vec4 c = vec4(vColor.rgb, vColor.a * clamp(1.6 - 1.6 * length(vUv * 2.0 - 1.0), 0.0, 1.0));
+#else
     vec4 c = texture(uTex, vUv) * vColor;
+#endif
     if (c.a < 0.01) discard;
     if (uFog.y > uFog.x) {
         float f = clamp((length(uCamPos - vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
