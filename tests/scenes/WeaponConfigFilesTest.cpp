@@ -19,7 +19,7 @@ TEST(WeaponConfigFiles, ShippedConfigsCarryTheDesignedTracks) {
         float firstDamage, lastDamage, firstDelay, lastDelay;
         int activation;
     };
-    const Case cases[] = {{TrainWeaponID::Gatling, 2, 6, 0.15f, 0.06f, 1},
+    const Case cases[] = {{TrainWeaponID::Gatling, 1, 5, 0.15f, 0.06f, 1},
                           {TrainWeaponID::Mortar, 15, 45, 2.5f, 1.2f, 2},
                           {TrainWeaponID::Tesla, 8, 20, 1.0f, 0.5f, 3}};
     for (const Case& c : cases) {
