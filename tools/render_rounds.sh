@@ -4,9 +4,10 @@
 # the medians over the rounds, with the ratio of the 1,000 frame to the 10 frame. Compare ratios
 # from one run: on a shared machine the absolute times follow its load.
 #   tools/render_rounds.sh BUILD/ironhaul [ROUNDS] [FRAMES]     (default: 5 rounds of 200 frames)
+#   CONTENT=DIR tools/render_rounds.sh ...                      an older build with its own content
 set -eu
 BIN="$1"; ROUNDS="${2:-5}"; FRAMES="${3:-200}"
-CONTENT="$(cd "$(dirname "$0")/.." && pwd)/content"
+CONTENT="${CONTENT:-$(cd "$(dirname "$0")/.." && pwd)/content}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
