@@ -657,20 +657,37 @@ bool AabbOverlap(const CollisionWorld::Impl::Proxy& a, const CollisionWorld::Imp
            b.aabbMin.y <= a.aabbMax.y && a.aabbMin.z <= b.aabbMax.z && b.aabbMin.z <= a.aabbMax.z;
 }
 
-// True when `inner`'s bounds lie wholly inside the box collider `box` (the common case of a large
-// trigger volume, answered without the narrow phase).
-bool BoxContains(const CollisionWorld::Impl::Proxy& box, const CollisionWorld::Impl::Proxy& inner) {
+// A box collider's axes and half size, taken once for all the pairs of a step it is in.
+struct BoxFrame {
+    int index = -1;  // the box's proxy
+    btVector3 origin;
+    btMatrix3x3 basis;
+    btVector3 absAxis[3];  // the box's axes in world space, each component made positive
+    Vec3 half{0.f};
+
+    void Take(int boxIndex, const CollisionWorld::Impl::Proxy& box) {
+        index = boxIndex;
+        const btTransform& pose = box.body->getWorldTransform();
+        origin = pose.getOrigin();
+        basis = pose.getBasis();
+        for (int i = 0; i < 3; ++i) absAxis[i] = basis.getColumn(i).absolute();
+        half = box.desc.size * 0.5f * box.scale;
+    }
+};
+
+// True when `inner`'s bounds lie wholly inside the box collider at `boxIndex` (the common case of
+// a large trigger volume, answered without the narrow phase). `frame` keeps the last box's axes.
+bool BoxContains(int boxIndex, const CollisionWorld::Impl::Proxy& box, const CollisionWorld::Impl::Proxy& inner,
+                 BoxFrame& frame) {
     if (box.desc.type != ColliderShape::Type::Box) return false;
-    const btTransform& pose = box.body->getWorldTransform();
-    const btMatrix3x3& basis = pose.getBasis();
-    const Vec3 half = box.desc.size * 0.5f * box.scale;
+    if (frame.index != boxIndex) frame.Take(boxIndex, box);
     const btVector3 c = ToBt((inner.aabbMin + inner.aabbMax) * 0.5f);
     const btVector3 e = ToBt((inner.aabbMax - inner.aabbMin) * 0.5f);
-    const btVector3 local = (c - pose.getOrigin()) * basis;  // into the box's axes
+    const btVector3 local = (c - frame.origin) * frame.basis;  // into the box's axes
     for (int i = 0; i < 3; ++i) {
-        const btVector3 axis = basis.getColumn(i);
-        const float reach = std::abs(axis.x()) * e.x() + std::abs(axis.y()) * e.y() + std::abs(axis.z()) * e.z();
-        if (std::abs(local[i]) + reach > half[i]) return false;
+        const btVector3& axis = frame.absAxis[i];
+        const float reach = axis.x() * e.x() + axis.y() * e.y() + axis.z() * e.z();
+        if (std::abs(local[i]) + reach > frame.half[i]) return false;
     }
     return true;
 }
@@ -723,6 +740,7 @@ void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
     w.world.computeOverlappingPairs();
     const PhysicsSettings& settings = PhysicsSettings::Current();
     w.next.clear();
+    BoxFrame boxFrame;
     for (const auto& [p0, p1] : w.broadphase.pairs()) {
         const int ia = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex();
         const int ib = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex();
@@ -731,7 +749,7 @@ void CollisionWorld::OnFixedStep(float /*fixedDt*/) {
         if (!(a.trigger || b.trigger) || a.object == b.object) continue;
         if (!settings.LayersCollide(a.object->layer(), b.object->layer())) continue;
         if (!AabbOverlap(a, b)) continue;
-        bool touching = BoxContains(a, b) || BoxContains(b, a);
+        bool touching = BoxContains(ia, a, b, boxFrame) || BoxContains(ib, b, a, boxFrame);
         if (!touching) touching = ShapesOverlap(w, a, b);
         if (!touching) continue;
         const bool aFirst = a.serial < b.serial;
