@@ -91,6 +91,7 @@ TEST_F(UpdaterTest, ManyRemovalsKeepTheOrderBeforeAndAfterTheListIsCompacted) {
     std::erase(expected, "4");
     expected.push_back("7");
     EXPECT_EQ(Tick(), expected);
+    Updater::Clear();  // the crowd goes before the fixture's TearDown would reach it
 }
 
 TEST_F(UpdaterTest, ChangesDuringATickTakeEffectNextTick) {
