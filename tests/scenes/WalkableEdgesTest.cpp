@@ -16,6 +16,7 @@
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelParser.h"
 #include "support/TestWorld.h"
+#include "train/StartTrainTriggerZone.h"
 
 namespace {
 std::vector<std::string> LevelFiles() {
@@ -197,4 +198,35 @@ TEST(WalkableEdges, APlayerOffWalkableGroundIsPutBackWhereHeStoodLast) {
         EXPECT_LT(glm::distance(player->transform().position(), stood), 0.2f);
         EXPECT_TRUE(net->OnSafeGround());
     }
+}
+
+// A newcomer heads straight for the start zone from wherever he stands along the train, pressing
+// into the station's track edge on the way: he slides along it and the locomotive's rail to the way
+// aboard instead of sticking where the edge let him settle a hair over it.
+TEST(WalkableEdges, HeadingForTheStartZoneAlongTheTrackEdgeGetsThere) {
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
+    PlayerPrefs::SetInt("TotalFinishedScenes", 3);  // past the tutorials, nothing bought
+    TestWorld w(1.f / 30.f);
+    BuildLevel(w.scene(), "levels/level_1.json");
+    w.Seconds(12.f);
+    Scene& s = w.scene();
+    GameObject* player = s.Find("Player");
+    const Transform& loco = s.Find("Train/Wagon_1")->transform();
+    const Vec3 zone = s.Find("Train")->GetComponentInChildren<StartTrainTriggerZone>()->transform().position();
+    for (Vec2 start : {Vec2(2.45f, -6.f), Vec2(2.6f, -8.f), Vec2(2.45f, -10.f), Vec2(2.5f, -3.5f), Vec2(3.2f, -4.2f)}) {
+        SCOPED_TRACE("from " + std::to_string(start.x) + "," + std::to_string(start.y) + " beside the locomotive");
+        player->transform().SetPosition(loco.TransformPoint(Vec3(start.x, 1.55f, start.y)));
+        Steer({0.f, 0.f});
+        w.Seconds(0.3f);
+        for (int i = 0; i < 150 && glm::distance(Vec2(player->transform().position().x, player->transform().position().z),
+                                                   Vec2(zone.x, zone.z)) > 0.3f; ++i) {
+            const Vec3 to = zone - player->transform().position();
+            Steer(glm::normalize(Vec2(to.x, to.z)));
+            w.Frame();
+        }
+        Steer({0.f, 0.f});
+        const Vec3 end = player->transform().position();
+        EXPECT_LT(glm::distance(Vec2(end.x, end.z), Vec2(zone.x, zone.z)), 0.5f) << "stopped at " << end.x << "," << end.z;
+    }
+    PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
 }

@@ -61,7 +61,13 @@ void PlayerMovement::Step(Vec3 displacement, float dt) {
     _controller->FollowGround();  // the deck's own motion is not part of the step
     const Vec3 from = transform().position();
     constexpr float Sink = 0.012f;  // more than resting on the ground settles in a frame
-    auto stays = [&] { return _net->OnFirmGround() && transform().position().y >= from.y - Sink; };
+    auto stays = [&] {
+        const float y = transform().position().y;
+        if (_net->OnFirmGround()) return y >= from.y - Sink;
+        // Settled a hair over an edge already: a step that sinks him no further (along the edge) is
+        // taken, or he would stick there.
+        return _net->OnSafeGround() && y >= from.y - 1e-4f;
+    };
     Walk(displacement, dt);
     if (stays()) return;
     for (Vec3 part : {Vec3(displacement.x, 0.f, 0.f), Vec3(0.f, 0.f, displacement.z)}) {
