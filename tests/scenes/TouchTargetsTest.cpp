@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/GameStatesManager.h"
 #include "platform/GameObject.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "props/Button3D.h"
 #include "scenes/LevelBuilder.h"
+#include "support/LevelFiles.h"
 #include "support/TestWorld.h"
 #include "support/TextWidth.h"
 
@@ -138,9 +138,7 @@ TEST(TouchTargets, BuyButtonsInTheWorldAreAtLeast48DpAndApartInEveryLayout) {
 TEST(TouchTargets, BuyButtonTextsFitTheirFaces) {
     ASSERT_GT(TextWidth::Of("BUY", 0.4f, true), 0.f) << "the DejaVu fonts are installed";
     int checked = 0;
-    for (int n = 1;; ++n) {
-        const std::string file = "levels/level_" + std::to_string(n) + ".json";
-        if (!std::filesystem::exists(ContentFiles::Resolve(file))) break;
+    for (const std::string& file : LevelFiles()) {
         SCOPED_TRACE(file);
         PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
         TestWorld w;

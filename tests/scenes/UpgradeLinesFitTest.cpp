@@ -2,7 +2,6 @@
 // and landscape: each level of each line, below the top and at it, measured in the font it is drawn in.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/LevelBuilder.h"
+#include "support/LevelFiles.h"
 #include "support/TestWorld.h"
 #include "support/TextWidth.h"
 #include "ui/PointsProgressBar.h"
@@ -33,9 +33,7 @@ Fit Measure(const Text& label, const std::string& text) {
 TEST(UpgradeLines, EveryCaptionOfEveryLevelsTablesFitsItsBox) {
     ASSERT_GT(TextWidth::Of("LEVEL", 40.f, true), 0.f) << "the DejaVu fonts are installed";
     int checked = 0;
-    for (int n = 1;; ++n) {
-        const std::string file = "levels/level_" + std::to_string(n) + ".json";
-        if (!std::filesystem::exists(ContentFiles::Resolve(file))) break;
+    for (const std::string& file : LevelFiles()) {
         SCOPED_TRACE(file);
         PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
         TestWorld w;

@@ -3,9 +3,6 @@
 // on walkable ground. A player who still ends up off it is put back where he last stood safely.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "characters/player/PlayerSafetyNet.h"
 #include "core/GameStatesManager.h"
 #include "platform/KeyValueStore.h"
@@ -15,19 +12,11 @@
 #include "platform/content/ContentFiles.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelParser.h"
+#include "support/LevelFiles.h"
 #include "support/TestWorld.h"
 #include "train/StartTrainTriggerZone.h"
 
 namespace {
-std::vector<std::string> LevelFiles() {
-    std::ifstream in(ContentFiles::Resolve("build.json"));
-    const nlohmann::json list = nlohmann::json::parse(in);
-    std::vector<std::string> files;
-    for (const nlohmann::json& scene : list.at("scenes"))
-        if (scene.contains("level")) files.push_back(scene.at("level").get<std::string>());
-    return files;
-}
-
 // A walkable rectangle seen from above: its centre on the top surface and half its sides, in the
 // space of what carries it (the train), or of the world.
 struct Walkable {
