@@ -14,32 +14,13 @@
 #include "platform/camera/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/BuildList.h"
+#include "support/ScreenBox.h"
 #include "ui/StartMenu.h"
 
 namespace {
-struct Box {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    void Add(Vec2 p) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-Box Of(const UiRect& r) {
-    Box b;
-    b.Add(r.min());
-    b.Add(r.max());
-    return b;
-}
-
 // The screen box of a camera-facing rectangle `halfWidth` by `halfHeight` around a world point.
-Box Facing(const Camera& camera, Vec3 centre, float halfWidth, float halfHeight) {
-    Box b;
-    for (float a : {-1.f, 1.f})
-        for (float c : {-1.f, 1.f})
-            b.Add(Vec2(camera.WorldToScreenPoint(centre + a * halfWidth * camera.transform().right() +
-                                                 c * halfHeight * camera.transform().up())));
-    return b;
+ScreenBox Facing(const Camera& camera, Vec3 centre, float halfWidth, float halfHeight) {
+    return ProjectedBox(camera, centre, halfWidth * camera.transform().right(), halfHeight * camera.transform().up());
 }
 }  // namespace
 
@@ -73,16 +54,16 @@ TEST(TutorialLayout, TheFirstStepsLineAndHintClearTheBuyButtonThePlayerAndTheLev
         ASSERT_TRUE(caption->activeInHierarchy()) << "the step's line shows";
         ASSERT_TRUE(hint->activeInHierarchy()) << "the move hint shows until the first touch";
         const Camera& camera = *Camera::main();
-        const Box buy = Facing(camera, s.Find("Station/PurchaseZones/Wagon_2/Button")->transform().position(), 0.65f, 0.3f);
-        const Box me = Facing(camera, player.position() + Vec3(0.f, 0.9f, 0.f), 0.3f, 0.9f);
-        const Box level = Of(s.Find("FrameworkUI/Level/Text")->GetComponent<RectTransform>()->ScreenRect());
-        const Box line = Of(caption->GetComponent<RectTransform>()->ScreenRect());
-        Box hintBox = Of(s.Find("MoveHintHUD/MoveHint/Backing")->GetComponent<RectTransform>()->ScreenRect());
-        const Box hand = Of(s.Find("MoveHintHUD/MoveHint/Hand")->GetComponent<RectTransform>()->ScreenRect());
+        const ScreenBox buy = Facing(camera, s.Find("Station/PurchaseZones/Wagon_2/Button")->transform().position(), 0.65f, 0.3f);
+        const ScreenBox me = Facing(camera, player.position() + Vec3(0.f, 0.9f, 0.f), 0.3f, 0.9f);
+        const ScreenBox level = BoxOf(s.Find("FrameworkUI/Level/Text")->GetComponent<RectTransform>()->ScreenRect());
+        const ScreenBox line = BoxOf(caption->GetComponent<RectTransform>()->ScreenRect());
+        ScreenBox hintBox = BoxOf(s.Find("MoveHintHUD/MoveHint/Backing")->GetComponent<RectTransform>()->ScreenRect());
+        const ScreenBox hand = BoxOf(s.Find("MoveHintHUD/MoveHint/Hand")->GetComponent<RectTransform>()->ScreenRect());
         struct Pair {
             const char* what;
-            const Box& a;
-            const Box& b;
+            const ScreenBox& a;
+            const ScreenBox& b;
         };
         const Pair pairs[] = {{"the line covers the BUY button", line, buy},   {"the line covers the player", line, me},
                               {"the hint covers the BUY button", hintBox, buy}, {"the hint covers the player", hintBox, me},

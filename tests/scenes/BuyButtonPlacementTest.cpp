@@ -11,25 +11,8 @@
 #include "platform/Transform.h"
 #include "platform/camera/Camera.h"
 #include "scenes/LevelBuilder.h"
+#include "support/ScreenBox.h"
 #include "support/TestWorld.h"
-
-namespace {
-struct ScreenBox {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    void Add(Vec3 p) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    bool Overlaps(const ScreenBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-// The screen box of a flat rectangle `halfSize` around `centre`, spanned by the two world axes.
-ScreenBox Box(const Camera& camera, Vec3 centre, Vec3 axisA, Vec3 axisB) {
-    ScreenBox box;
-    for (float a : {-1.f, 1.f})
-        for (float b : {-1.f, 1.f}) box.Add(camera.WorldToScreenPoint(centre + a * axisA + b * axisB));
-    return box;
-}
-}  // namespace
 
 TEST(BuyButton, CoversNeitherThePlayerNorThePrice) {
     PlayerPrefs::Install(std::make_unique<InMemoryKeyValueStore>());
@@ -55,17 +38,17 @@ TEST(BuyButton, CoversNeitherThePlayerNorThePrice) {
         for (auto [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
             SCOPED_TRACE(testing::Message() << width << "x" << height);
             Screen::SetSize(width, height);
-            const ScreenBox buy = Box(*camera, button->position(), right * 0.65f, up * 0.3f);
+            const ScreenBox buy = ProjectedBox(*camera, button->position(), right * 0.65f, up * 0.3f);
             const Vec3 feet = player.position();
-            const ScreenBox body = Box(*camera, feet + Vec3(0.f, 0.9f, 0.f), right * 0.3f, Vec3(0.f, 0.9f, 0.f));
+            const ScreenBox body = ProjectedBox(*camera, feet + Vec3(0.f, 0.9f, 0.f), right * 0.3f, Vec3(0.f, 0.9f, 0.f));
             // "150" in 0.6 m letters lying on the ground.
-            const ScreenBox label = Box(*camera, price->position(), Vec3(0.55f, 0.f, 0.f), Vec3(0.f, 0.f, 0.3f));
+            const ScreenBox label = ProjectedBox(*camera, price->position(), Vec3(0.55f, 0.f, 0.f), Vec3(0.f, 0.f, 0.3f));
             EXPECT_FALSE(buy.Overlaps(body)) << "covers the player";
             EXPECT_FALSE(buy.Overlaps(label)) << "covers the price";
-            EXPECT_GT(buy.x0, 0.f);
-            EXPECT_LT(buy.x1, static_cast<float>(width));
-            EXPECT_GT(buy.y0, 0.f);
-            EXPECT_LT(buy.y1, static_cast<float>(height));
+            EXPECT_GT(buy.min.x, 0.f);
+            EXPECT_LT(buy.max.x, static_cast<float>(width));
+            EXPECT_GT(buy.min.y, 0.f);
+            EXPECT_LT(buy.max.y, static_cast<float>(height));
         }
         Screen::SetSize(1080, 1920);
     }

@@ -21,6 +21,7 @@
 #include "props/Button3D.h"
 #include "scenes/LevelBuilder.h"
 #include "support/LevelFiles.h"
+#include "support/ScreenBox.h"
 #include "support/TestWorld.h"
 #include "support/TextWidth.h"
 
@@ -31,15 +32,6 @@ struct Layout {
 const Layout kLayouts[] = {{540, 960}, {960, 540}, {1920, 1080}};
 
 // The screen box of a 3D button's face as drawn: the corners of its look's box, projected.
-struct ScreenBox {
-    Vec2 min{1e9f}, max{-1e9f};
-    Vec2 size() const { return max - min; }
-    Vec2 centre() const { return (min + max) * 0.5f; }
-    bool Overlaps(const ScreenBox& o) const {
-        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-    }
-};
-
 ScreenBox FaceOnScreen(const Button3D& button, const Camera& camera) {
     ScreenBox box;
     const MeshRenderer* face = nullptr;
@@ -50,9 +42,7 @@ ScreenBox FaceOnScreen(const Button3D& button, const Camera& camera) {
     for (float x : {-0.5f, 0.5f})
         for (float y : {-0.5f, 0.5f}) {
             const Vec3 corner = t.TransformPoint(Vec3(x, y, 0.f) * face->size);
-            const Vec2 p(camera.WorldToScreenPoint(corner));
-            box.min = glm::min(box.min, p);
-            box.max = glm::max(box.max, p);
+            box.Add(Vec2(camera.WorldToScreenPoint(corner)));
         }
     return box;
 }
