@@ -28,6 +28,7 @@ const char* NameOf(StartGuide::Stage stage) {
 void StartGuide::Start() {
     _indicator = scene()->FindFirst<DirectionIndicator>(true);
     _shop = scene()->FindFirst<ShopHintGUI>(true);
+    _tutorial = scene()->FindFirst<LevelTutorial>(true);
     _hand = ServiceLocator::Current() ? ServiceLocator::Current()->Get<ITutorialGUI>() : nullptr;
     GameStatesManager* states = GameStatesManager::Current();
     states->Sub(this);
@@ -47,11 +48,7 @@ void StartGuide::OnStopState(GameProgressionState state) {
     Enter(Stage::Idle);
 }
 
-bool StartGuide::TutorialRuns() const {
-    for (const LevelTutorial* t : scene()->FindAll<LevelTutorial>(true))
-        if (t->IsActive) return true;
-    return false;
-}
+bool StartGuide::TutorialRuns() const { return _tutorial && _tutorial->IsActive; }
 
 bool StartGuide::Wanted() const {
     if (_playerMoney.GetValue() < _moneyAtStart) return true;

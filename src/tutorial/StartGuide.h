@@ -10,6 +10,7 @@
 
 class DirectionIndicator;
 class ITutorialGUI;
+class LevelTutorial;
 class ShopHintGUI;
 class TutorialCaption;
 class View;
@@ -45,4 +46,5 @@ private:
     DirectionIndicator* _indicator = nullptr;
     ITutorialGUI* _hand = nullptr;
     const ShopHintGUI* _shop = nullptr;
+    const LevelTutorial* _tutorial = nullptr;  // the level's own, if it has one; lives with the scene
 };
